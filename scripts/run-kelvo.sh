@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds, and starts kelvo in a work folder beside the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+mkdir -p work
+cp -n samples/* work/ 2>/dev/null || true
+cd work
+if [ -x ../build/bin/kelvo ]; then
+  exec ../build/bin/kelvo
+fi
+# Until the desktop program exists: run the engine on a sample grid.
+cp ../engine/samples/B2F.dat .
+../build/bin/sub_kelvo
