@@ -1,0 +1,4 @@
+list(APPEND KELVO_MODEL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/SurveyValue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SurveyRecord.cpp
+)
