@@ -1,0 +1,7 @@
+# The input window: widget-free logic in the model library, the window itself with the windows.
+list(APPEND KELVO_MODEL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CanvasGridScale.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LeadingNumber.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MissingPointFill.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NumberPattern.cpp
+)
