@@ -1,0 +1,467 @@
+#include "ui/Canvas.h"
+
+#include "ui/Fonts.h"
+#include "ui/NumberText.h"
+
+#include <QFontMetricsF>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+// A font whose size in points is shown at the same physical size on every device:
+// `screenPixelScale` device units per screen pixel (1/96 inch).
+QFont deviceFont(const QString &name, double points, bool bold, bool italic, const QPainter &painter,
+    double screenPixelScale)
+{
+    QFont font = makeFont(name, 0, bold);
+    font.setItalic(italic);
+    const double devicePixels = points * Canvas::kScreenDpi / 72.0 * screenPixelScale;
+    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    font.setPointSizeF(std::max(0.5, devicePixels * 72.0 / (deviceDpi > 0 ? deviceDpi : 96)));
+    return font;
+}
+
+QPen canvasPen(const QColor &color, int screenPixels, double screenPixelScale)
+{
+    return QPen(color, std::max(1.0, screenPixels * screenPixelScale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void setPenIfChanged(QPainter &painter, const QPen &pen)
+{
+    if (painter.pen() != pen)
+        painter.setPen(pen);
+}
+
+// Draws text with its top-left corner at `topLeft`; returns the area covered.
+QRectF drawTextAt(QPainter &painter, const QString &text, const QFont &font, const QColor &color, QPointF topLeft)
+{
+    painter.setFont(font);
+    setPenIfChanged(painter, QPen(color));
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    return QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+}
+
+// Draws one recorded primitive into `area` (device units) of the painter's device and returns the
+// changed area. `screenPixelScale` is the number of device units per screen pixel.
+QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const CanvasScale &scale,
+    const QRectF &area, double screenPixelScale)
+{
+    const QPointF from = scale.toDevice(primitive.from, area);
+    const QPointF to = scale.toDevice(primitive.to, area);
+    const double penWidth = std::max(1.0, primitive.lineWidth * screenPixelScale);
+    const double margin = penWidth / 2 + 1;
+    switch (primitive.kind) {
+    case CanvasPrimitiveKind::Line:
+        setPenIfChanged(painter, canvasPen(primitive.color, primitive.lineWidth, screenPixelScale));
+        painter.drawLine(from, to);
+        return QRectF(from, to).normalized().adjusted(-margin, -margin, margin, margin);
+    case CanvasPrimitiveKind::Box: {
+        // The border (half the line width) lies around the corners, so adjacent boxes touch.
+        const double half = penWidth / 2;
+        const QRectF box = QRectF(from, to).normalized().adjusted(-half, -half, half, half);
+        painter.fillRect(box, primitive.color);
+        return box.adjusted(-1, -1, 1, 1);
+    }
+    case CanvasPrimitiveKind::Circle: {
+        const double radius = std::fabs(primitive.radius * scale.deviceUnitsPerUserX(area));
+        setPenIfChanged(painter, canvasPen(primitive.color, primitive.lineWidth, screenPixelScale));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(from, radius, radius);
+        return QRectF(from.x() - radius, from.y() - radius, 2 * radius, 2 * radius)
+            .adjusted(-margin, -margin, margin, margin);
+    }
+    case CanvasPrimitiveKind::Text: {
+        const CanvasPrimitiveDetail &detail = *primitive.detail;
+        const QFont font
+            = deviceFont(detail.fontName, detail.fontSize, detail.bold, detail.italic, painter, screenPixelScale);
+        return drawTextAt(painter, detail.text, font, primitive.color, from).adjusted(-1, -1, 1, 1);
+    }
+    case CanvasPrimitiveKind::Raster:
+        painter.drawImage(area, primitive.detail->raster);
+        return area;
+    }
+    return {};
+}
+
+// Keeps a layer small: most layers hold one colour on transparency, which fits one bit per pixel.
+QImage compactLayer(const QImage &layer)
+{
+    const QImage argb = layer.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> colours;
+    std::unordered_map<QRgb, int> seen;
+    for (int y = 0; y < argb.height() && colours.size() <= 256; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (seen.emplace(row[x], 0).second) {
+                colours.append(row[x]);
+                if (colours.size() > 256)
+                    break;
+            }
+        }
+    }
+    if (colours.size() > 256)
+        return argb;
+    const auto format = colours.size() <= 2 ? QImage::Format_MonoLSB : QImage::Format_Indexed8;
+    return argb.convertToFormat(format, colours, Qt::ThresholdDither | Qt::AvoidDither);
+}
+}
+
+Canvas::Canvas(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+Canvas::~Canvas() { endImagePainter(); }
+
+void Canvas::setScaleHeight(double height) { scale_.setHeight(height); }
+void Canvas::setScaleWidth(double width) { scale_.setWidth(width); }
+void Canvas::setScaleTop(double top) { scale_.setTop(top); }
+void Canvas::setScaleLeft(double left) { scale_.setLeft(left); }
+
+void Canvas::setImageDpi(double dpi)
+{
+    imageDpi_ = dpi > 0 ? dpi : kScreenDpi;
+    ensureImage();
+}
+
+QSize Canvas::pixelSize() const
+{
+    return QSize(std::max(1, static_cast<int>(std::lround(width() * pixelRatio()))),
+        std::max(1, static_cast<int>(std::lround(height() * pixelRatio()))));
+}
+
+QRectF Canvas::imageArea() const { return QRectF(QPointF(0, 0), QSizeF(pixelSize())); }
+
+QPointF Canvas::userToPixel(QPointF user) const { return scale_.toDevice(user, imageArea()); }
+
+QPointF Canvas::pixelToUser(QPointF pixel) const { return scale_.toUser(pixel, imageArea()); }
+
+void Canvas::setBackgroundColor(const QColor &color)
+{
+    background_ = color;
+    update();
+}
+
+void Canvas::ensureImage() const
+{
+    const QSize wanted = pixelSize();
+    if (image_.size() == wanted)
+        return;
+    endImagePainter();
+    QImage resized(wanted, QImage::Format_RGB32);
+    resized.fill(background_);
+    if (!image_.isNull()) {
+        // What was drawn stays where it was, as on a resized picture box.
+        QPainter copier(&resized);
+        copier.drawImage(QPointF(0, 0), image_);
+    }
+    image_ = std::move(resized);
+}
+
+QPainter &Canvas::imagePainter()
+{
+    ensureImage();
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        // Smooth edges where the image is finer than the screen (the print page).
+        painter_->setRenderHint(QPainter::Antialiasing, pixelRatio() > 1.0);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return *painter_;
+}
+
+void Canvas::endImagePainter() const
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+void Canvas::markDirty(const QRectF &pixelRect)
+{
+    if (!isVisible())
+        return;
+    const double toWidget = 1.0 / pixelRatio();
+    pendingDirty_ |= QRectF(pixelRect.topLeft() * toWidget, pixelRect.bottomRight() * toWidget);
+    // One repaint per pass through the event loop, however many figures were drawn meanwhile.
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(this, &Canvas::flushDirty, Qt::QueuedConnection);
+    }
+}
+
+void Canvas::flushDirty()
+{
+    flushQueued_ = false;
+    update(pendingDirty_.toAlignedRect().adjusted(-1, -1, 1, 1));
+    pendingDirty_ = QRectF();
+}
+
+int Canvas::currentScaleIndex()
+{
+    if (recordedScales_.empty() || recordedScales_.back() != scale_)
+        recordedScales_.push_back(scale_);
+    return static_cast<int>(recordedScales_.size()) - 1;
+}
+
+void Canvas::record(CanvasPrimitive primitive)
+{
+    primitive.scaleIndex = currentScaleIndex();
+    const QRectF changed = drawPrimitive(imagePainter(), primitive, scale_, imageArea(), pixelRatio());
+    primitives_.push_back(std::move(primitive));
+    markDirty(changed);
+}
+
+void Canvas::clear()
+{
+    ensureImage();
+    endImagePainter();
+    image_.fill(background_);
+    primitives_.clear();
+    recordedScales_.clear();
+    currentX_ = 0;
+    currentY_ = 0;
+    update();
+}
+
+void Canvas::drawLine(QPointF from, QPointF to, const QColor &color)
+{
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::Line;
+    primitive.from = from;
+    primitive.to = to;
+    primitive.color = color;
+    primitive.lineWidth = lineWidth_;
+    record(std::move(primitive));
+}
+
+void Canvas::fillBox(QPointF corner1, QPointF corner2, const QColor &color)
+{
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::Box;
+    primitive.from = corner1;
+    primitive.to = corner2;
+    primitive.color = color;
+    primitive.lineWidth = lineWidth_;
+    record(std::move(primitive));
+}
+
+void Canvas::drawCircle(QPointF centre, double radius, const QColor &color)
+{
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::Circle;
+    primitive.from = centre;
+    primitive.to = centre;
+    primitive.radius = radius;
+    primitive.color = color;
+    primitive.lineWidth = lineWidth_;
+    record(std::move(primitive));
+}
+
+void Canvas::printText(const QString &text)
+{
+    auto detail = std::make_shared<CanvasPrimitiveDetail>();
+    detail->text = text;
+    detail->fontName = fontName_;
+    detail->fontSize = fontSize_;
+    detail->bold = fontBold_;
+    detail->italic = fontItalic_;
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::Text;
+    primitive.from = QPointF(currentX_, currentY_);
+    primitive.to = primitive.from;
+    primitive.color = foreColor_;
+    primitive.detail = detail;
+    record(std::move(primitive));
+
+    // The next output starts on the following line at the left edge.
+    QPainter &painter = imagePainter();
+    const QFont font = deviceFont(fontName_, fontSize_, fontBold_, fontItalic_, painter, pixelRatio());
+    const double lineHeight = QFontMetricsF(font, painter.device()).height();
+    currentX_ = scale_.left();
+    currentY_ += lineHeight / scale_.deviceUnitsPerUserY(imageArea());
+}
+
+void Canvas::printNumber(double value, int significantDigits) { printText(printedNumber(value, significantDigits)); }
+
+void Canvas::drawRaster(const QImage &argbLayer)
+{
+    auto detail = std::make_shared<CanvasPrimitiveDetail>();
+    detail->raster = compactLayer(argbLayer);
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::Raster;
+    primitive.detail = detail;
+    record(std::move(primitive));
+}
+
+void Canvas::fillBySampling(const std::function<std::optional<QColor>(double x, double y)> &sample)
+{
+    const QSize size = pixelSize();
+    const QRectF area = imageArea();
+    QImage layer(size, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    for (int py = 0; py < size.height(); ++py) {
+        auto *row = reinterpret_cast<QRgb *>(layer.scanLine(py));
+        const double userY = scale_.toUserY(py + 0.5, area);
+        for (int px = 0; px < size.width(); ++px) {
+            if (const auto colour = sample(scale_.toUserX(px + 0.5, area), userY))
+                row[px] = colour->rgba();
+        }
+    }
+    drawRaster(layer);
+}
+
+void Canvas::connectOverlay(OverlayElement &element)
+{
+    element.setChangeNotifier([this] { update(); });
+    update();
+}
+
+OverlayShape &Canvas::shape(const QString &name)
+{
+    auto &slot = shapes_[name];
+    if (!slot) {
+        slot = std::make_unique<OverlayShape>();
+        shapeOrder_.push_back(slot.get());
+        connectOverlay(*slot);
+    }
+    return *slot;
+}
+
+OverlayLine &Canvas::line(const QString &name)
+{
+    auto &slot = lines_[name];
+    if (!slot) {
+        slot = std::make_unique<OverlayLine>();
+        lineOrder_.push_back(slot.get());
+        connectOverlay(*slot);
+    }
+    return *slot;
+}
+
+OverlayLabel &Canvas::label(const QString &name)
+{
+    auto &slot = labels_[name];
+    if (!slot) {
+        slot = std::make_unique<OverlayLabel>();
+        labelOrder_.push_back(slot.get());
+        connectOverlay(*slot);
+    }
+    return *slot;
+}
+
+bool Canvas::hasOverlay(const QString &name) const
+{
+    return shapes_.count(name) > 0 || lines_.count(name) > 0 || labels_.count(name) > 0;
+}
+
+const QImage &Canvas::image() const
+{
+    ensureImage();
+    endImagePainter();
+    return image_;
+}
+
+void Canvas::drawOverlays(QPainter &painter, const QRectF &area, double screenPixelScale) const
+{
+    painter.save();
+    for (const OverlayShape *shape : shapeOrder_) {
+        if (!shape->isVisible() || (shape->width() == 0 && shape->height() == 0))
+            continue;
+        QRectF box = QRectF(scale_.toDevice(QPointF(shape->left(), shape->top()), area),
+            scale_.toDevice(QPointF(shape->left() + shape->width(), shape->top() + shape->height()), area))
+                         .normalized();
+        if (shape->kind() == OverlayShapeKind::Circle) {
+            const double diameter = std::min(box.width(), box.height());
+            const QPointF centre = box.center();
+            box = QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+        }
+        if (shape->borderWidth() > 0)
+            painter.setPen(canvasPen(shape->borderColor(), shape->borderWidth(), screenPixelScale));
+        else
+            painter.setPen(Qt::NoPen);
+        painter.setBrush(shape->isFilled() ? QBrush(shape->fillColor()) : QBrush(Qt::NoBrush));
+        if (shape->kind() == OverlayShapeKind::Rectangle)
+            painter.drawRect(box);
+        else
+            painter.drawEllipse(box);
+    }
+    for (const OverlayLine *line : lineOrder_) {
+        if (!line->isVisible())
+            continue;
+        painter.setPen(canvasPen(line->color(), line->width(), screenPixelScale));
+        painter.drawLine(scale_.toDevice(QPointF(line->x1(), line->y1()), area),
+            scale_.toDevice(QPointF(line->x2(), line->y2()), area));
+    }
+    for (const OverlayLabel *label : labelOrder_) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QFont font
+            = deviceFont(label->fontName(), label->fontSize(), label->isBold(), false, painter, screenPixelScale);
+        drawTextAt(painter, label->text(), font, label->color(),
+            scale_.toDevice(QPointF(label->left(), label->top()), area));
+    }
+    painter.restore();
+}
+
+QImage Canvas::renderImage() const
+{
+    QImage picture = image().copy();
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, pixelRatio() > 1.0);
+    drawOverlays(painter, imageArea(), pixelRatio());
+    return picture;
+}
+
+void Canvas::replay(QPainter &painter, const QRectF &area, double screenPixelScale) const
+{
+    painter.fillRect(area, background_);
+    for (const CanvasPrimitive &primitive : primitives_)
+        drawPrimitive(painter, primitive, recordedScales_[primitive.scaleIndex], area, screenPixelScale);
+}
+
+void Canvas::render(QPainter &painter, const QRectF &target) const
+{
+    // Widths in screen pixels keep their share of the picture on any device.
+    const double screenWidth = pixelSize().width() / pixelRatio();
+    const double screenPixelScale = screenWidth > 0 ? target.width() / screenWidth : 1.0;
+    painter.save();
+    painter.setClipRect(target);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    replay(painter, target, screenPixelScale);
+    drawOverlays(painter, target, screenPixelScale);
+    painter.restore();
+}
+
+void Canvas::paintEvent(QPaintEvent *event)
+{
+    const QImage &picture = image();
+    QPainter painter(this);
+    if (picture.size() == size())
+        painter.drawImage(event->rect(), picture, event->rect());
+    else
+        painter.drawImage(QRectF(rect()), picture);
+    drawOverlays(painter, QRectF(rect()), 1.0);
+}
+
+void Canvas::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ensureImage();
+}
+
+void Canvas::mousePressEvent(QMouseEvent *event)
+{
+    emit mouseDown(event->button(), scale_.toUser(event->position(), QRectF(rect())));
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent *event) { emit mouseMoved(scale_.toUser(event->position(), QRectF(rect()))); }

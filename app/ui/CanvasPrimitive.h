@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+
+enum class CanvasPrimitiveKind { Line, Box, Circle, Text, Raster };
+
+// The text and font of a Text primitive, or the layer of a Raster primitive; kept apart so
+// that the many line primitives of a curve stay small.
+struct CanvasPrimitiveDetail {
+    QString text;
+    QString fontName; // as the caller named it, e.g. "メイリオ"
+    double fontSize = 0; // points
+    bool bold = false;
+    bool italic = false;
+    QImage raster; // a layer the size of the canvas image at the time it was drawn
+};
+
+// One drawing operation recorded by a canvas since its last clear(), in user units with the
+// scale in effect when it was drawn, so that it can be replayed on any device.
+struct CanvasPrimitive {
+    CanvasPrimitiveKind kind = CanvasPrimitiveKind::Line;
+    QPointF from; // line start, box corner 1, circle centre, text top-left
+    QPointF to; // line end, box corner 2
+    double radius = 0; // circle radius in user units (measured along X)
+    QColor color;
+    int lineWidth = 1; // screen pixels
+    int scaleIndex = 0; // index into Canvas::recordedScales()
+    std::shared_ptr<const CanvasPrimitiveDetail> detail; // Text and Raster only
+
+    QString text() const { return detail ? detail->text : QString(); }
+};

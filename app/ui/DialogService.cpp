@@ -1,0 +1,23 @@
+#include "ui/DialogService.h"
+
+#include "ui/QtDialogService.h"
+
+namespace {
+std::unique_ptr<DialogService> &currentService()
+{
+    static std::unique_ptr<DialogService> service;
+    return service;
+}
+}
+
+DialogService &Dialogs()
+{
+    auto &service = currentService();
+    if (!service)
+        service = std::make_unique<QtDialogService>();
+    return *service;
+}
+
+void setDialogService(std::unique_ptr<DialogService> service) { currentService() = std::move(service); }
+
+QString programTitle() { return QStringLiteral("Kelvo"); }

@@ -1,0 +1,5 @@
+#include "ui/Events.h"
+
+#include <QCoreApplication>
+
+void processPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

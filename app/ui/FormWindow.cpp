@@ -1,0 +1,169 @@
+#include "ui/FormWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+QColor paletteColor(int index)
+{
+    switch (index) {
+    case 8:
+        return QColor(128, 128, 128);
+    case 15:
+        return QColor(255, 255, 255);
+    default:
+        return QColor(0, 0, 0);
+    }
+}
+
+QColor buttonFaceColor() { return QGuiApplication::palette().color(QPalette::Button); }
+
+void setButtonColor(QPushButton *button, const QColor &color)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, color);
+    button->setPalette(palette);
+}
+
+int keyCodeOf(int qtKey)
+{
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return qtKey; // Qt uses the same codes as the upper-case ASCII characters
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+// Forwards one kind of event of a control to a handler without consuming it.
+class EventForwarder : public QObject {
+public:
+    EventForwarder(QObject *control, std::function<void(QEvent *)> handler)
+        : QObject(control)
+        , handler_(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        handler_(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent *)> handler_;
+};
+}
+
+FormWindow::FormWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setFont(makeFont(QStringLiteral("メイリオ"), 9));
+}
+
+void FormWindow::setClientSizeTwips(int width, int height)
+{
+    setFixedSize(twipsToPixels(width), twipsToPixels(height));
+}
+
+void FormWindow::centerOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(frame.topLeft());
+}
+
+void FormWindow::placeTwips(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+void FormWindow::placeTwips(QWidget *control, int left, int top)
+{
+    control->adjustSize();
+    control->move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void FormWindow::setBackgroundPicture(const QPixmap &picture)
+{
+    background_ = picture;
+    update();
+}
+
+void FormWindow::connectKeyDown(QWidget *control, std::function<void(int keyCode)> handler)
+{
+    new EventForwarder(control, [handler = std::move(handler)](QEvent *event) {
+        if (event->type() == QEvent::KeyPress)
+            handler(keyCodeOf(static_cast<QKeyEvent *>(event)->key()));
+    });
+}
+
+void FormWindow::connectClick(QWidget *control, std::function<void()> handler)
+{
+    new EventForwarder(control, [handler = std::move(handler)](QEvent *event) {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            handler();
+    });
+}
+
+void FormWindow::connectLostFocus(QWidget *control, std::function<void()> handler)
+{
+    new EventForwarder(control, [handler = std::move(handler)](QEvent *event) {
+        if (event->type() == QEvent::FocusOut)
+            handler();
+    });
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void FormWindow::paintEvent(QPaintEvent *event)
+{
+    if (background_.isNull()) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), background_);
+}

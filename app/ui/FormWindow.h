@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/Fonts.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+
+// Geometry in twips (1/1440 inch) as the windows are laid out; one screen pixel is 15 twips.
+constexpr int kTwipsPerPixel = 15;
+constexpr int twipsToPixels(int twips) { return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel; }
+
+// Palette colours by number: 0 black, 8 grey RGB(128,128,128), 15 white.
+QColor paletteColor(int index);
+// The system colour of button faces.
+QColor buttonFaceColor();
+void setButtonColor(QPushButton *button, const QColor &color);
+
+// The key code a key-down handler receives: 13 for Enter, the upper-case letter or digit code
+// for letters and digits, the Windows virtual-key code for the common editing keys, else 0.
+int keyCodeOf(int qtKey);
+
+// Base of every window of the program. Each window FormN derives from it, has a static
+// FormN &instance() (see SingleWindow), creates its controls in its constructor and runs its
+// load handler Form_Load() once, right after creation.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(QWidget *parent = nullptr);
+
+    // The load-time handler, run once when the window is created.
+    virtual void Form_Load() { }
+
+    // Client area size in twips.
+    void setClientSizeTwips(int width, int height);
+    void centerOnScreen();
+    // Places a control inside its container (twips relative to the container).
+    static void placeTwips(QWidget *control, int left, int top, int width, int height);
+    // Places a control whose size follows its content (a label without a fixed size).
+    static void placeTwips(QWidget *control, int left, int top);
+
+    // A picture stretched over the whole client area.
+    void setBackgroundPicture(const QPixmap &picture);
+
+    // Calls handler(keyCode) on every key press in `control` (Enter gives 13); the key is still
+    // delivered to the control.
+    static void connectKeyDown(QWidget *control, std::function<void(int keyCode)> handler);
+    // Calls handler() when `control` is clicked with the left mouse button (for text boxes).
+    static void connectClick(QWidget *control, std::function<void()> handler);
+    // Calls handler() when `control` loses the keyboard focus.
+    static void connectLostFocus(QWidget *control, std::function<void()> handler);
+
+protected:
+    // Called when the user closes the window with the title-bar close box; set cancel to keep
+    // the window open. The default lets the window hide.
+    virtual void Form_Unload(bool &cancel) { (void)cancel; }
+
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap background_;
+};
+
+// The one instance of a window class, created (and its load handler run) on first use.
+// get() during Form_Load already returns the new window, so a load handler may refer to it.
+template <class Form> class SingleWindow {
+public:
+    static Form &get()
+    {
+        if (!slot()) {
+            slot() = new Form();
+            slot()->Form_Load();
+        }
+        return *slot();
+    }
+    static bool exists() { return slot() != nullptr; }
+    // Destroys the window; the next get() creates it anew and runs its load handler again.
+    static void destroy()
+    {
+        Form *form = slot();
+        slot() = nullptr;
+        if (form)
+            form->deleteLater();
+    }
+
+private:
+    static Form *&slot()
+    {
+        static Form *form = nullptr; // lives until the process ends, like every window
+        return form;
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/DialogService.h"
+
+// The dialog service of the running program: Qt's modal dialogs.
+class QtDialogService : public DialogService {
+public:
+    DialogAnswer message(const QString &text, MessageStyle style) override;
+    QString inputBox(const QString &prompt, const QString &title, const QString &proposed) override;
+    QString saveFileName(
+        QWidget *parent, const QString &caption, const QString &proposedPath, const QString &filter) override;
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+};
