@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/FormWindow.h"
+
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The data file window: pick a saved survey (".kvd" or ".bnp"), preview its comment line and
+// open it in the map window. Opened from the start window.
+class Form3 : public FormWindow {
+    Q_OBJECT
+public:
+    static Form3 &instance();
+    Form3();
+
+    QLabel *Label1;
+    DriveListBox *Drive1;
+    DirListBox *Dir1;
+    FileListBox *File1;
+    QLabel *Label3;
+    QLineEdit *Text1;
+    QPushButton *Command1;
+    QPushButton *Command2;
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void Command1_Click();
+    void Command2_Click();
+};

@@ -1,0 +1,43 @@
+#include "files/Form8.h"
+
+#include "ui/FileListBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+Form8 &Form8::instance() { return SingleWindow<Form8>::get(); }
+
+Form8::Form8()
+{
+    setWindowTitle(QStringLiteral("暫定保存"));
+    setWindowFlag(Qt::Dialog);
+    setClientSizeTwips(4695, 6255);
+    Label1 = new QLabel(QStringLiteral("データ暫定保存"), this);
+    placeTwips(Label1, 1200, 120);
+    File1 = new FileListBox(this);
+    File1->setPattern(QStringLiteral("*temp"));
+    placeTwips(File1, 240, 600, 4215, 2490);
+    Label3 = new QLabel(QStringLiteral("このデータについてのコメント"), this);
+    placeTwips(Label3, 600, 3360);
+    Text2 = new QLineEdit(this);
+    placeTwips(Text2, 240, 3720, 4215, 375);
+    Label2 = new QLabel(QStringLiteral("ファイル名を 拡張子なし で入力して下さい"), this);
+    placeTwips(Label2, 120, 4320);
+    Text1 = new QLineEdit(this);
+    placeTwips(Text1, 240, 4800, 4215, 375);
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    placeTwips(Command1, 960, 5520, 1095, 495);
+    Command2 = new QPushButton(QStringLiteral("キャンセル"), this);
+    placeTwips(Command2, 2640, 5520, 1095, 495);
+
+    connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form8::Command2_Click);
+}
+
+void Form8::Command1_Click()
+{
+    // Writing the provisional file comes with the provisional save.
+}
+
+void Form8::Command2_Click() { hide(); }

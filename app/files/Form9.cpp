@@ -1,0 +1,55 @@
+#include "files/Form9.h"
+
+#include "ui/FileListBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+Form9 &Form9::instance() { return SingleWindow<Form9>::get(); }
+
+Form9::Form9()
+{
+    setWindowTitle(QStringLiteral("暫定データ読み込み"));
+    setWindowFlag(Qt::Dialog);
+    setClientSizeTwips(4935, 5295);
+    Label1 = new QLabel(QStringLiteral("暫定データ読み込み"), this);
+    placeTwips(Label1, 1320, 120);
+    Label2 = new QLabel(QStringLiteral("ファイルを選択して下さい"), this);
+    placeTwips(Label2, 720, 600);
+    File1 = new FileListBox(this);
+    File1->setPattern(QStringLiteral("*temp"));
+    placeTwips(File1, 360, 960, 4215, 2490);
+    Label3 = new QLabel(QStringLiteral("このデータについてのコメント"), this);
+    placeTwips(Label3, 720, 3600);
+    Text2 = new QLineEdit(this);
+    placeTwips(Text2, 360, 3960, 4215, 375);
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    placeTwips(Command1, 360, 4560, 1095, 495);
+    Command2 = new QPushButton(QStringLiteral("キャンセル"), this);
+    placeTwips(Command2, 1800, 4560, 1095, 495);
+    Command3 = new QPushButton(QStringLiteral("消去"), this);
+    placeTwips(Command3, 3360, 4560, 1095, 495);
+
+    connect(File1, &QListWidget::itemClicked, this, &Form9::File1_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form9::Command3_Click);
+}
+
+void Form9::File1_Click()
+{
+    // The comment preview comes with the provisional load.
+}
+
+void Form9::Command1_Click()
+{
+    // Reading the provisional file comes with the provisional load.
+}
+
+void Form9::Command2_Click() { hide(); }
+
+void Form9::Command3_Click()
+{
+    // Deleting the chosen file comes with the provisional load.
+}

@@ -1,0 +1,9 @@
+#include "files/ResultFiles.h"
+
+#include <QFile>
+
+void ResultFiles::deleteAll()
+{
+    QFile::remove(TenFold);
+    QFile::remove(HundredFold);
+}
