@@ -1,0 +1,15 @@
+#pragma once
+
+#include "MeasuredGrid.h"
+
+#include <filesystem>
+#include <iosfwd>
+
+// One run of sub_kelvo in the given folder: reads "B2F.dat", refines its logarithms by 10 and by
+// 100 and writes "F2B_10.dat" (complete and closed before the second grid is started) and then
+// "F2B_100.dat". Progress texts go to console; a failure prints one line to errors, writes no
+// further result file and returns a non-zero status. Returns the process exit status.
+int runEngine(const std::filesystem::path &folder, std::ostream &console, std::ostream &errors);
+
+// Refines logarithms by factor and writes the exponentials as the result file target.
+void writeRefinedGrid(const MeasuredGrid &logarithms, int factor, const std::filesystem::path &target);

@@ -1,0 +1,118 @@
+#include "NotAKnotSpline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+void NotAKnotSpline::build(const double *x, const double *f, int n)
+{
+    if (n < 2)
+        throw std::invalid_argument("a spline needs at least two data points");
+    for (int k = 0; k + 1 < n; ++k) {
+        if (!(x[k] < x[k + 1]))
+            throw std::invalid_argument("spline abscissas must be strictly increasing");
+    }
+    solveSlopes(x, f, n);
+
+    // Hermite form of each piece from the values and slopes at its two ends.
+    pieces_.resize(n - 1);
+    for (int k = 0; k + 1 < n; ++k) {
+        const double h = x[k + 1] - x[k];
+        const double secant = (f[k + 1] - f[k]) / h;
+        const double excess = (slopes_[k] + slopes_[k + 1] - 2 * secant) / h;
+        pieces_[k] = { x[k], f[k], slopes_[k], (secant - slopes_[k]) / h - excess, excess / h };
+    }
+}
+
+// Slopes at the data points. Two points give the line, three the parabola through them (the
+// not-a-knot conditions then coincide and the general system is singular). From four points on,
+// the usual tridiagonal system with the not-a-knot relations as first and last rows; with four
+// points its solution is the cubic through them. The system is solved without pivoting: after
+// elimination every pivot stays positive for increasing abscissas.
+void NotAKnotSpline::solveSlopes(const double *x, const double *f, int n)
+{
+    slopes_.resize(n);
+    const auto width = [x](int k) { return x[k + 1] - x[k]; };
+    const auto secant = [x, f](int k) { return (f[k + 1] - f[k]) / (x[k + 1] - x[k]); };
+
+    if (n == 2) {
+        slopes_[0] = slopes_[1] = secant(0);
+        return;
+    }
+    if (n == 3) {
+        const double curvature = (secant(1) - secant(0)) / (x[2] - x[0]);
+        slopes_[0] = secant(0) - curvature * width(0);
+        slopes_[1] = secant(0) + curvature * width(0);
+        slopes_[2] = secant(0) + curvature * (width(0) + 2 * width(1));
+        return;
+    }
+
+    upper_.resize(n);
+    rhs_.resize(n);
+    double previousUpper = 0; // upper coefficient of the previous row after elimination
+    double previousRhs = 0;
+    for (int row = 0; row < n; ++row) {
+        double lower, diagonal, upper, rhs;
+        if (row == 0) {
+            const double span = x[2] - x[0];
+            lower = 0;
+            diagonal = width(1);
+            upper = span;
+            rhs = ((width(0) + 2 * span) * width(1) * secant(0) + width(0) * width(0) * secant(1)) / span;
+        } else if (row == n - 1) {
+            const double span = x[n - 1] - x[n - 3];
+            lower = span;
+            diagonal = width(n - 3);
+            upper = 0;
+            rhs = (width(n - 2) * width(n - 2) * secant(n - 3)
+                      + (2 * span + width(n - 2)) * width(n - 3) * secant(n - 2))
+                / span;
+        } else {
+            lower = width(row);
+            diagonal = 2 * (width(row - 1) + width(row));
+            upper = width(row - 1);
+            rhs = 3 * (width(row) * secant(row - 1) + width(row - 1) * secant(row));
+        }
+        const double pivot = diagonal - lower * previousUpper;
+        previousUpper = upper_[row] = upper / pivot;
+        previousRhs = rhs_[row] = (rhs - lower * previousRhs) / pivot;
+    }
+    slopes_[n - 1] = rhs_[n - 1];
+    for (int row = n - 2; row >= 0; --row)
+        slopes_[row] = rhs_[row] - upper_[row] * slopes_[row + 1];
+}
+
+double NotAKnotSpline::operator()(double t) const
+{
+    // Piece k serves x[k] <= t < x[k+1]; the end pieces also serve everything beyond them.
+    const auto after = std::upper_bound(pieces_.begin() + 1, pieces_.end(), t,
+        [](double value, const Piece &piece) { return value < piece.left; });
+    return (after - 1)->at(t);
+}
+
+void NotAKnotSpline::evaluateAtIntegers(int count, float *out) const
+{
+    int t = 0;
+    const auto pieceCount = pieces_.size();
+    for (std::size_t k = 0; k < pieceCount; ++k) {
+        const bool last = k + 1 == pieceCount;
+        const int end = last ? count : static_cast<int>(std::min<double>(count, std::ceil(pieces_[k + 1].left)));
+        const Piece piece = pieces_[k];
+        for (; t < end; ++t)
+            out[t] = static_cast<float>(piece.at(t));
+    }
+}
+
+void SplineInterpolate(int n, const float *x, const float *f, int m, const float *t, float *v)
+{
+    if (n < 2)
+        throw std::invalid_argument("a spline needs at least two data points");
+    if (m < 1)
+        throw std::invalid_argument("a spline needs at least one evaluation point");
+    const std::vector<double> knots(x, x + n);
+    const std::vector<double> values(f, f + n);
+    NotAKnotSpline spline;
+    spline.build(knots.data(), values.data(), n);
+    for (int r = 0; r < m; ++r)
+        v[r] = static_cast<float>(spline(t[r]));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+// Cubic spline interpolant with the not-a-knot end condition: the first two pieces form one cubic,
+// and so do the last two. Built once per data line, then evaluated at as many points as needed.
+// Fewer than four points give the polynomial through them (line, parabola).
+class NotAKnotSpline {
+public:
+    // x strictly increasing, n >= 2; throws std::invalid_argument otherwise.
+    void build(const double *x, const double *f, int n);
+
+    // Value at t; t below x[0] or above x[n-1] extends the first or last piece.
+    double operator()(double t) const;
+
+    // Values at t = 0, 1, ..., count-1, piece by piece (the engine's refined grid positions).
+    void evaluateAtIntegers(int count, float *out) const;
+
+private:
+    // Piece k: f[k] + dt * (slope + dt * (quadratic + dt * cubic)), dt = t - x[k].
+    struct Piece {
+        double left, value, slope, quadratic, cubic;
+        double at(double t) const
+        {
+            const double dt = t - left;
+            return value + dt * (slope + dt * (quadratic + dt * cubic));
+        }
+    };
+
+    void solveSlopes(const double *x, const double *f, int n);
+
+    std::vector<Piece> pieces_;
+    // Work arrays of the slope system, kept to avoid reallocating for every line.
+    std::vector<double> slopes_, upper_, rhs_;
+};
+
+// The six-argument operation of the engine: v[r] = s(t[r]) for the spline s through (x[k], f[k]).
+// Throws std::invalid_argument for n < 2, m < 1 or abscissas that are not strictly increasing.
+void SplineInterpolate(int n, const float *x, const float *f, int m, const float *t, float *v);
