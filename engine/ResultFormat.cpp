@@ -7,23 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
 constexpr int SignificantDigits = 3;
-
-// Powers of ten that a double holds exactly: one multiplication or division by them is correctly
-// rounded, which keeps the scaled value within half an ulp of the exact one.
-constexpr int ExactPowerLimit = 22;
-constexpr std::array<double, ExactPowerLimit + 1> exactPowersOfTen = [] {
-    std::array<double, ExactPowerLimit + 1> powers {};
-    double power = 1;
-    for (double &entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr int ExponentFieldCount = 256; // biased binary exponents of a float
+constexpr int SmallestPower = -40;       // 10^-40 ... 10^45 cover every normal float's scaling
+constexpr int LargestPower = 45;
 
 struct DigitTables {
     std::array<std::array<char, 3>, 1000> threeDigits {};
@@ -38,6 +29,33 @@ constexpr DigitTables digitTables = [] {
     return tables;
 }();
 
+// Per binary exponent of a normal float: the decimal exponent e of its binade's low end
+// (10^(e-1) <= 2^b < 10^e) and the power 10^e at which the binade moves on to e + 1.
+struct ScalingTables {
+    std::array<double, LargestPower - SmallestPower + 1> powersOfTen {};
+    std::array<int, ExponentFieldCount> decimalExponent {};
+    std::array<double, ExponentFieldCount> nextPowerOfTen {};
+
+    ScalingTables()
+    {
+        // strtod rounds correctly; each power is within half an ulp of the exact one.
+        for (int power = SmallestPower; power <= LargestPower; ++power)
+            powersOfTen[power - SmallestPower] = std::strtod(("1e" + std::to_string(power)).c_str(), nullptr);
+        for (int field = 1; field < ExponentFieldCount - 1; ++field) {
+            const double binadeStart = std::ldexp(1.0, field - 127);
+            int exponent = static_cast<int>(std::floor(std::log10(binadeStart))) + 1;
+            while (powerOfTen(exponent - 1) > binadeStart)
+                --exponent;
+            while (powerOfTen(exponent) <= binadeStart)
+                ++exponent;
+            decimalExponent[field] = exponent;
+            nextPowerOfTen[field] = powerOfTen(exponent);
+        }
+    }
+    double powerOfTen(int power) const { return powersOfTen[power - SmallestPower]; }
+};
+const ScalingTables scaling;
+
 char *writeField(bool negative, int digits, int exponent, char *out)
 {
     out[0] = negative ? '-' : ' ';
@@ -50,18 +68,8 @@ char *writeField(bool negative, int digits, int exponent, char *out)
     return out + ResultValueWidth;
 }
 
-// magnitude * 10^power in one correctly rounded operation, or NaN outside the exact table.
-double scaleByPowerOfTen(double magnitude, int power)
-{
-    if (power >= 0 && power <= ExactPowerLimit)
-        return magnitude * exactPowersOfTen[power];
-    if (power < 0 && -power <= ExactPowerLimit)
-        return magnitude / exactPowersOfTen[-power];
-    return NAN;
-}
-
 // Rounds from the exact decimal expansion, which printf gives in full for a double: used for
-// values outside the fast range and for values within rounding error of a tie.
+// subnormal values and for values within rounding error of a tie.
 char *formatExactly(bool negative, double magnitude, char *out)
 {
     // A float has at most 112 significant decimal digits (the smallest subnormal); 120 keeps all.
@@ -85,31 +93,27 @@ char *formatResultValue(float value, char *out)
     if (value == 0 || std::isnan(value))
         return writeField(false, 0, 0, out);
     const bool negative = value < 0;
-    const double magnitude = std::isinf(value) ? FLT_MAX : std::fabs(static_cast<double>(value));
-
-    // Decimal exponent e with 10^(e-1) <= magnitude < 10^e, first estimated from the binary one.
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);
-    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120)) + 1;
-    double scaled = scaleByPowerOfTen(magnitude, SignificantDigits - exponent);
-    if (scaled >= 1000) {
-        ++exponent;
-        scaled = scaleByPowerOfTen(magnitude, SignificantDigits - exponent);
-    } else if (scaled < 100) {
-        --exponent;
-        scaled = scaleByPowerOfTen(magnitude, SignificantDigits - exponent);
-    }
-    if (!(scaled >= 100 && scaled < 1000))
+    const float magnitude = std::isinf(value) ? FLT_MAX : std::fabs(value);
+    std::uint32_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int field = static_cast<int>(bits >> 23);
+    if (field == 0)
         return formatExactly(negative, magnitude, out);
 
+    // magnitude = 0.ddd... * 10^exponent; scaled = ddd.ddd... The multiplication is off by at most
+    // about two ulps of scaled, far below the margin within which a tie is settled exactly.
+    const double wide = magnitude;
+    int exponent = scaling.decimalExponent[field] + (wide >= scaling.nextPowerOfTen[field]);
+    const double scaled = wide * scaling.powerOfTen(SignificantDigits - exponent);
     int digits = static_cast<int>(scaled);
     const double fraction = scaled - digits; // exact: scaled < 1024
-    constexpr double TieMargin = 1e-9;       // far above the error of one rounded operation
+    constexpr double TieMargin = 1e-9;
     if (std::fabs(fraction - 0.5) < TieMargin)
         return formatExactly(negative, magnitude, out);
-    if (fraction > 0.5)
-        ++digits;
-    if (digits == 1000) {
+    digits += fraction > 0.5;
+    // 999.5 and above round up to the next power of ten, as does a value that the comparison
+    // with an inexact power of ten put one decade too low.
+    if (digits >= 1000) {
         digits = 100;
         ++exponent;
     }
