@@ -1,4 +1,4 @@
-# The adapter to Qt Widgets: canvas, window base, dialogs, fonts.
+# The adapter to Qt Widgets: canvas, window base, list boxes, dialogs, fonts.
 list(APPEND KELVO_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Canvas.h
@@ -7,8 +7,14 @@ list(APPEND KELVO_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CanvasScale.h
   ${CMAKE_CURRENT_LIST_DIR}/DialogService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogService.h
+  ${CMAKE_CURRENT_LIST_DIR}/DirListBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DirListBox.h
+  ${CMAKE_CURRENT_LIST_DIR}/DriveListBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DriveListBox.h
   ${CMAKE_CURRENT_LIST_DIR}/Events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Events.h
+  ${CMAKE_CURRENT_LIST_DIR}/FileListBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileListBox.h
   ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/FormWindow.cpp

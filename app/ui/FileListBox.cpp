@@ -1,0 +1,45 @@
+#include "ui/FileListBox.h"
+
+#include <QDir>
+
+FileListBox::FileListBox(QWidget *parent)
+    : QListWidget(parent)
+    , path_(QDir::currentPath())
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void FileListBox::setPattern(const QString &pattern)
+{
+    pattern_ = pattern;
+    refresh();
+}
+
+void FileListBox::setPath(const QString &directory)
+{
+    path_ = directory;
+    refresh();
+}
+
+void FileListBox::refresh()
+{
+    const QString selected = fileName();
+    clear();
+    QDir directory(path_);
+    const QStringList filters = pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // Without QDir::CaseSensitive the patterns match names in any case.
+    const QStringList names
+        = directory.entryList(filters, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    addItems(names);
+    const auto matches = findItems(selected, Qt::MatchExactly);
+    if (!selected.isEmpty() && !matches.isEmpty())
+        setCurrentItem(matches.front());
+    else
+        setCurrentRow(-1);
+}
+
+QString FileListBox::fileName() const
+{
+    const QListWidgetItem *item = currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}

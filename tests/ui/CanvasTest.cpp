@@ -1,0 +1,245 @@
+#include "ui/Canvas.h"
+
+#include <QBuffer>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QSvgGenerator>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+// A 200 x 100 pixel canvas showing user X 0..1000 and Y 0..500 (5 units per pixel).
+struct CanvasFixture : ::testing::Test {
+    Canvas canvas;
+    CanvasFixture()
+    {
+        canvas.resize(200, 100);
+        canvas.setScaleHeight(500);
+        canvas.setScaleWidth(1000);
+        canvas.setScaleTop(0);
+        canvas.setScaleLeft(0);
+        canvas.clear();
+    }
+    QColor pixelAtUser(double x, double y) const
+    {
+        const QPoint pixel = canvas.userToPixel({ x, y }).toPoint();
+        return canvas.image().pixelColor(pixel);
+    }
+    static int countPixels(const QImage &image, const QColor &color)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == color;
+        return count;
+    }
+};
+
+TEST_F(CanvasFixture, DrawsInUserUnitsIntoThePersistentImage)
+{
+    canvas.fillBox({ 100, 100 }, { 300, 200 }, Qt::red); // pixels 20..60 x 20..40
+    EXPECT_EQ(pixelAtUser(200, 150), QColor(Qt::red));
+    EXPECT_EQ(pixelAtUser(600, 150), QColor(Qt::white));
+    canvas.drawLine({ 0, 400 }, { 1000, 400 }, Qt::blue); // pixel row 80
+    EXPECT_EQ(canvas.image().pixelColor(100, 80), QColor(Qt::blue));
+    canvas.drawCircle({ 500, 250 }, 100, Qt::green); // radius 20 pixels around (100, 50)
+    EXPECT_EQ(canvas.image().pixelColor(120, 50), QColor(Qt::green));
+    EXPECT_EQ(canvas.image().pixelColor(100, 50), QColor(Qt::white)); // an outline only
+}
+
+TEST_F(CanvasFixture, AdjacentBoxesLeaveNoGap)
+{
+    // The legend strip: boxes that share an edge must form one band.
+    for (int k = 0; k < 12; ++k)
+        canvas.fillBox({ k * 1000.0 / 12, 450 }, { (k + 1) * 1000.0 / 12, 500 }, Qt::darkGreen);
+    for (int x = 0; x < 200; ++x)
+        EXPECT_EQ(canvas.image().pixelColor(x, 95), QColor(Qt::darkGreen)) << "gap at pixel " << x;
+}
+
+TEST_F(CanvasFixture, ClearFillsWithBackgroundAndForgetsDrawingButKeepsOverlays)
+{
+    OverlayShape &room = canvas.shape(QStringLiteral("Shape2"));
+    room.setBounds(100, 100, 400, 200);
+    room.setBorderColor(QColor(128, 128, 128));
+    room.setBorderWidth(5);
+    canvas.label(QStringLiteral("Label8")).setText(QStringLiteral("操作室"));
+    canvas.drawLine({ 0, 0 }, { 1000, 500 }, Qt::black);
+    canvas.setBackgroundColor(Qt::yellow);
+
+    canvas.clear();
+
+    EXPECT_EQ(countPixels(canvas.image(), Qt::yellow), 200 * 100);
+    EXPECT_TRUE(canvas.primitives().empty());
+    EXPECT_TRUE(canvas.hasOverlay(QStringLiteral("Shape2")));
+    EXPECT_EQ(canvas.shape(QStringLiteral("Shape2")).width(), 400);
+    EXPECT_EQ(canvas.label(QStringLiteral("Label8")).text(), QStringLiteral("操作室"));
+    // The overlays are drawn above the image, not into it.
+    const QImage withOverlays = canvas.renderImage();
+    EXPECT_EQ(withOverlays.pixelColor(canvas.userToPixel({ 100, 200 }).toPoint()), QColor(128, 128, 128));
+}
+
+TEST_F(CanvasFixture, OverlaysFollowVisibilityKindAndFill)
+{
+    OverlayShape &dot = canvas.shape(QStringLiteral("Shape1"));
+    dot.setKind(OverlayShapeKind::Circle);
+    dot.setBounds(400, 200, 200, 100); // a circle of diameter 100 centred at (500, 250)
+    dot.setBorderColor(Qt::red);
+    dot.setFilled(true);
+    dot.setFillColor(Qt::red);
+    OverlayLine &cross = canvas.line(QStringLiteral("Line5"));
+    cross.setPoints(0, 50, 1000, 50);
+    cross.setColor(Qt::blue);
+
+    QImage picture = canvas.renderImage();
+    EXPECT_EQ(picture.pixelColor(100, 50), QColor(Qt::red)); // centre of the dot
+    EXPECT_EQ(picture.pixelColor(85, 50), QColor(Qt::white)); // inside the box, outside the circle
+    EXPECT_EQ(picture.pixelColor(150, 10), QColor(Qt::blue));
+
+    dot.setVisible(false);
+    cross.setVisible(false);
+    picture = canvas.renderImage();
+    EXPECT_EQ(countPixels(picture, Qt::white), 200 * 100);
+}
+
+TEST_F(CanvasFixture, ZeroSizedShapesDrawNothing)
+{
+    OverlayShape &deleted = canvas.shape(QStringLiteral("Shape4"));
+    deleted.setKind(OverlayShapeKind::Ellipse);
+    deleted.setBounds(0, 0, 0, 0);
+    deleted.setBorderWidth(3);
+    EXPECT_EQ(countPixels(canvas.renderImage(), Qt::white), 200 * 100);
+}
+
+TEST_F(CanvasFixture, TextStartsAtTheCurrentPositionAndNumbersGetTheirBlanks)
+{
+    canvas.setFontSize(12);
+    canvas.setCurrentX(500);
+    canvas.setCurrentY(250);
+    canvas.printNumber(-0.5);
+    canvas.setCurrentX(100);
+    canvas.setCurrentY(100);
+    canvas.printText(QStringLiteral("mSv"));
+
+    ASSERT_EQ(canvas.primitives().size(), 2u);
+    EXPECT_EQ(canvas.primitives()[0].text(), QStringLiteral("-.5 "));
+    EXPECT_EQ(canvas.primitives()[0].from, QPointF(500, 250));
+    EXPECT_EQ(canvas.primitives()[1].text(), QStringLiteral("mSv"));
+    // Ink lies right of and below the top-left corner only.
+    const QImage image = canvas.image();
+    const QPoint corner = canvas.userToPixel({ 100, 100 }).toPoint();
+    int inkLeftOrAbove = 0;
+    int inkInside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < 80; ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::white))
+                continue;
+            (x < corner.x() - 1 || y < corner.y() - 1 ? inkLeftOrAbove : inkInside)++;
+        }
+    EXPECT_EQ(inkLeftOrAbove, 0);
+    EXPECT_GT(inkInside, 0);
+    // The position moved to the next line.
+    EXPECT_GT(canvas.currentY(), 100);
+}
+
+TEST_F(CanvasFixture, RecordsDrawingWithItsScaleAndReplaysItOnAnotherDevice)
+{
+    canvas.setLineWidth(2);
+    canvas.drawLine({ 0, 250 }, { 1000, 250 }, Qt::red);
+    canvas.setScaleWidth(500); // the same user point now lies twice as far right
+    canvas.fillBox({ 200, 0 }, { 250, 500 }, Qt::blue);
+
+    ASSERT_EQ(canvas.primitives().size(), 2u);
+    EXPECT_EQ(canvas.primitives()[0].lineWidth, 2);
+    EXPECT_EQ(canvas.recordedScales()[canvas.primitives()[0].scaleIndex].width(), 1000);
+    EXPECT_EQ(canvas.recordedScales()[canvas.primitives()[1].scaleIndex].width(), 500);
+
+    // Replayed at four times the size, both land where they appear on screen.
+    QImage page(800, 400, QImage::Format_RGB32);
+    page.fill(Qt::black);
+    QPainter painter(&page);
+    canvas.render(painter, QRectF(0, 0, 800, 400));
+    painter.end();
+    EXPECT_EQ(page.pixelColor(40, 200), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(360, 100), QColor(Qt::blue));
+    EXPECT_EQ(page.pixelColor(40, 100), QColor(Qt::white));
+    // A line of 2 screen pixels is 8 pixels thick at four times the size.
+    int thickness = 0;
+    for (int y = 180; y < 220; ++y)
+        thickness += page.pixelColor(40, y).red() > 128 && page.pixelColor(40, y).green() < 128;
+    EXPECT_NEAR(thickness, 8, 1);
+}
+
+TEST_F(CanvasFixture, ReplaysOntoAVectorDevice)
+{
+    canvas.drawLine({ 0, 0 }, { 1000, 500 }, Qt::red);
+    canvas.printText(QStringLiteral("散乱線"));
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(800, 400));
+    QPainter painter(&generator);
+    canvas.render(painter, QRectF(0, 0, 800, 400));
+    painter.end();
+    const QString text = QString::fromUtf8(svg.data());
+    EXPECT_TRUE(text.contains(QStringLiteral("散乱線")));
+    EXPECT_TRUE(text.contains(QStringLiteral("#ff0000")));
+}
+
+TEST_F(CanvasFixture, RasterLayersCoverOnlyTheirPaintedPixelsAndStaySmall)
+{
+    // Paint the left half of the user area, at pixel centres.
+    canvas.fillBySampling([](double x, double) -> std::optional<QColor> {
+        if (x < 500)
+            return QColor(255, 0, 255);
+        return std::nullopt;
+    });
+    EXPECT_EQ(canvas.image().pixelColor(50, 50), QColor(255, 0, 255));
+    EXPECT_EQ(canvas.image().pixelColor(150, 50), QColor(Qt::white));
+    ASSERT_EQ(canvas.primitives().size(), 1u);
+    const QImage &layer = canvas.primitives()[0].detail->raster;
+    EXPECT_EQ(layer.depth(), 1); // one colour on transparency fits one bit per pixel
+
+    QImage page(400, 200, QImage::Format_RGB32);
+    QPainter painter(&page);
+    canvas.render(painter, QRectF(0, 0, 400, 200));
+    painter.end();
+    EXPECT_EQ(page.pixelColor(100, 100), QColor(255, 0, 255));
+    EXPECT_EQ(page.pixelColor(300, 100), QColor(Qt::white));
+}
+
+TEST_F(CanvasFixture, MouseEventsArriveInUserUnits)
+{
+    QSignalSpy downs(&canvas, &Canvas::mouseDown);
+    QSignalSpy moves(&canvas, &Canvas::mouseMoved);
+    canvas.show();
+    QTest::mousePress(&canvas, Qt::RightButton, Qt::NoModifier, QPoint(40, 20));
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 50), canvas.mapToGlobal(QPointF(100, 50)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &move);
+
+    ASSERT_EQ(downs.size(), 1);
+    EXPECT_EQ(downs[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(downs[0][1].toPointF(), QPointF(200, 100));
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves[0][0].toPointF(), QPointF(500, 250));
+}
+
+TEST(CanvasResolutionTest, PrintPageImageIsFinerAndKeepsLineProportions)
+{
+    Canvas page;
+    page.resize(881, 833); // the print page: 13215 x 12495 twips
+    page.setImageDpi(240);
+    page.setScaleWidth(1000);
+    page.setScaleHeight(1000);
+    page.clear();
+    EXPECT_EQ(page.pixelSize(), QSize(2203, 2083)); // 2.5 image pixels per screen pixel, even while hidden
+    page.setLineWidth(2);
+    page.drawLine({ 0, 500 }, { 1000, 500 }, Qt::black);
+    int thickness = 0;
+    for (int y = 1000; y < 1100; ++y)
+        thickness += page.image().pixelColor(1000, y).lightness() < 128;
+    EXPECT_NEAR(thickness, 5, 1);
+}
+}
