@@ -5,3 +5,11 @@ list(APPEND KELVO_MODEL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MissingPointFill.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NumberPattern.cpp
 )
+
+list(APPEND KELVO_WINDOW_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Form1.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Form1.h
+    ${CMAKE_CURRENT_LIST_DIR}/Form1_Doses.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Form1_Grid.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Form1_Layout.cpp
+)

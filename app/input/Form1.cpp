@@ -1,0 +1,334 @@
+#include "input/Form1.h"
+
+#include "ui/Canvas.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+
+#if __has_include("map/Form5.h") && __has_include("map/Form10.h")
+#include "map/Form10.h"
+#include "map/Form5.h"
+#define KELVO_HAS_MAP_WINDOWS 1
+#endif
+
+namespace {
+
+constexpr int kTextBoxHeight = 375;
+constexpr int kButtonHeight = 495;
+const QColor kToolAbsentColor(255, 255, 192);
+const QColor kDeleteButtonColor(255, 192, 255);
+
+QLabel *makeLabel(QWidget *parent, const QString &text, int left, int top)
+{
+    auto *label = new QLabel(text, parent);
+    FormWindow::placeTwips(label, left, top);
+    return label;
+}
+
+QLineEdit *makeTextBox(QWidget *parent, int left, int top, int width, int height = kTextBoxHeight)
+{
+    auto *box = new QLineEdit(parent);
+    FormWindow::placeTwips(box, left, top, width, height);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &caption, int left, int top, int width,
+                        int height = kButtonHeight)
+{
+    auto *button = new QPushButton(caption, parent);
+    FormWindow::placeTwips(button, left, top, width, height);
+    return button;
+}
+
+QComboBox *makeComboBox(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert); // typed text is taken as it is, not added
+    FormWindow::placeTwips(combo, left, top, width, height);
+    return combo;
+}
+
+// The step pointer: a right-pointing arrow of our own drawing.
+QPixmap stepArrowPixmap()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(3, 11);
+    arrow.lineTo(17, 11);
+    arrow.lineTo(17, 3);
+    arrow.lineTo(30, 16);
+    arrow.lineTo(17, 29);
+    arrow.lineTo(17, 21);
+    arrow.lineTo(3, 21);
+    arrow.closeSubpath();
+    painter.setPen(QPen(QColor(0, 90, 40), 1.5));
+    painter.setBrush(QColor(40, 170, 80));
+    painter.drawPath(arrow);
+    return pixmap;
+}
+
+QLabel *makeStepPointer(QWidget *parent, const QString &toolTip, int left, int top)
+{
+    auto *pointer = new QLabel(parent);
+    pointer->setPixmap(stepArrowPixmap());
+    pointer->setAlignment(Qt::AlignCenter);
+    pointer->setToolTip(toolTip);
+    FormWindow::placeTwips(pointer, left, top, 480, 480);
+    return pointer;
+}
+
+QLabel *makeStepTitle(QWidget *parent, const QString &text, int left, int top)
+{
+    QLabel *title = makeLabel(parent, text, left, top);
+    title->setFont(makeFont(QStringLiteral("メイリオ"), 12, true));
+    title->adjustSize();
+    return title;
+}
+
+} // namespace
+
+Form1 &Form1::instance()
+{
+    return SingleWindow<Form1>::get();
+}
+
+Form1::Form1()
+{
+    setClientSizeTwips(15975, 13560);
+    createSetupPanel();
+    createCanvas();
+    createEntryPanel();
+    createLayoutTools();
+    createConditionPanel();
+    createWindowCommands();
+    connectHandlers();
+}
+
+void Form1::createSetupPanel()
+{
+    Label30 = makeStepTitle(this, QStringLiteral("ステップ①"), 360, 120);
+    Label1 = makeLabel(this, QStringLiteral("測定ポイント数（最大 25×25 ）"), 600, 480);
+    Label9 = makeLabel(this, QStringLiteral("Ｘ軸方向"), 840, 900);
+    Text1 = makeTextBox(this, 1920, 840, 975);
+    Label11 = makeLabel(this, QStringLiteral("ポイント"), 2980, 900);
+    Label10 = makeLabel(this, QStringLiteral("Ｙ軸方向"), 840, 1260);
+    Text2 = makeTextBox(this, 1920, 1200, 975);
+    Label12 = makeLabel(this, QStringLiteral("ポイント"), 2980, 1260);
+    Label40 = makeLabel(this, QStringLiteral("メッシュ間隔"), 1080, 1620);
+    Text15 = makeTextBox(this, 2400, 1560, 975);
+    Label39 = makeLabel(this, QStringLiteral("cm"), 3460, 1620);
+    Label18 = makeLabel(this, QStringLiteral("単 位"), 600, 2130);
+    Combo1 = makeComboBox(this, 1200, 2040, 1215, 465);
+    Command1 = makeButton(this, QStringLiteral("OK"), 2640, 2040, 1335);
+    Picture2 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 2160);
+}
+
+void Form1::createCanvas()
+{
+    Picture1 = new Canvas(this);
+    placeTwips(Picture1, 5160, 360, 10575, 9975);
+    Picture1->setBackgroundColor(Qt::white);
+    Picture1->setForeColor(Qt::black);
+    Picture1->setFontName(QStringLiteral("メイリオ"));
+    Picture1->clear();
+
+    // The title texts stand centred over the empty canvas.
+    Label5 = new QLabel(QStringLiteral("Kelvo"), Picture1);
+    Label5->setFont(makeFont(QStringLiteral("Times New Roman"), 36, false));
+    QFont italic = Label5->font();
+    italic.setItalic(true);
+    Label5->setFont(italic);
+    Label5->setAlignment(Qt::AlignCenter);
+    placeTwips(Label5, 0, 3240, 10575, 1200);
+    Label6 = new QLabel(QStringLiteral("散乱線分布図作成"), Picture1);
+    Label6->setFont(makeFont(QStringLiteral("メイリオ"), 18));
+    Label6->setAlignment(Qt::AlignCenter);
+    placeTwips(Label6, 0, 4560, 10575, 720);
+    for (QLabel *title : {Label5, Label6})
+        title->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // The room plan and the point marker, as overlay elements above the drawing.
+    OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
+    marker.setKind(OverlayShapeKind::Circle);
+    marker.setBorderColor(QColor(255, 0, 0));
+    marker.setFilled(true);
+    marker.setFillColor(QColor(255, 0, 0));
+    marker.setBounds(-8, -8, 16, 16);
+    for (const char *name : {"Line5", "Line6"}) {
+        OverlayLine &cross = Picture1->line(QString::fromLatin1(name));
+        cross.setColor(QColor(255, 0, 0));
+        cross.setWidth(1);
+    }
+    OverlayShape &room = Picture1->shape(QStringLiteral("Shape2"));
+    room.setBorderColor(QColor(192, 192, 192));
+    room.setBorderWidth(5);
+    for (const char *name : {"Shape3", "Shape4", "Shape5", "Shape7", "Shape8"}) {
+        OverlayShape &box = Picture1->shape(QString::fromLatin1(name));
+        box.setBorderColor(QColor(64, 64, 64));
+        box.setBorderWidth(2);
+    }
+    Picture1->shape(QStringLiteral("Shape4")).setKind(OverlayShapeKind::Ellipse);
+    for (const char *name : {"Label8", "Label16", "Label17"}) {
+        OverlayLabel &note = Picture1->label(QString::fromLatin1(name));
+        note.setFontName(QStringLiteral("メイリオ"));
+        note.setFontSize(14);
+        note.setColor(Qt::black);
+    }
+    for (const char *name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape7", "Shape8"})
+        Picture1->shape(QString::fromLatin1(name)).setVisible(false);
+    for (const char *name : {"Line5", "Line6"})
+        Picture1->line(QString::fromLatin1(name)).setVisible(false);
+    for (const char *name : {"Label8", "Label16", "Label17"})
+        Picture1->label(QString::fromLatin1(name)).setVisible(false);
+}
+
+void Form1::createEntryPanel()
+{
+    Label2 = makeLabel(this, QStringLiteral("各ポイント（右図）における線量(率)"), 600, 2700);
+    Label13 = makeLabel(this, QStringLiteral("Ｘ軸"), 840, 3060);
+    Text9 = makeTextBox(this, 1320, 3000, 735);
+    Label14 = makeLabel(this, QStringLiteral("Ｙ軸"), 840, 3420);
+    Text10 = makeTextBox(this, 1320, 3360, 735);
+    Text11 = makeTextBox(this, 2160, 3120, 1215, 495);
+    Label3 = makeLabel(this, QString(), 3460, 3240);
+    Label3->setMinimumWidth(twipsToPixels(960));
+    Command9 = makeButton(this, QStringLiteral("修 正"), 600, 3840, 1575);
+    Command19 = makeButton(this, QStringLiteral("未入力点補填"), 2400, 3840, 1575);
+    Command3 = makeButton(this, QStringLiteral("入力終了"), 600, 4440, 1575);
+    Command4 = makeButton(this, QStringLiteral("リセット"), 2760, 4440, 1215);
+    Picture3 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 4440);
+}
+
+void Form1::createLayoutTools()
+{
+    Label35 = makeStepTitle(this, QStringLiteral("ステップ"), 360, 5280);
+    Label36 = makeStepTitle(this, QStringLiteral("②"), 360 + Label35->width() * kTwipsPerPixel + 60,
+                            5280);
+    Label7 = new QLabel(
+        QStringLiteral("Ｘ線診療室の範囲、撮影台Ｘ線源位置などを、右図上で設定して下さい"), this);
+    Label7->setWordWrap(true);
+    placeTwips(Label7, 600, 5760, 3855, 735);
+    Command20 = makeButton(this, QStringLiteral("終了"), 3240, 6600, 1215);
+    Picture4 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 6600);
+
+    const struct
+    {
+        QPushButton **button;
+        const char *caption;
+        int left, top, width;
+    } tools[] = {
+        {&Command14, "部屋の範囲", 5160, 10560, 1455}, {&Command13, "Ｘ線源位置", 6720, 10560, 1335},
+        {&Command15, "撮影台", 5160, 11160, 1455},     {&Command11, "四角形①", 6720, 11160, 1335},
+        {&Command2, "四角形②", 8160, 11160, 1335},     {&Command5, "四角形③", 9600, 11160, 1335},
+        {&Command10, "楕円形", 5160, 11760, 1455},     {&Command12, "文字列①", 6720, 11760, 1335},
+        {&Command17, "文字列②", 8160, 11760, 1335},    {&Command18, "文字列③", 9600, 11760, 1335},
+        {&Command16, "削除", 11160, 11760, 735},
+    };
+    for (const auto &tool : tools) {
+        *tool.button = makeButton(this, QString::fromUtf8(tool.caption), tool.left, tool.top, tool.width);
+        setButtonColor(*tool.button, kToolAbsentColor);
+    }
+    setButtonColor(Command16, kDeleteButtonColor);
+
+    Label38 = makeLabel(this, QStringLiteral("マウスカーソル位置"), 12840, 10560);
+    Label33 = makeLabel(this, QStringLiteral("X ="), 11955, 11040);
+    Text12 = makeTextBox(this, 12480, 10980, 1095, 495);
+    Label34 = makeLabel(this, QStringLiteral("Y =                cm"), 13680, 11040);
+    Text17 = makeTextBox(this, 14160, 10980, 1095, 495);
+    for (QLineEdit *readout : {Text12, Text17}) {
+        readout->setReadOnly(true);
+        readout->setAlignment(Qt::AlignRight);
+        readout->raise(); // over the blank middle of "Y =  …  cm"
+    }
+}
+
+void Form1::createConditionPanel()
+{
+    Label37 = makeStepTitle(this, QStringLiteral("ステップ③"), 360, 6960);
+    Picture5 = makeStepPointer(this, QStringLiteral("次へ進もう"), 4560, 12600);
+
+    Label19 = makeLabel(this, QStringLiteral("検査室名"), 600, 7500);
+    Text3 = makeTextBox(this, 1920, 7440, 2535);
+    Label20 = makeLabel(this, QStringLiteral("装置型名"), 600, 7980);
+    Text4 = makeTextBox(this, 1920, 7920, 2535);
+    Label21 = makeLabel(this, QStringLiteral("Ｘ線管電圧"), 600, 8460);
+    Text5 = makeTextBox(this, 1920, 8400, 1215);
+    Label22 = makeLabel(this, QStringLiteral("kV"), 3220, 8460);
+    Label23 = makeLabel(this, QStringLiteral("Ｘ線管電流"), 600, 8940);
+    Text6 = makeTextBox(this, 1920, 8880, 1215);
+    Label24 = makeLabel(this, QStringLiteral("mA"), 3220, 8940);
+
+    Frame3 = new QGroupBox(QStringLiteral("照射モード"), this);
+    placeTwips(Frame3, 600, 9360, 3855, 1095);
+    Option12 = new QRadioButton(QStringLiteral("透視"), Frame3);
+    placeTwips(Option12, 240, 360, 975, 300);
+    Option13 = new QRadioButton(QStringLiteral("撮影"), Frame3);
+    placeTwips(Option13, 240, 720, 975, 300);
+    Text7 = makeTextBox(Frame3, 1320, 480, 975);
+    Label26 = makeLabel(Frame3, QStringLiteral("秒"), 2400, 540);
+
+    Label4 = makeLabel(this, QStringLiteral("線束方向"), 600, 10620);
+    Combo3 = makeComboBox(this, 2160, 10560, 1935, 405);
+    Label25 = makeLabel(this, QStringLiteral("ファントム"), 600, 11100);
+    Combo2 = makeComboBox(this, 2160, 11040, 1935, 405);
+    Label31 = makeLabel(this, QStringLiteral("測定点 床上"), 600, 11580);
+    Text16 = makeTextBox(this, 2160, 11520, 975);
+    Label32 = makeLabel(this, QStringLiteral("cm"), 3220, 11580);
+    Label29 = makeLabel(this, QStringLiteral("測定機器"), 600, 12060);
+    Text14 = makeTextBox(this, 2160, 12000, 2175);
+    Label28 = makeLabel(this, QStringLiteral("測定日"), 600, 12540);
+    Text13 = makeTextBox(this, 2160, 12480, 2175);
+    Label27 = makeLabel(this, QStringLiteral("測定者"), 600, 13020);
+    Text8 = makeTextBox(this, 2160, 12960, 2175);
+}
+
+void Form1::createWindowCommands()
+{
+    Command23 = makeButton(this, QStringLiteral("入力終了  次へ"), 5160, 12600, 2175);
+    Command6 = makeButton(this, QStringLiteral("データ暫定保存"), 8760, 12600, 1935);
+    Command7 = makeButton(this, QStringLiteral("暫定データ読込"), 11040, 12600, 1935);
+    Command22 = makeButton(this, QStringLiteral("すべて取り消し"), 13680, 12600, 1935);
+}
+
+void Form1::connectHandlers()
+{
+    connectClick(Text1, [this] { Text1_Click(); });
+    connectClick(Text2, [this] { Text2_Click(); });
+    connectKeyDown(Text1, [this](int key) { Text1_KeyDown(key); });
+    connectKeyDown(Text2, [this](int key) { Text2_KeyDown(key); });
+    connectKeyDown(Text15, [this](int key) { Text15_KeyDown(key); });
+    connectLostFocus(Text15, [this] { Text15_LostFocus(); });
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+
+    connectClick(Text9, [this] { Text9_Click(); });
+    connectClick(Text10, [this] { Text10_Click(); });
+    connectClick(Text11, [this] { Text11_Click(); });
+    connectKeyDown(Text9, [this](int key) { Text9_KeyDown(key); });
+    connectKeyDown(Text10, [this](int key) { Text10_KeyDown(key); });
+    connectKeyDown(Text11, [this](int key) { Text11_KeyDown(key); });
+    connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command19, &QPushButton::clicked, this, &Form1::Command19_Click);
+
+    connect(Picture1, &Canvas::mouseDown, this, &Form1::Picture1_MouseDown);
+    connect(Picture1, &Canvas::mouseMoved, this, &Form1::Picture1_MouseMove);
+}
+
+std::vector<Canvas *> Form1::layoutCanvases() const
+{
+#ifdef KELVO_HAS_MAP_WINDOWS
+    return {Picture1, Form5::instance().Picture1, Form10::instance().Picture1};
+#else
+    return {Picture1};
+#endif
+}

@@ -1,0 +1,248 @@
+// Point dose entry, correction, the end of step ① and the missing-point fill, in the window.
+#include "InputWindowFixture.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <utility>
+
+using DoseEntryTest = InputWindowTest;
+
+namespace {
+
+using Point = std::pair<int, int>;
+
+Point markedPoint(const OverlayShape &marker)
+{
+    return {int(marker.left() + 8) / 100, int(marker.top() + 8) / 100};
+}
+
+} // namespace
+
+TEST_F(DoseEntryTest, WalksRowByRowAndOpensTheStepCommandsAfterTheLastPoint)
+{
+    const struct
+    {
+        int pointsX, pointsY;
+        std::vector<Point> walk;
+    } grids[] = {
+        {3, 2, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}},
+        {2, 2, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+    };
+    for (const auto &grid : grids) {
+        SCOPED_TRACE(grid.pointsX * 10 + grid.pointsY);
+        InitSurvey();
+        setUpGrid(grid.pointsX, grid.pointsY);
+        double typed = 1;
+        for (const Point &point : grid.walk) {
+            EXPECT_EQ(form->Text9->text().toInt(), point.first);
+            EXPECT_EQ(form->Text10->text().toInt(), point.second);
+            EXPECT_EQ(markedPoint(marker()), point);
+            EXPECT_FALSE(form->Command3->isEnabled());
+            EXPECT_TRUE(form->Text11->hasFocus());
+            typeAndEnter(form->Text11, QString::number(typed));
+            EXPECT_EQ(value(point.first, point.second), typed);
+            EXPECT_EQ(entered(point.first, point.second), typed);
+            ++typed;
+        }
+        EXPECT_FALSE(marker().isVisible());
+        EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
+        EXPECT_EQ(form->Text10->text(), QStringLiteral("0"));
+        EXPECT_TRUE(form->Command3->isEnabled());
+        EXPECT_TRUE(form->Command9->isEnabled());
+        EXPECT_TRUE(form->Command19->isEnabled());
+        EXPECT_TRUE(form->Command3->hasFocus());
+        EXPECT_TRUE(dialogs->messages.empty());
+    }
+}
+
+TEST_F(DoseEntryTest, StoresLabelsRefusesAndClearsValues)
+{
+    setUpGrid(2, 2);
+    typeAndEnter(form->Text11, QStringLiteral("0")); // (0, 0)
+    typeAndEnter(form->Text11, QStringLiteral("12.34")); // (1, 0)
+    EXPECT_EQ(entered(0, 0), 0);
+    EXPECT_EQ(value(1, 0), 12.34);
+    EXPECT_EQ(printedTexts().back(), QStringLiteral("12.3"));
+    const CanvasPrimitive &label = form->Picture1->primitives().back();
+    EXPECT_EQ(label.from, QPointF(85, 15));
+    const std::vector<QString> texts = printedTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("0.")), 1);
+
+    // A negative value: warning, box emptied, nothing stored, the point stays (0, 1).
+    typeAndEnter(form->Text11, QStringLiteral("-1"));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" 入力値が不正です！"));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    EXPECT_TRUE(form->Text11->text().isEmpty());
+    EXPECT_EQ(entered(0, 1), -1);
+    EXPECT_EQ(markedPoint(marker()), Point(0, 1));
+
+    // Text without a number reads as 0.
+    typeAndEnter(form->Text11, QStringLiteral("abc"));
+    EXPECT_EQ(value(0, 1), 0);
+
+    // An empty value at a point that had one: information, back to not entered, text erased.
+    QTest::mouseClick(form->Text9, Qt::LeftButton);
+    typeAndEnter(form->Text9, QStringLiteral("1"));
+    typeAndEnter(form->Text10, QStringLiteral("0"));
+    EXPECT_TRUE(form->Text11->hasFocus());
+    const size_t drawnBefore = form->Picture1->primitives().size();
+    typeAndEnter(form->Text11, QString());
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[1].text, QStringLiteral(" この点の線量(率)を未入力とします "));
+    EXPECT_EQ(dialogs->messages[1].style, MessageStyle::Ok);
+    EXPECT_EQ(value(1, 0), -1);
+    EXPECT_EQ(entered(1, 0), -1);
+    ASSERT_EQ(form->Picture1->primitives().size(), drawnBefore + 1);
+    const CanvasPrimitive &erase = form->Picture1->primitives().back();
+    EXPECT_EQ(erase.kind, CanvasPrimitiveKind::Box);
+    EXPECT_EQ(QRectF(erase.from, erase.to).normalized(), QRectF(QPointF(85, 18), QPointF(180, 80)));
+    // The walk went on from the point reached directly.
+    EXPECT_EQ(markedPoint(marker()), Point(0, 1));
+}
+
+TEST_F(DoseEntryTest, RefusesIndicesOutsideTheGrid)
+{
+    setUpGrid(2, 2);
+    const char *badIndices[] = {"2", "-1", "0.5", "3abc"};
+    for (const char *index : badIndices) {
+        SCOPED_TRACE(index);
+        dialogs->messages.clear();
+        form->Text9->setFocus();
+        typeAndEnter(form->Text9, QString::fromLatin1(index));
+        EXPECT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_TRUE(form->Text9->hasFocus());
+        EXPECT_EQ(markedPoint(marker()), Point(0, 0));
+    }
+    // A bad index left in the box does not let Enter in the dose box write anywhere.
+    dialogs->messages.clear();
+    form->Text10->setText(QStringLiteral("7"));
+    typeAndEnter(form->Text11, QStringLiteral("3"));
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    for (int i = 0; i <= 1; ++i)
+        for (int j = 0; j <= 1; ++j)
+            EXPECT_EQ(value(i, j), -1);
+}
+
+TEST_F(DoseEntryTest, ClickPicksTheNearestPointUpTo30Before)
+{
+    setUpGrid(3, 2);
+    enterAll({QStringLiteral("5")});
+    const struct
+    {
+        double x;
+        int column; // -1: the click is ignored
+    } clicks[] = {{69.9, 0}, {70, 1}, {-30, 0}, {-30.1, -1}, {269.9, 2}, {270, -1}};
+    for (const auto &click : clicks) {
+        SCOPED_TRACE(click.x);
+        form->Text9->setText(QStringLiteral("9"));
+        emit form->Picture1->mouseDown(Qt::RightButton, QPointF(click.x, 0));
+        EXPECT_EQ(form->Text9->text(), click.column < 0 ? QStringLiteral("9") : QString::number(click.column));
+    }
+    // A point holding 5 shows "5." and Enter stores 5 again, then moves on.
+    emit form->Picture1->mouseDown(Qt::LeftButton, QPointF(10, 20));
+    EXPECT_EQ(form->Text11->text(), QStringLiteral("5."));
+    EXPECT_TRUE(form->Text11->hasFocus());
+    QTest::keyClick(form->Text11, Qt::Key_Return);
+    EXPECT_EQ(value(0, 0), 5);
+    EXPECT_EQ(markedPoint(marker()), Point(1, 0));
+
+    // A real click on the canvas near point (2, 1); an empty point shows an empty box.
+    const QPoint pixel = form->Picture1->userToPixel({190, 110}).toPoint();
+    QTest::mouseClick(form->Picture1, Qt::LeftButton, {}, pixel);
+    EXPECT_EQ(form->Text9->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->Text10->text(), QStringLiteral("1"));
+    EXPECT_TRUE(form->Text11->text().isEmpty());
+    EXPECT_EQ(markedPoint(marker()), Point(2, 1));
+}
+
+TEST_F(DoseEntryTest, EndOfStepChecksEveryPointAndAsks)
+{
+    setUpGrid(2, 2);
+    enterAll({QStringLiteral("3000"), QStringLiteral("1200.5"), QStringLiteral("4000")});
+    typeAndEnter(form->Text11, QString()); // the bottom-right point stays empty
+    dialogs->messages.clear();
+    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString>{QStringLiteral("　未入力点があります !! ")});
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+
+    emit form->Picture1->mouseDown(Qt::LeftButton, QPointF(100, 100));
+    typeAndEnter(form->Text11, QStringLiteral("2500"));
+    dialogs->messages.clear();
+    dialogs->messageAnswers = {DialogAnswer::No};
+    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    ASSERT_EQ(dialogs->messageTexts(),
+              std::vector<QString>{QStringLiteral("  線量(率)の入力値に間違いはありませんか？　")});
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
+    EXPECT_FALSE(form->Command14->isVisible());
+
+    dialogs->messageAnswers = {DialogAnswer::Yes};
+    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    EXPECT_EQ(Survey().DoseMax.toDouble(), 4000);
+    EXPECT_EQ(Survey().DoseMin.toDouble(), 1200.5);
+    EXPECT_EQ(Survey().EditTool.toInt(), -1);
+    EXPECT_FALSE(form->Text11->isEnabled());
+    EXPECT_TRUE(form->Text9->text().isEmpty());
+    EXPECT_FALSE(marker().isVisible());
+    for (QWidget *shown : std::initializer_list<QWidget *>{
+             form->Command14, form->Command16, form->Command18, form->Text12, form->Label36,
+             form->Picture3, form->Picture4})
+        EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(form->Command20->isEnabled());
+    EXPECT_TRUE(form->Command14->hasFocus());
+}
+
+TEST_F(DoseEntryTest, CorrectionRedrawsEveryLabelAndRestartsTheWalk)
+{
+    setUpGrid(2, 2);
+    enterAll({QStringLiteral("1"), QStringLiteral(""), QStringLiteral("7"), QStringLiteral("8.25")});
+    form->Picture1->clear();
+    Survey().EditTool = -1;
+    QTest::mouseClick(form->Command9, Qt::LeftButton);
+    EXPECT_EQ(printedTexts(), (std::vector<QString>{"0", "X", "0", "Y", "1.", "7.", "8.3"}));
+    EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
+    EXPECT_EQ(Survey().EditTool.toInt(), 0);
+    EXPECT_EQ(markedPoint(marker()), Point(0, 0));
+    EXPECT_TRUE(marker().isVisible());
+    EXPECT_TRUE(form->Text11->hasFocus());
+}
+
+TEST_F(DoseEntryTest, FillCompletesTheGridAndLabelsTheFilledPoints)
+{
+    setUpGrid(3, 3);
+    enterAll({"1", "100", "3", "10", "", "30", "5", "0", "7"});
+    dialogs->messages.clear();
+    QTest::mouseClick(form->Command19, Qt::LeftButton);
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(value(1, 1), 20);
+    EXPECT_EQ(entered(1, 1), 20);
+    const std::vector<QString> texts = printedTexts();
+    EXPECT_EQ(texts.back(), QStringLiteral("7."));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("20.")), texts.end());
+    EXPECT_FALSE(marker().isVisible());
+    EXPECT_TRUE(form->Command3->hasFocus());
+    dialogs->messageAnswers = {DialogAnswer::No};
+    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    EXPECT_EQ(dialogs->messages.at(0).style, MessageStyle::YesNo); // no empty point left
+
+    // Nothing missing: the button does nothing at all.
+    const size_t drawn = form->Picture1->primitives().size();
+    dialogs->messages.clear();
+    QTest::mouseClick(form->Command19, Qt::LeftButton);
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(form->Picture1->primitives().size(), drawn);
+}
+
+TEST_F(DoseEntryTest, FillRefusesAMissingCorner)
+{
+    setUpGrid(2, 2);
+    enterAll({"1", "2", "", "4"});
+    dialogs->messages.clear();
+    QTest::mouseClick(form->Command19, Qt::LeftButton);
+    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString>{QStringLiteral("補間に必要なデータが足りません")});
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    EXPECT_EQ(value(0, 1), -1);
+    EXPECT_EQ(entered(0, 1), -1);
+}
