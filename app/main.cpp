@@ -1,0 +1,18 @@
+// kelvo: the interactive program. Opens the start window; the program ends from there.
+#include "survey/Form7.h"
+#include "ui/Fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kelvo"));
+    // Every caption is Japanese: make a font with Japanese glyphs the default everywhere.
+    QApplication::setFont(makeFont(QStringLiteral("メイリオ"), 9));
+
+    Form7 &start = Form7::instance();
+    start.show();
+    start.centerOnScreen();
+    return app.exec();
+}

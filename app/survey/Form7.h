@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/FormWindow.h"
+
+#include <QDate>
+#include <QDir>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The start window: the hub from which a new map is started or a saved one reopened, and the
+// only place from which the program ends (deleting the work files it leaves behind).
+class Form7 : public FormWindow {
+    Q_OBJECT
+public:
+    static Form7 &instance();
+    Form7();
+
+    void Form_Load() override;
+
+    QFrame *Shape2;
+    QLabel *Label5;
+    QFrame *Shape1;
+    QLabel *Picture1, *Picture3, *Picture2, *Picture4;
+    QLabel *Label4, *Label3;
+    QLabel *Label2, *Label1;
+    QPushButton *Command3;
+    QPushButton *Command4;
+    QPushButton *Command5;
+
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+
+    // "今日は MM-dd-yyyy です", whatever the locale.
+    static QString dateLine(const QDate &date);
+    // Deletes "B2F.dat", "F2B_10.dat", "F2B_100.dat" and "temp.dat" from `directory`, names compared
+    // without regard to case; a file that is missing or cannot be deleted is skipped.
+    static void deleteWorkFiles(const QDir &directory);
+
+protected:
+    void Form_Unload(bool &cancel) override;
+
+private:
+    void exitProgram();
+};
