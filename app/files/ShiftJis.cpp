@@ -28,7 +28,8 @@ std::optional<QByteArray> ShiftJis::encode(const QString &text, QString *unencod
             const qsizetype length = (mended.at(i).isHighSurrogate() && i + 1 < mended.size()) ? 2 : 1;
             const QString one = mended.mid(i, length);
             QStringEncoder single(codePageName, QStringConverter::Flag::Stateless);
-            (void)single.encode(one);
+            const QByteArray ignored = single.encode(one); // encodes only when converted
+            Q_UNUSED(ignored);
             if (single.hasError()) {
                 *unencodable = one;
                 break;
@@ -41,9 +42,21 @@ std::optional<QByteArray> ShiftJis::encode(const QString &text, QString *unencod
 
 std::optional<QString> ShiftJis::decode(const QByteArray &bytes)
 {
-    QStringDecoder decoder(codePageName, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError() || !decoder.isValid())
+    return Decoder().decode(bytes);
+}
+
+ShiftJis::Decoder::Decoder() : m_decoder(codePageName, QStringConverter::Flag::Stateless)
+{
+}
+
+std::optional<QString> ShiftJis::Decoder::decode(const QByteArray &bytes)
+{
+    if (!m_decoder.isValid())
         return std::nullopt;
+    QString text = m_decoder.decode(bytes);
+    if (m_decoder.hasError()) {
+        m_decoder.resetState(); // the error flag would otherwise stick to the next piece
+        return std::nullopt;
+    }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -16,4 +17,15 @@ public:
     static std::optional<QByteArray> encode(const QString &text, QString *unencodable = nullptr);
     // Decodes bytes; returns nothing when they are not valid code page 932.
     static std::optional<QString> decode(const QByteArray &bytes);
+
+    // Decodes many pieces (the lines of one file) with one converter, which is costly to open.
+    class Decoder
+    {
+    public:
+        Decoder();
+        std::optional<QString> decode(const QByteArray &bytes);
+
+    private:
+        QStringDecoder m_decoder;
+    };
 };

@@ -68,11 +68,19 @@ FileResult SurveyTextReader::load(const QString &path, QByteArray &content)
         return FileResult::failure(QStringLiteral("ファイル %1 を開けません: %2").arg(path, file.errorString()));
     if (file.size() > maximumFileSize)
         return FileResult::failure(QStringLiteral("ファイル %1 は大きすぎます。").arg(path));
-    content = file.read(maximumFileSize + 1);
-    if (content.size() > maximumFileSize)
-        return FileResult::failure(QStringLiteral("ファイル %1 は大きすぎます。").arg(path));
-    if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(QStringLiteral("ファイル %1 を読めません: %2").arg(path, file.errorString()));
+    // Read in blocks rather than asking for the limit at once, which would allocate it.
+    content.clear();
+    char block[16 * 1024];
+    for (;;) {
+        const qint64 count = file.read(block, sizeof block);
+        if (count < 0)
+            return FileResult::failure(QStringLiteral("ファイル %1 を読めません: %2").arg(path, file.errorString()));
+        if (count == 0)
+            break;
+        content.append(block, count);
+        if (content.size() > maximumFileSize)
+            return FileResult::failure(QStringLiteral("ファイル %1 は大きすぎます。").arg(path));
+    }
     return FileResult::success();
 }
 
@@ -88,7 +96,7 @@ bool SurveyTextReader::enterLine()
         return true;
     if (m_lineIndex >= m_lines.size())
         return fail(QStringLiteral("ファイルが %1 行目の前で終わっています。").arg(m_lineIndex + 1));
-    const auto decoded = ShiftJis::decode(m_lines.at(m_lineIndex));
+    const auto decoded = m_decoder.decode(m_lines.at(m_lineIndex));
     if (!decoded)
         return fail(QStringLiteral("%1 行目に Shift-JIS として読めない文字があります。").arg(m_lineIndex + 1));
     m_current = *decoded;

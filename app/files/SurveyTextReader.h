@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/FileResult.h"
+#include "files/ShiftJis.h"
 #include "survey/SurveyValue.h"
 
 #include <QByteArray>
@@ -35,6 +36,7 @@ private:
     bool fail(const QString &reason);
 
     QList<QByteArray> m_lines;
+    ShiftJis::Decoder m_decoder;
     int m_lineIndex = 0;     // line being read
     QString m_current;       // its decoded text
     qsizetype m_column = 0;  // position in m_current
