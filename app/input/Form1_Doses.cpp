@@ -5,6 +5,7 @@
 #include "input/LeadingNumber.h"
 #include "input/MissingPointFill.h"
 #include "input/NumberPattern.h"
+#include "input/PointLabelFont.h"
 #include "survey/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
@@ -193,7 +194,11 @@ void Form1::drawPointLabel(int i, int j, double value)
     Picture1->drawCircle({100.0 * i, 100.0 * j}, 6, paletteColor(0));
     Picture1->setCurrentX(100.0 * i - 15);
     Picture1->setCurrentY(100.0 * j + 15);
-    Picture1->printText(formatOneDecimal(value));
+    const QString text = formatOneDecimal(value);
+    const QString canvasFont = Picture1->fontName();
+    Picture1->setFontName(pointLabelFontName(*Picture1, text));
+    Picture1->printText(text);
+    Picture1->setFontName(canvasFont);
 }
 
 void Form1::pickPoint(QPointF user)

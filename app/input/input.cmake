@@ -12,4 +12,5 @@ list(APPEND KELVO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Form1_Doses.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Form1_Grid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Form1_Layout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PointLabelFont.cpp
 )

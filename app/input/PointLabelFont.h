@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class Canvas;
+
+// The font a point label is written in. Normally the canvas font; on a dense grid a long value
+// ("1234.6" at 25 × 25 points) would run into the label of the next point, so such a label is
+// written in a narrow face of the same size when one is installed.
+QString pointLabelFontName(const Canvas &canvas, const QString &labelText);
