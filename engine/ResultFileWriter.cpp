@@ -42,12 +42,19 @@ void ResultFileWriter::writeCounts(int countX, int countY)
 
 void ResultFileWriter::writeValues(const float *values, int count)
 {
-    for (int k = 0; k < count; ++k) {
+    while (count > 0) {
         reserveLine();
-        char *end = formatResultValue(values[k], buffer_.data() + used_);
-        end[0] = LineEnd[0];
-        end[1] = LineEnd[1];
-        used_ += LineLength;
+        const int fitting = static_cast<int>((buffer_.size() - used_) / LineLength);
+        const int batch = count < fitting ? count : fitting;
+        char *out = buffer_.data() + used_;
+        for (int k = 0; k < batch; ++k) {
+            out = formatResultValue(values[k], out);
+            *out++ = LineEnd[0];
+            *out++ = LineEnd[1];
+        }
+        used_ += static_cast<std::size_t>(batch) * LineLength;
+        values += batch;
+        count -= batch;
     }
 }
 

@@ -16,16 +16,25 @@ constexpr int ExponentFieldCount = 256; // biased binary exponents of a float
 constexpr int SmallestPower = -40;       // 10^-40 ... 10^45 cover every normal float's scaling
 constexpr int LargestPower = 45;
 
-struct DigitTables {
-    std::array<std::array<char, 3>, 1000> threeDigits {};
-    std::array<std::array<char, 2>, 100> twoDigits {};
+// Whole pieces of the field, copied with one store each: " 0.dddE" for every digit triple and
+// "+dd" / "-dd" for every exponent a float can have (-45 ... +39, with margin).
+constexpr int ExponentOffset = 64;
+struct FieldTables {
+    std::array<std::array<char, 8>, 1000> head {};
+    std::array<std::array<char, 4>, 2 * ExponentOffset> exponent {};
+    std::array<std::array<char, 4>, 1000> count {};
 };
-constexpr DigitTables digitTables = [] {
-    DigitTables tables;
-    for (int n = 0; n < 1000; ++n)
-        tables.threeDigits[n] = { char('0' + n / 100), char('0' + n / 10 % 10), char('0' + n % 10) };
-    for (int n = 0; n < 100; ++n)
-        tables.twoDigits[n] = { char('0' + n / 10), char('0' + n % 10) };
+constexpr FieldTables fieldTables = [] {
+    FieldTables tables;
+    for (int n = 0; n < 1000; ++n) {
+        const char hundreds = char('0' + n / 100), tens = char('0' + n / 10 % 10), ones = char('0' + n % 10);
+        tables.head[n] = { ' ', '0', '.', hundreds, tens, ones, 'E', 0 };
+        tables.count[n] = { n < 100 ? ' ' : hundreds, n < 10 ? ' ' : tens, ones, 0 };
+    }
+    for (int e = -ExponentOffset; e < ExponentOffset; ++e) {
+        const int magnitude = (e < 0 ? -e : e) % 100;
+        tables.exponent[e + ExponentOffset] = { e < 0 ? '-' : '+', char('0' + magnitude / 10), char('0' + magnitude % 10), 0 };
+    }
     return tables;
 }();
 
@@ -58,13 +67,10 @@ const ScalingTables scaling;
 
 char *writeField(bool negative, int digits, int exponent, char *out)
 {
-    out[0] = negative ? '-' : ' ';
-    out[1] = '0';
-    out[2] = '.';
-    std::memcpy(out + 3, digitTables.threeDigits[digits].data(), 3);
-    out[6] = 'E';
-    out[7] = exponent < 0 ? '-' : '+';
-    std::memcpy(out + 8, digitTables.twoDigits[std::abs(exponent)].data(), 2);
+    std::memcpy(out, fieldTables.head[digits].data(), 8); // the eighth byte is overwritten next
+    std::memcpy(out + 7, fieldTables.exponent[exponent + ExponentOffset].data(), 3);
+    if (negative)
+        out[0] = '-';
     return out + ResultValueWidth;
 }
 
@@ -90,21 +96,22 @@ char *formatExactly(bool negative, double magnitude, char *out)
 
 char *formatResultValue(float value, char *out)
 {
-    if (value == 0 || std::isnan(value))
-        return writeField(false, 0, 0, out);
-    const bool negative = value < 0;
-    const float magnitude = std::isinf(value) ? FLT_MAX : std::fabs(value);
     std::uint32_t bits;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    const int field = static_cast<int>(bits >> 23);
-    if (field == 0)
-        return formatExactly(negative, magnitude, out);
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = bits >> 31;
+    const int field = static_cast<int>(bits >> 23) & 0xff;
+    // Rare cases first, all decided by the exponent field: zero and subnormals, infinity and NaN.
+    if (field == 0 || field == 0xff) {
+        if (std::isnan(value) || value == 0)
+            return writeField(false, 0, 0, out);
+        return formatExactly(negative, std::isinf(value) ? FLT_MAX : std::fabs(value), out);
+    }
 
-    // magnitude = 0.ddd... * 10^exponent; scaled = ddd.ddd... The multiplication is off by at most
+    // |value| = 0.ddd... * 10^exponent; scaled = ddd.ddd... The multiplication is off by at most
     // about two ulps of scaled, far below the margin within which a tie is settled exactly.
-    const double wide = magnitude;
-    int exponent = scaling.decimalExponent[field] + (wide >= scaling.nextPowerOfTen[field]);
-    const double scaled = wide * scaling.powerOfTen(SignificantDigits - exponent);
+    const double magnitude = std::fabs(static_cast<double>(value));
+    int exponent = scaling.decimalExponent[field] + (magnitude >= scaling.nextPowerOfTen[field]);
+    const double scaled = magnitude * scaling.powerOfTen(SignificantDigits - exponent);
     int digits = static_cast<int>(scaled);
     const double fraction = scaled - digits; // exact: scaled < 1024
     constexpr double TieMargin = 1e-9;
@@ -122,9 +129,6 @@ char *formatResultValue(float value, char *out)
 
 char *formatResultCount(int count, char *out)
 {
-    const std::array<char, 3> &digits = digitTables.threeDigits[count];
-    const int leadingBlanks = count < 10 ? 2 : count < 100 ? 1 : 0;
-    for (int column = 0; column < ResultCountWidth; ++column)
-        out[column] = column < leadingBlanks ? ' ' : digits[column];
+    std::memcpy(out, fieldTables.count[count].data(), ResultCountWidth);
     return out + ResultCountWidth;
 }

@@ -72,15 +72,31 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-double secondsOf(const std::function<void()> &work)
+// Wall time and CPU time (user + system) of one piece of work. On a busy machine the wall time
+// also counts the waiting for a free core; the CPU time does not.
+struct Timing {
+    double seconds;
+    double cpuSeconds;
+};
+
+double cpuSecondsOf(const rusage &usage)
 {
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+Timing timingOf(const std::function<void()> &work)
+{
+    rusage before {}, after {};
+    getrusage(RUSAGE_SELF, &before);
     const auto start = Clock::now();
     work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    getrusage(RUSAGE_SELF, &after);
+    return { seconds, cpuSecondsOf(after) - cpuSecondsOf(before) };
 }
 
 struct ChildRun {
-    double seconds;
+    Timing timing;
     double peakMegabytes;
 };
 
@@ -104,7 +120,7 @@ ChildRun runProgram(const fs::path &program, const fs::path &folder)
         std::fprintf(stderr, "%s failed (status %d)\n", program.c_str(), status);
         std::exit(1);
     }
-    return { seconds, usage.ru_maxrss / 1024.0 };
+    return { { seconds, cpuSecondsOf(usage) }, usage.ru_maxrss / 1024.0 };
 }
 
 // The refined values of one factor, exponentials taken, line by line as the engine writes them.
@@ -147,49 +163,60 @@ int main(int argc, char **argv)
     writeRealisticGrid(folder / "B2F.dat");
 
     // Whole runs; the first one warms the page cache and is not counted.
-    std::vector<double> runSeconds;
+    std::vector<Timing> wholeRuns;
     double peakMegabytes = 0;
     for (int run = 0; run <= runs; ++run) {
         removeResults(folder);
         const ChildRun result = runProgram(program, folder);
         if (run > 0)
-            runSeconds.push_back(result.seconds);
+            wholeRuns.push_back(result.timing);
         peakMegabytes = std::max(peakMegabytes, result.peakMegabytes);
     }
 
     MeasuredGrid grid = readMeasuredGrid(folder / "B2F.dat");
     grid.takeLogarithms();
     int length10 = 0, length100 = 0;
-    std::vector<double> refineSeconds;
+    std::vector<Timing> refining;
     std::vector<float> values10, values100;
     for (int run = 0; run < runs; ++run) {
-        refineSeconds.push_back(secondsOf([&] {
+        refining.push_back(timingOf([&] {
             values10 = refinedValues(grid, 10, length10);
             values100 = refinedValues(grid, 100, length100);
         }));
     }
-    std::vector<double> writeSeconds;
+    std::vector<Timing> writing;
     for (int run = 0; run <= runs; ++run) {
         removeResults(folder);
-        const double seconds = secondsOf([&] {
+        const Timing timing = timingOf([&] {
             writeValues(folder / "F2B_10.dat", grid, values10, length10);
             writeValues(folder / "F2B_100.dat", grid, values100, length100);
         });
         if (run > 0)
-            writeSeconds.push_back(seconds);
+            writing.push_back(timing);
     }
     fs::remove_all(folder);
 
-    const double whole = median(runSeconds);
-    const double writing = median(writeSeconds);
-    std::printf("sub_kelvo at %d x %d points, median of %d runs\n", GridPoints, GridPoints, runs);
-    std::printf("  whole run                      %7.1f ms   (target <= %.0f ms: %s)\n", whole * 1e3,
-        TargetSeconds * 1e3, verdict(whole <= TargetSeconds));
-    std::printf("  format + write only            %7.1f ms\n", writing * 1e3);
-    std::printf("  whole run / format + write     %7.2f      (target <= %.1f: %s)\n", whole / writing, TargetRatio,
-        verdict(whole <= TargetRatio * writing));
-    std::printf("  refine + exp only (in process) %7.1f ms\n", median(refineSeconds) * 1e3);
-    std::printf("  peak memory of sub_kelvo       %7.1f MB   (target < %.0f MB: %s)\n", peakMegabytes,
+    const auto wall = [](const std::vector<Timing> &timings) {
+        std::vector<double> seconds;
+        for (const Timing &timing : timings)
+            seconds.push_back(timing.seconds);
+        return median(seconds);
+    };
+    const auto cpu = [](const std::vector<Timing> &timings) {
+        std::vector<double> seconds;
+        for (const Timing &timing : timings)
+            seconds.push_back(timing.cpuSeconds);
+        return median(seconds);
+    };
+    const double whole = wall(wholeRuns), written = wall(writing);
+    std::printf("sub_kelvo at %d x %d points, median of %d runs        wall       cpu\n", GridPoints, GridPoints, runs);
+    std::printf("  whole run                           %7.1f ms %7.1f ms   (target <= %.0f ms: %s)\n", whole * 1e3,
+        cpu(wholeRuns) * 1e3, TargetSeconds * 1e3, verdict(whole <= TargetSeconds));
+    std::printf("  format + write only                 %7.1f ms %7.1f ms\n", written * 1e3, cpu(writing) * 1e3);
+    std::printf("  whole run / format + write          %7.2f    %7.2f      (target <= %.1f: %s)\n", whole / written,
+        cpu(wholeRuns) / cpu(writing), TargetRatio, verdict(whole <= TargetRatio * written));
+    std::printf("  refine + exp only (in process)      %7.1f ms %7.1f ms\n", wall(refining) * 1e3, cpu(refining) * 1e3);
+    std::printf("  peak memory of sub_kelvo            %7.1f MB   (target < %.0f MB: %s)\n", peakMegabytes,
         TargetPeakMegabytes, verdict(peakMegabytes < TargetPeakMegabytes));
     return 0;
 }

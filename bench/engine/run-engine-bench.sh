@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds sub_kelvo and engine_bench (optimised) and times sub_kelvo at 25 x 25 points.
+# Usage: bash bench/engine/run-engine-bench.sh [build folder] [runs]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+runs=${2:-9}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target sub_kelvo engine_bench -j2 >/dev/null
+"$build/bin/engine_bench" "$build/bin/sub_kelvo" "$runs"
