@@ -25,22 +25,29 @@ QFont deviceFont(const QString &name, double points, bool bold, bool italic, con
     return font;
 }
 
+// Square caps let the short segments of a curve join without gaps and are much cheaper to
+// stroke than round ones.
 QPen canvasPen(const QColor &color, int screenPixels, double screenPixelScale)
 {
-    return QPen(color, std::max(1.0, screenPixels * screenPixelScale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(color, std::max(1.0, screenPixels * screenPixelScale), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
-void setPenIfChanged(QPainter &painter, const QPen &pen)
+// Sets the drawing pen unless the painter already has it; curves set the same pen for
+// thousands of segments in a row.
+void setCanvasPen(QPainter &painter, const QColor &color, int screenPixels, double screenPixelScale)
 {
-    if (painter.pen() != pen)
-        painter.setPen(pen);
+    const QPen &current = painter.pen();
+    const double width = std::max(1.0, screenPixels * screenPixelScale);
+    if (current.color() != color || current.widthF() != width || current.capStyle() != Qt::SquareCap
+        || current.style() != Qt::SolidLine)
+        painter.setPen(canvasPen(color, screenPixels, screenPixelScale));
 }
 
 // Draws text with its top-left corner at `topLeft`; returns the area covered.
 QRectF drawTextAt(QPainter &painter, const QString &text, const QFont &font, const QColor &color, QPointF topLeft)
 {
     painter.setFont(font);
-    setPenIfChanged(painter, QPen(color));
+    painter.setPen(QPen(color));
     const QFontMetricsF metrics(font, painter.device());
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
     return QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
@@ -57,7 +64,7 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     const double margin = penWidth / 2 + 1;
     switch (primitive.kind) {
     case CanvasPrimitiveKind::Line:
-        setPenIfChanged(painter, canvasPen(primitive.color, primitive.lineWidth, screenPixelScale));
+        setCanvasPen(painter, primitive.color, primitive.lineWidth, screenPixelScale);
         painter.drawLine(from, to);
         return QRectF(from, to).normalized().adjusted(-margin, -margin, margin, margin);
     case CanvasPrimitiveKind::Box: {
@@ -69,7 +76,7 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     }
     case CanvasPrimitiveKind::Circle: {
         const double radius = std::fabs(primitive.radius * scale.deviceUnitsPerUserX(area));
-        setPenIfChanged(painter, canvasPen(primitive.color, primitive.lineWidth, screenPixelScale));
+        setCanvasPen(painter, primitive.color, primitive.lineWidth, screenPixelScale);
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(from, radius, radius);
         return QRectF(from.x() - radius, from.y() - radius, 2 * radius, 2 * radius)
@@ -88,26 +95,59 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     return {};
 }
 
-// Keeps a layer small: most layers hold one colour on transparency, which fits one bit per pixel.
+// Keeps a layer small: most layers hold one colour on transparency, which fits one bit per
+// pixel; up to 256 colours fit one byte. Runs of one colour skip the colour look-up.
 QImage compactLayer(const QImage &layer)
 {
     const QImage argb = layer.convertToFormat(QImage::Format_ARGB32);
     QList<QRgb> colours;
-    std::unordered_map<QRgb, int> seen;
-    for (int y = 0; y < argb.height() && colours.size() <= 256; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if (seen.emplace(row[x], 0).second) {
-                colours.append(row[x]);
-                if (colours.size() > 256)
-                    break;
+    std::unordered_map<QRgb, uchar> indexOf;
+    const auto indexFor = [&](QRgb colour, QRgb &lastColour, int &lastIndex) {
+        if (colour != lastColour || lastIndex < 0) {
+            const auto found = indexOf.find(colour);
+            if (found != indexOf.end()) {
+                lastIndex = found->second;
+            } else {
+                if (colours.size() == 256)
+                    return -1;
+                lastIndex = static_cast<int>(colours.size());
+                indexOf.emplace(colour, static_cast<uchar>(lastIndex));
+                colours.append(colour);
             }
+            lastColour = colour;
+        }
+        return lastIndex;
+    };
+    QImage bytes(argb.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *out = bytes.scanLine(y);
+        QRgb lastColour = 0;
+        int lastIndex = -1;
+        for (int x = 0; x < argb.width(); ++x) {
+            const int index = indexFor(row[x], lastColour, lastIndex);
+            if (index < 0)
+                return argb; // too many colours to index
+            out[x] = static_cast<uchar>(index);
         }
     }
-    if (colours.size() > 256)
-        return argb;
-    const auto format = colours.size() <= 2 ? QImage::Format_MonoLSB : QImage::Format_Indexed8;
-    return argb.convertToFormat(format, colours, Qt::ThresholdDither | Qt::AvoidDither);
+    bytes.setColorTable(colours);
+    if (colours.size() > 2)
+        return bytes;
+    QImage bits(argb.size(), QImage::Format_MonoLSB);
+    bits.fill(0);
+    for (int y = 0; y < argb.height(); ++y) {
+        const uchar *in = bytes.constScanLine(y);
+        uchar *out = bits.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            if (in[x])
+                out[x >> 3] |= static_cast<uchar>(1u << (x & 7));
+        }
+    }
+    if (colours.size() == 1)
+        colours.append(colours.front());
+    bits.setColorTable(colours);
+    return bits;
 }
 }
 
