@@ -6,6 +6,7 @@
 #include "ResultFileWriter.h"
 
 #include <cmath>
+#include <exception>
 #include <ostream>
 #include <vector>
 
@@ -39,6 +40,10 @@ int runEngine(const std::filesystem::path &folder, std::ostream &console, std::o
         writeRefinedGrid(grid, 100, folder / "F2B_100.dat");
     } catch (const EngineError &error) {
         errors << "sub_kelvo: " << error.what() << std::endl;
+        return 1;
+    } catch (const std::exception &error) {
+        // Not expected (the reader admits only grids the splines can take); still one clear line.
+        errors << "sub_kelvo: 補間計算を続けられません（" << error.what() << "）。" << std::endl;
         return 1;
     }
     console << Title << "\n ---        計算終了        ---\nStop - Program terminated.\n" << std::flush;

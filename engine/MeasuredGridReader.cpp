@@ -24,7 +24,10 @@ std::string fieldWithoutBlanks(std::string_view line, std::size_t columns)
     return field;
 }
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 std::string_view takeDigits(std::string_view &text)
 {
@@ -100,7 +103,8 @@ std::optional<float> readValueField(std::string_view line)
         std::string digits(whole);
         if (digits.size() < ImpliedDecimals + 1)
             digits.insert(0, ImpliedDecimals + 1 - digits.size(), '0');
-        number = digits.substr(0, digits.size() - ImpliedDecimals) + "." + digits.substr(digits.size() - ImpliedDecimals);
+        number = digits.substr(0, digits.size() - ImpliedDecimals) + "."
+            + digits.substr(digits.size() - ImpliedDecimals);
     }
     if (number.front() == '.')
         number.insert(0, "0");
@@ -143,7 +147,8 @@ MeasuredGrid readMeasuredGrid(const std::filesystem::path &file)
         const std::optional<int> count = readCountField(line);
         const std::string where = name + " の " + std::to_string(lineNumber) + " 行目: ";
         if (!count)
-            throw EngineError(where + axis + " 方向の点の数「" + line.substr(0, CountColumns) + "」が整数ではありません。");
+            throw EngineError(
+                where + axis + " 方向の点の数「" + line.substr(0, CountColumns) + "」が整数ではありません。");
         if (*count < MeasuredGrid::MinCount || *count > MeasuredGrid::MaxCount)
             throw EngineError(where + axis + " 方向の点の数 " + std::to_string(*count) + " が "
                 + std::to_string(MeasuredGrid::MinCount) + " から " + std::to_string(MeasuredGrid::MaxCount)
@@ -159,8 +164,8 @@ MeasuredGrid readMeasuredGrid(const std::filesystem::path &file)
         nextLine("点の値");
         const std::optional<float> read = readValueField(line);
         if (!read)
-            throw EngineError(name + " の " + std::to_string(lineNumber) + " 行目: 値「" + line.substr(0, ValueColumns)
-                + "」が数値ではありません。");
+            throw EngineError(name + " の " + std::to_string(lineNumber) + " 行目: 値「"
+                + line.substr(0, ValueColumns) + "」が数値ではありません。");
         value = *read;
     }
     return grid;

@@ -96,7 +96,8 @@ void NotAKnotSpline::evaluateAtIntegers(int count, float *out) const
     const auto pieceCount = pieces_.size();
     for (std::size_t k = 0; k < pieceCount; ++k) {
         const bool last = k + 1 == pieceCount;
-        const int end = last ? count : static_cast<int>(std::min<double>(count, std::ceil(pieces_[k + 1].left)));
+        const int end
+            = last ? count : static_cast<int>(std::min<double>(count, std::ceil(pieces_[k + 1].left)));
         const Piece piece = pieces_[k];
         for (; t < end; ++t)
             out[t] = static_cast<float>(piece.at(t));

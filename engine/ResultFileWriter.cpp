@@ -15,7 +15,8 @@ ResultFileWriter::ResultFileWriter(std::filesystem::path target)
 {
     file_ = std::fopen(temporary_.c_str(), "wb");
     if (!file_)
-        throw EngineError(target_.filename().string() + " を作成できません（" + temporary_.filename().string() + "）。");
+        throw EngineError(
+            target_.filename().string() + " を作成できません（" + temporary_.filename().string() + "）。");
     // Our own buffer already collects whole blocks; a second copy in stdio would only cost time.
     std::setvbuf(file_, nullptr, _IONBF, 0);
 }
@@ -81,5 +82,6 @@ void ResultFileWriter::commit()
 
 void ResultFileWriter::failWriting()
 {
-    throw EngineError(target_.filename().string() + " を書き込めません（ディスクの空きと書き込み権限を確認してください）。");
+    throw EngineError(target_.filename().string()
+        + " を書き込めません（ディスクの空きと書き込み権限を確認してください）。");
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int SignificantDigits = 3;
 constexpr int ExponentFieldCount = 256; // biased binary exponents of a float
-constexpr int SmallestPower = -40;       // 10^-40 ... 10^45 cover every normal float's scaling
+constexpr int SmallestPower = -40; // 10^-40 ... 10^45 cover every normal float's scaling
 constexpr int LargestPower = 45;
 
 // Whole pieces of the field, copied with one store each: " 0.dddE" for every digit triple and
@@ -33,7 +33,8 @@ constexpr FieldTables fieldTables = [] {
     }
     for (int e = -ExponentOffset; e < ExponentOffset; ++e) {
         const int magnitude = (e < 0 ? -e : e) % 100;
-        tables.exponent[e + ExponentOffset] = { e < 0 ? '-' : '+', char('0' + magnitude / 10), char('0' + magnitude % 10), 0 };
+        tables.exponent[e + ExponentOffset]
+            = { e < 0 ? '-' : '+', char('0' + magnitude / 10), char('0' + magnitude % 10), 0 };
     }
     return tables;
 }();

@@ -81,7 +81,8 @@ struct Timing {
 
 double cpuSecondsOf(const rusage &usage)
 {
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 Timing timingOf(const std::function<void()> &work)
@@ -137,7 +138,8 @@ std::vector<float> refinedValues(const MeasuredGrid &logarithms, int factor, int
     return values;
 }
 
-void writeValues(const fs::path &target, const MeasuredGrid &grid, const std::vector<float> &values, int lineLength)
+void writeValues(
+    const fs::path &target, const MeasuredGrid &grid, const std::vector<float> &values, int lineLength)
 {
     ResultFileWriter writer(target);
     writer.writeCounts(grid.countX, grid.countY);
@@ -146,13 +148,17 @@ void writeValues(const fs::path &target, const MeasuredGrid &grid, const std::ve
     writer.commit();
 }
 
-const char *verdict(bool met) { return met ? "ok" : "MISSED"; }
+const char *verdict(bool met)
+{
+    return met ? "ok" : "MISSED";
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const fs::path program = argc > 1 ? fs::path(argv[1]) : fs::canonical("/proc/self/exe").parent_path() / "sub_kelvo";
+    const fs::path program
+        = argc > 1 ? fs::path(argv[1]) : fs::canonical("/proc/self/exe").parent_path() / "sub_kelvo";
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     if (!fs::exists(program)) {
         std::fprintf(stderr, "sub_kelvo not found at %s\n", program.c_str());
@@ -209,13 +215,16 @@ int main(int argc, char **argv)
         return median(seconds);
     };
     const double whole = wall(wholeRuns), written = wall(writing);
-    std::printf("sub_kelvo at %d x %d points, median of %d runs        wall       cpu\n", GridPoints, GridPoints, runs);
-    std::printf("  whole run                           %7.1f ms %7.1f ms   (target <= %.0f ms: %s)\n", whole * 1e3,
-        cpu(wholeRuns) * 1e3, TargetSeconds * 1e3, verdict(whole <= TargetSeconds));
-    std::printf("  format + write only                 %7.1f ms %7.1f ms\n", written * 1e3, cpu(writing) * 1e3);
-    std::printf("  whole run / format + write          %7.2f    %7.2f      (target <= %.1f: %s)\n", whole / written,
-        cpu(wholeRuns) / cpu(writing), TargetRatio, verdict(whole <= TargetRatio * written));
-    std::printf("  refine + exp only (in process)      %7.1f ms %7.1f ms\n", wall(refining) * 1e3, cpu(refining) * 1e3);
+    std::printf("sub_kelvo at %d x %d points, median of %d runs        wall       cpu\n", GridPoints,
+        GridPoints, runs);
+    std::printf("  whole run                           %7.1f ms %7.1f ms   (target <= %.0f ms: %s)\n",
+        whole * 1e3, cpu(wholeRuns) * 1e3, TargetSeconds * 1e3, verdict(whole <= TargetSeconds));
+    std::printf(
+        "  format + write only                 %7.1f ms %7.1f ms\n", written * 1e3, cpu(writing) * 1e3);
+    std::printf("  whole run / format + write          %7.2f    %7.2f      (target <= %.1f: %s)\n",
+        whole / written, cpu(wholeRuns) / cpu(writing), TargetRatio, verdict(whole <= TargetRatio * written));
+    std::printf("  refine + exp only (in process)      %7.1f ms %7.1f ms\n", wall(refining) * 1e3,
+        cpu(refining) * 1e3);
     std::printf("  peak memory of sub_kelvo            %7.1f MB   (target < %.0f MB: %s)\n", peakMegabytes,
         TargetPeakMegabytes, verdict(peakMegabytes < TargetPeakMegabytes));
     return 0;

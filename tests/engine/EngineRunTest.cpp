@@ -58,7 +58,8 @@ std::string formatted(float value)
 }
 
 const std::string Banner = "\n\n ---   スプライン補間計算   ---\n --- しばらくお待ちください ---\n\n";
-const std::string Closing = " ---   スプライン補間計算   ---\n ---        計算終了        ---\nStop - Program terminated.\n";
+const std::string Closing
+    = " ---   スプライン補間計算   ---\n ---        計算終了        ---\nStop - Program terminated.\n";
 
 } // namespace
 
@@ -106,7 +107,8 @@ TEST(EngineRun, RefinesAlongXThenAlongYInXMajorOrder)
 
     for (int factor : { 10, 100 }) {
         SCOPED_TRACE("factor " + std::to_string(factor));
-        const std::vector<std::string> lines = linesOf(folder.read(factor == 10 ? "F2B_10.dat" : "F2B_100.dat"));
+        const std::vector<std::string> lines
+            = linesOf(folder.read(factor == 10 ? "F2B_10.dat" : "F2B_100.dat"));
         const int refinedX = factor * (CountX - 1) + 1, refinedY = factor * (CountY - 1) + 1;
         ASSERT_EQ(lines.size(), 2u + refinedX * refinedY);
         EXPECT_EQ(lines[0], "  5");
@@ -138,7 +140,8 @@ TEST(EngineRun, RefinesAlongXThenAlongYInXMajorOrder)
         EXPECT_EQ(mismatches, 0);
         for (int p = 0; p + 1 < CountX; ++p) {
             for (int q = 0; q + 1 < CountY; ++q)
-                EXPECT_EQ(lines[2 + factor * p * refinedY + factor * q], formatted(static_cast<float>(values[p * CountY + q])));
+                EXPECT_EQ(lines[2 + factor * p * refinedY + factor * q],
+                    formatted(static_cast<float>(values[p * CountY + q])));
         }
     }
 }
@@ -150,16 +153,17 @@ TEST(EngineRun, WritesEveryRefinedValueAlsoBelowOne)
     struct Case {
         const char *name;
         std::vector<double> values; // 2 x 3 points
-        int p, q;                   // a measured point
-        const char *expected;       // its refined value
-        const char *everywhere;     // expected at every point, if the grid is constant
+        int p, q; // a measured point
+        const char *expected; // its refined value
+        const char *everywhere; // expected at every point, if the grid is constant
     };
     const std::vector<Case> cases = {
         { "zero and negative beside 0.5", { 0.5, 0, -1, 8, 3, 4 }, 0, 1, " 0.500E-01", nullptr },
         { "all zero or less", { 0, -1, 0, 0, -1, 0 }, 0, 0, " 0.100E+05", " 0.100E+05" },
         { "all 0.5", { 0.5, 0.5, 0.5, 0.5, 0.5, 0.5 }, 0, 0, " 0.500E+00", " 0.500E+00" },
         { "exactly 1 at a measured point", { 1, 4, 9, 16, 25, 36 }, 0, 0, " 0.100E+01", nullptr },
-        { "positive values of 100000 or more", { 100000, 0, 200000, 150000, 120000, 110000 }, 0, 1, " 0.100E+05", nullptr },
+        { "positive values of 100000 or more", { 100000, 0, 200000, 150000, 120000, 110000 }, 0, 1,
+            " 0.100E+05", nullptr },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +171,8 @@ TEST(EngineRun, WritesEveryRefinedValueAlsoBelowOne)
         folder.write("B2F.dat", measuredGridFile(2, 3, c.values));
         ASSERT_EQ(runIn(folder).status, 0);
         for (int factor : { 10, 100 }) {
-            const std::vector<std::string> lines = linesOf(folder.read(factor == 10 ? "F2B_10.dat" : "F2B_100.dat"));
+            const std::vector<std::string> lines
+                = linesOf(folder.read(factor == 10 ? "F2B_10.dat" : "F2B_100.dat"));
             const int refinedY = 2 * factor + 1;
             EXPECT_EQ(lines[2 + factor * c.p * refinedY + factor * c.q], c.expected) << "factor " << factor;
             if (c.everywhere) {

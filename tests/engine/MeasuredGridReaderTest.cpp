@@ -16,10 +16,10 @@ TEST(MeasuredGridReader, CountFieldIsColumnsOneToThreeWithBlanksIgnored)
         std::optional<int> count;
     };
     const std::vector<Case> cases = {
-        { " 07", 7 },       // written at input completion
-        { "007", 7 },       // written from a saved survey
+        { " 07", 7 }, // written at input completion
+        { "007", 7 }, // written from a saved survey
         { "  5", 5 },
-        { "5", 5 },         // short line: blank filled
+        { "5", 5 }, // short line: blank filled
         { "5  ", 5 },
         { "1 2", 12 },
         { "025 trailing text", 25 },
@@ -41,15 +41,15 @@ TEST(MeasuredGridReader, ValueFieldIsColumnsOneToTen)
     };
     const std::vector<Case> cases = {
         { "000123.456", 123.456f },
-        { "-000001.000", -1.0f },       // 11 characters: the tenth column ends the field
+        { "-000001.000", -1.0f }, // 11 characters: the tenth column ends the field
         { "1234567.891", 1234567.89f }, // likewise, a value of a million or more
         { "  12.5", 12.5f },
         { "1 2.5", 12.5f },
-        { "12345", 12.345f },           // no decimal point: thousandths
+        { "12345", 12.345f }, // no decimal point: thousandths
         { "5", 0.005f },
         { "-2500", -2.5f },
         { "", 0.0f },
-        { "          99", 0.0f },       // all ten columns blank
+        { "          99", 0.0f }, // all ten columns blank
         { "1.5E2", 150.0f },
         { "1.5d-1", 0.15f },
         { ".5", 0.5f },
@@ -57,7 +57,7 @@ TEST(MeasuredGridReader, ValueFieldIsColumnsOneToTen)
         { "1.2.3", std::nullopt },
         { ".", std::nullopt },
         { "1.0E", std::nullopt },
-        { "1.0E99", std::nullopt },     // beyond a 32-bit real
+        { "1.0E99", std::nullopt }, // beyond a 32-bit real
         { "\t12.5", std::nullopt },
     };
     for (const Case &c : cases)
@@ -68,8 +68,9 @@ TEST(MeasuredGridReader, ReadsCountsThenValuesXMajor)
 {
     ScratchFolder folder;
     // CR LF and LF line ends, a short line, text beyond the columns, lines after the last value.
-    folder.write("B2F.dat", " 03\r\n002 points\r\n000001.000\r\n000002.000\r\n3.5\n"
-                            "000004.000xyz\r\n-000001.000\r\n000006.000\r\nignored\r\n");
+    folder.write("B2F.dat",
+        " 03\r\n002 points\r\n000001.000\r\n000002.000\r\n3.5\n"
+        "000004.000xyz\r\n-000001.000\r\n000006.000\r\nignored\r\n");
     const MeasuredGrid grid = readMeasuredGrid(folder / "B2F.dat");
     ASSERT_EQ(grid.countX, 3);
     ASSERT_EQ(grid.countY, 2);
@@ -91,11 +92,13 @@ TEST(MeasuredGridReader, NamesTheLineOfEveryProblem)
     const std::vector<Case> cases = {
         { "empty file", "", "1 行目（X 方向の点の数）がありません" },
         { "no second count", " 02\r\n", "2 行目（Y 方向の点の数）がありません" },
-        { "last value missing", " 02\r\n 02\r\n1.0\r\n2.0\r\n3.0\r\n", "途中で終わっています: 6 行目（点の値）" },
+        { "last value missing", " 02\r\n 02\r\n1.0\r\n2.0\r\n3.0\r\n",
+            "途中で終わっています: 6 行目（点の値）" },
         { "count of one", "001\r\n 02\r\n", "1 行目: X 方向の点の数 1 が 2 から 25 までの範囲にありません" },
         { "count of 26", " 02\r\n 26\r\n", "2 行目: Y 方向の点の数 26 が" },
         { "count not a number", "x2\r\n 02\r\n", "1 行目: X 方向の点の数「x2」が整数ではありません" },
-        { "value not a number", " 02\r\n 02\r\n1.0\r\n2.0\r\n3.0O\r\n4.0\r\n", "5 行目: 値「3.0O」が数値ではありません" },
+        { "value not a number", " 02\r\n 02\r\n1.0\r\n2.0\r\n3.0O\r\n4.0\r\n",
+            "5 行目: 値「3.0O」が数値ではありません" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

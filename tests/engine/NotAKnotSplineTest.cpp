@@ -81,7 +81,8 @@ TEST(NotAKnotSpline, MatchesReferenceValues)
         std::vector<double> x, f, t, expected;
     };
     const std::vector<Case> cases = {
-        { "six uneven points", { 0, 1, 2.5, 3, 4.5, 7 }, { 1, -2, 0.5, 3, 2, -1 }, { -0.5, 0.3, 1.7, 2.75, 3.9, 6.2, 7.5 },
+        { "six uneven points", { 0, 1, 2.5, 3, 4.5, 7 }, { 1, -2, 0.5, 3, 2, -1 },
+            { -0.5, 0.3, 1.7, 2.75, 3.9, 6.2, 7.5 },
             { 3.62837407013815, -0.2362261424017, -1.9935946156571, 1.80830676585193, 3.71442465462274,
                 -3.08867389302161, 3.20977683315622 } },
         { "five points ten apart", { 0, 10, 20, 30, 40 }, { 2.3, 4.1, 6.8, 5.2, 3.9 }, { 3, 15, 27, 36, 40 },
@@ -118,7 +119,8 @@ TEST(NotAKnotSpline, FirstTwoAndLastTwoPiecesFormOneCubic)
                 ys[k] = spline(xs[k]);
             }
             for (double t = otherLeft; t < otherRight; t += (otherRight - otherLeft) / 7)
-                EXPECT_NEAR(spline(t), cubicThrough(xs, ys, t), 1e-9) << (atStart ? "start" : "end") << ", t = " << t;
+                EXPECT_NEAR(spline(t), cubicThrough(xs, ys, t), 1e-9)
+                    << (atStart ? "start" : "end") << ", t = " << t;
         }
     }
 }

@@ -38,8 +38,8 @@ std::string reference(float value)
         digits = std::to_string(n);
     }
     char field[16];
-    std::snprintf(field, sizeof field, "%c0.%sE%c%02d", value < 0 ? '-' : ' ', digits.c_str(), exponent < 0 ? '-' : '+',
-        std::abs(exponent));
+    std::snprintf(field, sizeof field, "%c0.%sE%c%02d", value < 0 ? '-' : ' ', digits.c_str(),
+        exponent < 0 ? '-' : '+', std::abs(exponent));
     return field;
 }
 
@@ -59,13 +59,13 @@ TEST(ResultFormat, WritesTenCharacterExponentFields)
         { 0.05f, " 0.500E-01" },
         { 1e-10f, " 0.100E-09" },
         { 999.4f, " 0.999E+03" },
-        { 999.5f, " 0.100E+04" },      // exact tie, carried into the exponent
-        { 2345.0f, " 0.235E+04" },     // exact ties round away from zero
+        { 999.5f, " 0.100E+04" }, // exact tie, carried into the exponent
+        { 2345.0f, " 0.235E+04" }, // exact ties round away from zero
         { 1.125f, " 0.113E+01" },
         { 0.3125f, " 0.313E+00" },
         { std::nextafter(2345.0f, 0.0f), " 0.234E+04" },
         { std::nextafter(1.125f, 2.0f), " 0.113E+01" },
-        { 0.1235f, " 0.123E+00" },     // the float lies just below the decimal tie
+        { 0.1235f, " 0.123E+00" }, // the float lies just below the decimal tie
         { -123.4f, "-0.123E+03" },
         { std::numeric_limits<float>::denorm_min(), " 0.140E-44" },
         { FLT_MAX, " 0.340E+39" },
@@ -91,13 +91,15 @@ TEST(ResultFormat, RoundsLikeTheExactDecimalValue)
     for (int tie = 1005; tie < 10000; tie += 10) {
         for (float scale : { 1.0f, 0.5f, 0.25f, 0.125f, 0.0625f, 1024.0f }) {
             const float value = tie * scale;
-            values.insert(values.end(), { value, std::nextafter(value, 0.0f), std::nextafter(value, FLT_MAX) });
+            values.insert(
+                values.end(), { value, std::nextafter(value, 0.0f), std::nextafter(value, FLT_MAX) });
         }
     }
     int mismatches = 0;
     for (float value : values) {
         if (formatted(value) != reference(value) && ++mismatches <= 10)
-            ADD_FAILURE() << "value " << value << ": " << formatted(value) << " instead of " << reference(value);
+            ADD_FAILURE() << "value " << value << ": " << formatted(value) << " instead of "
+                          << reference(value);
     }
     EXPECT_EQ(mismatches, 0);
 }
@@ -105,7 +107,8 @@ TEST(ResultFormat, RoundsLikeTheExactDecimalValue)
 TEST(ResultFormat, CountsAreRightAlignedInThreeColumns)
 {
     char field[ResultCountWidth];
-    for (const auto &[count, expected] : std::vector<std::pair<int, std::string>> { { 2, "  2" }, { 7, "  7" }, { 25, " 25" } }) {
+    for (const auto &[count, expected] :
+        std::vector<std::pair<int, std::string>> { { 2, "  2" }, { 7, "  7" }, { 25, " 25" } }) {
         formatResultCount(count, field);
         EXPECT_EQ(std::string(field, ResultCountWidth), expected);
     }
