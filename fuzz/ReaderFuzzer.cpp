@@ -20,7 +20,7 @@
 
 namespace {
 
-// Readers that take a path read this file, unique per fuzzing process.
+// The result file reader takes a path: it reads this file, unique per fuzzing process.
 const QString &scratchPath()
 {
     // Memory-backed when available: rewriting a file on disk costs milliseconds per input.
@@ -40,14 +40,17 @@ void readResultFile(const QByteArray &content)
 {
     if (!writeScratch(content))
         return;
-    ResultFileReader reader;
+    // One reader for all inputs: it keeps its large block buffer between files.
+    static ResultFileReader reader;
     if (!reader.open(scratchPath()))
         return;
     // As the map window does: header counts must describe a grid of 2 … 25 points.
     const int countX = reader.headerCountX();
     const int countY = reader.headerCountY();
-    if (countX < 2 || countX > 25 || countY < 2 || countY > 25)
+    if (countX < 2 || countX > 25 || countY < 2 || countY > 25) {
+        reader.close();
         return;
+    }
     const int columns = 10 * (countX - 1) + 1;
     const int rows = 10 * (countY - 1) + 1;
     std::vector<double> grid(std::size_t(columns) * rows);
@@ -69,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
         break;
     case 1: {
         MeasuredGrid grid;
-        if (writeScratch(content))
-            (void)EngineInputFile::read(scratchPath(), grid);
+        (void)EngineInputFile::parse(content, grid);
         break;
     }
     case 2:

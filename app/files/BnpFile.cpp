@@ -5,10 +5,7 @@
 
 FileResult BnpFile::read(SurveyRecord &record, const QString &path)
 {
-    QByteArray content;
-    if (FileResult result = SurveyTextReader::load(path, content); !result)
-        return result;
-    return parse(record, content);
+    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) { return parse(record, content); });
 }
 
 FileResult BnpFile::parse(SurveyRecord &record, const QByteArray &content)
@@ -26,21 +23,13 @@ FileResult BnpFile::parse(SurveyRecord &record, const QByteArray &content)
         return reader.result();
     record.MeshCountY = double(meshY);
 
-    const SurveyValue *largest = nullptr;
-    const SurveyValue *smallest = nullptr;
     for (int i = 1; i <= meshX + 1; ++i) {
         for (int j = 1; j <= meshY + 1; ++j) {
-            SurveyValue &value = record.MeasuredDose[i][j];
-            if (!reader.readNumber(value))
+            if (!reader.readNumber(record.MeasuredDose[i][j]))
                 return reader.result();
-            if (!largest || value.toDouble() > largest->toDouble())
-                largest = &value;
-            if (!smallest || value.toDouble() < smallest->toDouble())
-                smallest = &value;
         }
     }
-    record.DoseMax = *largest;
-    record.DoseMin = *smallest;
+    SurveySections::recordDoseRange(record, meshX + 1, meshY + 1);
 
     int levels = 0;
     if (!reader.readCount(0, SurveyRecord::LevelCount, levels))

@@ -40,9 +40,11 @@ FileResult EngineInputFile::writeFromMeasuredDose(const SurveyRecord &record, co
 
 FileResult EngineInputFile::read(const QString &path, MeasuredGrid &grid)
 {
-    QByteArray content;
-    if (FileResult result = SurveyTextReader::load(path, content); !result)
-        return result;
+    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) { return parse(content, grid); });
+}
+
+FileResult EngineInputFile::parse(const QByteArray &content, MeasuredGrid &grid)
+{
     SurveyTextReader reader(content);
     int pointsX = 0, pointsY = 0;
     if (!reader.readCount(2, SurveyRecord::MaxPoints, pointsX) || !reader.readCount(2, SurveyRecord::MaxPoints, pointsY))

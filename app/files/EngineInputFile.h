@@ -4,6 +4,7 @@
 #include "files/MeasuredGrid.h"
 #include "survey/SurveyRecord.h"
 
+#include <QByteArray>
 #include <QString>
 
 // "B2F.dat", the measured grid handed to sub_kelvo: two three-character count lines, then one
@@ -21,4 +22,6 @@ public:
     static FileResult writeFromMeasuredDose(const SurveyRecord &record, const QString &path);
     // Reads the file back: counts (2..25) and values, as written.
     static FileResult read(const QString &path, MeasuredGrid &grid);
+    // The same from the file's bytes.
+    static FileResult parse(const QByteArray &content, MeasuredGrid &grid);
 };

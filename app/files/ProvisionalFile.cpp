@@ -44,10 +44,7 @@ FileResult ProvisionalFile::write(const SurveyRecord &record, const QString &com
 
 FileResult ProvisionalFile::read(SurveyRecord &record, const QString &path)
 {
-    QByteArray content;
-    if (FileResult result = SurveyTextReader::load(path, content); !result)
-        return result;
-    return parse(record, content);
+    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) { return parse(record, content); });
 }
 
 FileResult ProvisionalFile::parse(SurveyRecord &record, const QByteArray &content)

@@ -9,24 +9,6 @@ namespace {
 
 const QString commentCaption = QStringLiteral("コメント");
 
-// Records DoseMax and DoseMin as the largest and smallest of the grid just read.
-void scanDoseRange(SurveyRecord &record, int pointsX, int pointsY)
-{
-    const SurveyValue *largest = &record.MeasuredDose[1][1];
-    const SurveyValue *smallest = largest;
-    for (int j = 1; j <= pointsY; ++j) {
-        for (int i = 1; i <= pointsX; ++i) {
-            const SurveyValue &value = record.MeasuredDose[i][j];
-            if (value.toDouble() > largest->toDouble())
-                largest = &value;
-            if (value.toDouble() < smallest->toDouble())
-                smallest = &value;
-        }
-    }
-    record.DoseMax = *largest;
-    record.DoseMin = *smallest;
-}
-
 } // namespace
 
 FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path, DoseRowSource source)
@@ -62,10 +44,7 @@ FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path
 
 FileResult SurveyDataFile::read(SurveyRecord &record, const QString &path)
 {
-    QByteArray content;
-    if (FileResult result = SurveyTextReader::load(path, content); !result)
-        return result;
-    return parse(record, content);
+    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) { return parse(record, content); });
 }
 
 FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content)
@@ -92,7 +71,7 @@ FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content
                 return reader.result();
         }
     }
-    scanDoseRange(record, pointsX, pointsY);
+    SurveySections::recordDoseRange(record, pointsX, pointsY);
 
     if (!SurveySections::readConditions(reader, record) || !SurveySections::readLayoutAndScale(reader, record)
         || !SurveySections::readRatios(reader, record))
@@ -109,13 +88,11 @@ FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content
 
 FileResult SurveyDataFile::readFirstLine(const QString &path, QString &line)
 {
-    QByteArray content;
-    if (FileResult result = SurveyTextReader::load(path, content); !result)
-        return result;
-    SurveyTextReader reader(content);
-    QString text;
-    if (!reader.readText(text))
+    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) {
+        SurveyTextReader reader(content);
+        QString text;
+        if (reader.readText(text))
+            line = text;
         return reader.result();
-    line = text;
-    return FileResult::success();
+    });
 }

@@ -105,6 +105,23 @@ bool readLayoutAndScale(SurveyTextReader &reader, SurveyRecord &record)
     return readNumbers(reader, record, std::begin(scaleNumbers), std::end(scaleNumbers));
 }
 
+void recordDoseRange(SurveyRecord &record, int pointsX, int pointsY)
+{
+    const SurveyValue *largest = &record.MeasuredDose[1][1];
+    const SurveyValue *smallest = largest;
+    for (int j = 1; j <= pointsY; ++j) {
+        for (int i = 1; i <= pointsX; ++i) {
+            const SurveyValue &value = record.MeasuredDose[i][j];
+            if (value.toDouble() > largest->toDouble())
+                largest = &value;
+            if (value.toDouble() < smallest->toDouble())
+                smallest = &value;
+        }
+    }
+    record.DoseMax = *largest;
+    record.DoseMin = *smallest;
+}
+
 void writeRatios(SurveyTextWriter &writer, const SurveyRecord &record)
 {
     writer.formatted(NumberFormat::twoDotThree(record.CanvasRatioA.toDouble()));

@@ -37,6 +37,9 @@ bool readConditions(SurveyTextReader &reader, SurveyRecord &record);
 void writeLayoutAndScale(SurveyTextWriter &writer, const SurveyRecord &record);
 bool readLayoutAndScale(SurveyTextReader &reader, SurveyRecord &record);
 
+// DoseMax and DoseMin ← the largest and smallest of MeasuredDose[1..pointsX][1..pointsY].
+void recordDoseRange(SurveyRecord &record, int pointsX, int pointsY);
+
 // CanvasRatioA and CanvasRatioB with the picture "00.000".
 void writeRatios(SurveyTextWriter &writer, const SurveyRecord &record);
 bool readRatios(SurveyTextReader &reader, SurveyRecord &record);

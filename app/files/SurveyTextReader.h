@@ -18,6 +18,14 @@ public:
     explicit SurveyTextReader(const QByteArray &content);
     // Reads the whole file; fails when it cannot be opened or is implausibly large.
     static FileResult load(const QString &path, QByteArray &content);
+    // Loads the file and hands its bytes to `parse`.
+    template <class Parse> static FileResult parseFile(const QString &path, Parse parse)
+    {
+        QByteArray content;
+        if (FileResult result = load(path, content); !result)
+            return result;
+        return parse(content);
+    }
 
     // The rest of the current line (a whole line after a number item), then the next line.
     bool readText(QString &text);
