@@ -45,9 +45,13 @@ BandMask::BandMask(const ConstGridView &grid, int xmax, int ymax, const FillBand
         const int y1 = std::min(y0 + Tile - 1, ymax);
         for (int x0 = 0; x0 <= xmax; x0 += Tile) {
             const int x1 = std::min(x0 + Tile - 1, xmax);
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x)
-                    m_cells[index(x, y)] = band.contains(grid(x, y)) ? 1 : 0;
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = x0; x <= x1; ++x) {
+                    const bool inBand = band.contains(grid(x, y));
+                    m_cells[index(x, y)] = inBand ? 1 : 0;
+                    m_any = m_any || inBand;
+                }
+            }
         }
     }
 }

@@ -36,6 +36,8 @@ public:
     int xmax() const { return m_xmax; }
     int ymax() const { return m_ymax; }
     bool painted(int x, int y) const { return m_cells[index(x, y)] != 0; }
+    // True when at least one element is painted.
+    bool any() const { return m_any; }
     // The elements of column x, y = 0 … ymax, one byte each.
     const std::uint8_t *column(int x) const { return &m_cells[index(x, 0)]; }
 
@@ -44,6 +46,7 @@ private:
 
     int m_xmax;
     int m_ymax;
+    bool m_any = false;
     std::vector<std::uint8_t> m_cells; // column by column
 };
 

@@ -1,0 +1,6 @@
+#include "map/MapDrawing.h"
+
+void RepairCurveBreaks()
+{
+    DrawMapMesh();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/FormWindow.h"
+
+class Canvas;
+
+// The print page: never shown, it holds a page-sized canvas onto which every map drawing is
+// repeated with the print page's font sizes and colours; printing and image saving take it.
+class Form10 : public FormWindow
+{
+    Q_OBJECT
+public:
+    static Form10 &instance();
+
+    // Resolution of the page image: sharp enough for paper.
+    static constexpr double PageDpi = 300;
+
+    Canvas *Picture1;
+
+private:
+    Form10();
+    friend class SingleWindow<Form10>;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "ui/FormWindow.h"
+
+#include <array>
+
+class Canvas;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The map window: the survey's description, the engine run and the loading of its results,
+// the eleven level rows that draw isodose curves or fill bands on the map canvas (and on the
+// print page of Form10), and the map-wide commands of the bottom row. Handlers are spread over
+// one file per concern: Form5.cpp (controls, load, level table), Form5_Engine.cpp (engine run,
+// result loading), Form5_Housekeeping.cpp (clear, save, image, print, leave).
+class Form5 : public FormWindow
+{
+    Q_OBJECT
+public:
+    static Form5 &instance();
+
+    static constexpr int LevelCount = 11;
+
+    // Left column: the survey's description, read-only.
+    QLabel *Label4, *Label2, *Label21, *Label22, *Label23, *Label24, *Label6, *Label7, *Label5,
+        *Label26, *Label25, *Label34, *Label35, *Label29, *Label27, *Label28, *Label18;
+    QLineEdit *Text3, *Text4, *Text5, *Text6, *Text2, *Text1, *Text11, *Text7, *Text27, *Text14,
+        *Text8, *Text13, *Text26;
+
+    // Left column, below: how to draw the levels.
+    QLabel *Label10, *Label13, *Label14, *Label19, *Label20, *Label15, *Label30, *Label31, *Label32;
+    QLabel *Picture4;
+
+    // Middle column: steps ① and ②, the measured range, step ③ with the level table.
+    QLabel *Label11, *Label12, *Label3, *Label37, *Label9, *Label38, *Label1, *Label33;
+    QPushButton *Command13, *Command14;
+    QGroupBox *Frame1;
+    QRadioButton *Option1, *Option2;
+    Canvas *Picture7; // the colour swatches beside the level rows
+    QLineEdit *Text15, *Text16, *Text17, *Text18, *Text19, *Text20, *Text21, *Text22, *Text23,
+        *Text24, *Text25;
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7,
+        *Command8, *Command9, *Command10, *Command11;
+    QPushButton *Command21, *Command12;
+
+    // The map canvas.
+    Canvas *Picture1;
+
+    // Bottom row.
+    QPushButton *Command20, *Command18, *Command15, *Command19, *Command17, *Command16;
+
+    void Form_Load() override;
+
+    // Level table (Form5.cpp).
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Option1_Click();
+    void Option2_Click();
+    // Enter in level box k (Text15 … Text25) moves the focus to its button.
+    void LevelText_KeyDown(int level, int keyCode);
+
+    // Engine run and result loading (Form5_Engine.cpp).
+    void Command13_Click();
+    void Command14_Click();
+
+    // Curve-break repair and the bottom row (Form5_Housekeeping.cpp).
+    void Command21_Click();
+    void Command18_Click();
+    void Command15_Click();
+    void Command17_Click();
+    void Command19_Click();
+    void Command16_Click();
+    // Return to the input window (Form5_Return.cpp).
+    void Command20_Click();
+
+    // Level box and button of level k = 1 … 11.
+    QLineEdit *levelBox(int level) const { return m_levelBoxes[std::size_t(level - 1)]; }
+    QPushButton *levelButton(int level) const { return m_levelButtons[std::size_t(level - 1)]; }
+
+protected:
+    void Form_Unload(bool &cancel) override;
+
+private:
+    Form5();
+    friend class SingleWindow<Form5>;
+
+    void createDescription();
+    void createInstructions();
+    void createSteps();
+    void createLevelTable();
+    void createMapCanvas();
+    void createBottomRow();
+    void connectHandlers();
+
+    // The handler of level button k.
+    void drawLevelButton(int level);
+
+    std::array<QLineEdit *, LevelCount> m_levelBoxes{};
+    std::array<QPushButton *, LevelCount> m_levelButtons{};
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+class Canvas;
+
+// How the room layout overlay looks on a map canvas: the map canvas draws the figures darker
+// and thinner than the print page.
+struct LayoutOverlayStyle
+{
+    QColor figureColor; // table, ellipse and rectangles
+    int tableWidth;
+    int figureWidth; // ellipse and rectangles
+};
+
+// Creates the overlay elements of the room layout on `canvas` with their kinds and colours;
+// DrawMapLayout places them.
+void styleLayoutOverlay(Canvas &canvas, const LayoutOverlayStyle &style);
