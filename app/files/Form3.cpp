@@ -14,8 +14,8 @@ Form3 &Form3::instance() { return SingleWindow<Form3>::get(); }
 Form3::Form3()
 {
     setClientSizeTwips(5295, 8955);
-    Label1 = new QLabel(QStringLiteral("ファイルを選択して下さい"), this);
-    placeTwips(Label1, 360, 120);
+    centerOnScreen();
+    Label1 = newLabel(QStringLiteral("ファイルを選択して下さい"), 360, 120);
     Drive1 = new DriveListBox(this);
     placeTwips(Drive1, 120, 480, 5055, 345);
     Dir1 = new DirListBox(this);
@@ -24,14 +24,10 @@ Form3::Form3()
     File1->setPattern(QStringLiteral("*.bnp;*.kvd"));
     File1->setPath(Dir1->path());
     placeTwips(File1, 120, 2520, 5055, 4590);
-    Label3 = new QLabel(QStringLiteral("この散乱線分布データについてのコメント"), this);
-    placeTwips(Label3, 240, 7320);
-    Text1 = new QLineEdit(this);
-    placeTwips(Text1, 120, 7680, 5055, 420);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    placeTwips(Command1, 1440, 8280, 1095, 495);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    placeTwips(Command2, 2880, 8280, 1095, 495);
+    Label3 = newLabel(QStringLiteral("この散乱線分布データについてのコメント"), 240, 7320);
+    Text1 = newTextBox(120, 7680, 5055, 420);
+    Command1 = newButton(QStringLiteral("OK"), 1440, 8280, 1095, 495);
+    Command2 = newButton(QStringLiteral("Cancel"), 2880, 8280, 1095, 495);
 
     connect(Drive1, &DriveListBox::driveChanged, this, &Form3::Drive1_Change);
     connect(Dir1, &DirListBox::pathChanged, this, &Form3::Dir1_Change);

@@ -91,12 +91,9 @@ Form7::Form7()
     placeTwips(Label1, 3600, 3330, 7800, 555);
 
     const QFont buttonFont = makeFont(QStringLiteral("メイリオ"), 14.25);
-    Command3 = new QPushButton(QStringLiteral("散乱線分布図 新規作成"), this);
-    placeTwips(Command3, 2400, 6600, 3615, 855);
-    Command4 = new QPushButton(QStringLiteral("散乱線分布図 検索・修正"), this);
-    placeTwips(Command4, 6480, 6600, 3615, 855);
-    Command5 = new QPushButton(QStringLiteral("終　了"), this);
-    placeTwips(Command5, 10560, 6600, 2175, 855);
+    Command3 = newButton(QStringLiteral("散乱線分布図 新規作成"), 2400, 6600, 3615, 855);
+    Command4 = newButton(QStringLiteral("散乱線分布図 検索・修正"), 6480, 6600, 3615, 855);
+    Command5 = newButton(QStringLiteral("終　了"), 10560, 6600, 2175, 855);
     Command5->setToolTip(QStringLiteral("   ---  Bye  ---   "));
     for (QPushButton *button : { Command3, Command4, Command5 }) {
         button->setFont(buttonFont);

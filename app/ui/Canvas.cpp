@@ -359,44 +359,25 @@ void Canvas::fillBySampling(const std::function<std::optional<QColor>(double x, 
     drawRaster(layer);
 }
 
-void Canvas::connectOverlay(OverlayElement &element)
+template <class Element>
+Element &Canvas::overlay(std::map<QString, std::unique_ptr<Element>> &elements, std::vector<const Element *> &order,
+    const QString &name)
 {
-    element.setChangeNotifier([this] { update(); });
-    update();
-}
-
-OverlayShape &Canvas::shape(const QString &name)
-{
-    auto &slot = shapes_[name];
+    auto &slot = elements[name];
     if (!slot) {
-        slot = std::make_unique<OverlayShape>();
-        shapeOrder_.push_back(slot.get());
-        connectOverlay(*slot);
+        slot = std::make_unique<Element>();
+        order.push_back(slot.get());
+        slot->setChangeNotifier([this] { update(); });
+        update();
     }
     return *slot;
 }
 
-OverlayLine &Canvas::line(const QString &name)
-{
-    auto &slot = lines_[name];
-    if (!slot) {
-        slot = std::make_unique<OverlayLine>();
-        lineOrder_.push_back(slot.get());
-        connectOverlay(*slot);
-    }
-    return *slot;
-}
+OverlayShape &Canvas::shape(const QString &name) { return overlay(shapes_, shapeOrder_, name); }
 
-OverlayLabel &Canvas::label(const QString &name)
-{
-    auto &slot = labels_[name];
-    if (!slot) {
-        slot = std::make_unique<OverlayLabel>();
-        labelOrder_.push_back(slot.get());
-        connectOverlay(*slot);
-    }
-    return *slot;
-}
+OverlayLine &Canvas::line(const QString &name) { return overlay(lines_, lineOrder_, name); }
+
+OverlayLabel &Canvas::label(const QString &name) { return overlay(labels_, labelOrder_, name); }
 
 bool Canvas::hasOverlay(const QString &name) const
 {

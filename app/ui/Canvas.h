@@ -125,7 +125,9 @@ private:
     QFont canvasFont(double pixelsPerPoint) const;
     void drawOverlays(QPainter &painter, const QRectF &area, double pixelScale) const;
     void replay(QPainter &painter, const QRectF &area, double pixelScale) const;
-    void connectOverlay(OverlayElement &element);
+    template <class Element>
+    Element &overlay(std::map<QString, std::unique_ptr<Element>> &elements, std::vector<const Element *> &order,
+        const QString &name);
 
     CanvasScale scale_;
     double imageDpi_ = kScreenDpi;

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -114,6 +116,27 @@ void FormWindow::placeTwips(QWidget *control, int left, int top)
 {
     control->adjustSize();
     control->move(twipsToPixels(left), twipsToPixels(top));
+}
+
+QLabel *FormWindow::newLabel(const QString &text, int left, int top)
+{
+    auto *label = new QLabel(text, this);
+    placeTwips(label, left, top);
+    return label;
+}
+
+QPushButton *FormWindow::newButton(const QString &caption, int left, int top, int width, int height)
+{
+    auto *button = new QPushButton(caption, this);
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+QLineEdit *FormWindow::newTextBox(int left, int top, int width, int height)
+{
+    auto *box = new QLineEdit(this);
+    placeTwips(box, left, top, width, height);
+    return box;
 }
 
 void FormWindow::setBackgroundPicture(const QPixmap &picture)

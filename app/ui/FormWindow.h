@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // Geometry in twips (1/1440 inch) as the windows are laid out; one screen pixel is 15 twips.
@@ -55,6 +57,11 @@ public:
     static void connectLostFocus(QWidget *control, std::function<void()> handler);
 
 protected:
+    // Controls of this window, created and placed in one step (twips).
+    QLabel *newLabel(const QString &text, int left, int top);
+    QPushButton *newButton(const QString &caption, int left, int top, int width, int height);
+    QLineEdit *newTextBox(int left, int top, int width, int height);
+
     // Called when the user closes the window with the title-bar close box; set cancel to keep
     // the window open. The default lets the window hide.
     virtual void Form_Unload(bool &cancel) { (void)cancel; }
