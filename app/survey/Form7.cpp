@@ -2,6 +2,7 @@
 
 #include "files/Form3.h"
 #include "input/Form1.h"
+#include "map/Form5.h"
 #include "survey/InitSurvey.h"
 #include "survey/SurveyRecord.h"
 #include "ui/Canvas.h"
@@ -111,8 +112,7 @@ void Form7::Form_Load()
     Label5->adjustSize();
     // Creating these three here means they exist (hidden) from program start.
     Form1::instance().setWindowTitle(QStringLiteral("Kelvo"));
-    // PENDING(map window): Form5::instance().setWindowTitle(QStringLiteral("散乱線分布図"));
-    // goes here (with #include "map/Form5.h") as soon as the map window is built.
+    Form5::instance().setWindowTitle(QStringLiteral("散乱線分布図"));
     Form3::instance().setWindowTitle(QStringLiteral("ファイルデータ読み込み"));
 }
 

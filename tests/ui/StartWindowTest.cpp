@@ -2,6 +2,7 @@
 #include "files/Form8.h"
 #include "files/Form9.h"
 #include "input/Form1.h"
+#include "map/Form5.h"
 #include "survey/Form7.h"
 #include "survey/SurveyRecord.h"
 #include "ui/Canvas.h"
@@ -45,8 +46,10 @@ TEST(StartWindowTest, LoadWritesTheDateLineAndTheCaptionsOfTheHiddenTaskWindows)
     EXPECT_EQ(start.windowTitle(), QStringLiteral("   Kelvo ： Ｘ線診療室内 散乱線分布図作成"));
     EXPECT_EQ(start.Label5->text(), Form7::dateLine(QDate::currentDate()));
     EXPECT_EQ(Form1::instance().windowTitle(), QStringLiteral("Kelvo"));
+    EXPECT_EQ(Form5::instance().windowTitle(), QStringLiteral("散乱線分布図"));
     EXPECT_EQ(Form3::instance().windowTitle(), QStringLiteral("ファイルデータ読み込み"));
     EXPECT_FALSE(Form1::instance().isVisible());
+    EXPECT_FALSE(Form5::instance().isVisible());
     EXPECT_FALSE(Form3::instance().isVisible());
     EXPECT_EQ(start.Command3->text(), QStringLiteral("散乱線分布図 新規作成"));
     EXPECT_EQ(start.Command4->text(), QStringLiteral("散乱線分布図 検索・修正"));
