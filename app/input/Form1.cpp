@@ -11,11 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#if __has_include("map/Form5.h") && __has_include("map/Form10.h")
 #include "map/Form10.h"
 #include "map/Form5.h"
-#define KELVO_HAS_MAP_WINDOWS 1
-#endif
 
 namespace {
 
@@ -322,13 +319,34 @@ void Form1::connectHandlers()
 
     connect(Picture1, &Canvas::mouseDown, this, &Form1::Picture1_MouseDown);
     connect(Picture1, &Canvas::mouseMoved, this, &Form1::Picture1_MouseMove);
+
+    const std::pair<QPushButton *, void (Form1::*)()> buttons[] = {
+        {Command14, &Form1::Command14_Click}, {Command13, &Form1::Command13_Click},
+        {Command15, &Form1::Command15_Click}, {Command10, &Form1::Command10_Click},
+        {Command11, &Form1::Command11_Click}, {Command2, &Form1::Command2_Click},
+        {Command5, &Form1::Command5_Click},   {Command12, &Form1::Command12_Click},
+        {Command17, &Form1::Command17_Click}, {Command18, &Form1::Command18_Click},
+        {Command16, &Form1::Command16_Click}, {Command20, &Form1::Command20_Click},
+        {Command23, &Form1::Command23_Click}, {Command4, &Form1::Command4_Click},
+        {Command22, &Form1::Command22_Click},
+    };
+    for (const auto &[button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, handler);
+
+    const std::pair<QLineEdit *, void (Form1::*)(int)> conditionBoxes[] = {
+        {Text3, &Form1::Text3_KeyDown},   {Text4, &Form1::Text4_KeyDown},
+        {Text5, &Form1::Text5_KeyDown},   {Text6, &Form1::Text6_KeyDown},
+        {Text7, &Form1::Text7_KeyDown},   {Text16, &Form1::Text16_KeyDown},
+        {Text14, &Form1::Text14_KeyDown}, {Text13, &Form1::Text13_KeyDown},
+        {Text8, &Form1::Text8_KeyDown},
+    };
+    for (const auto &[box, handler] : conditionBoxes)
+        connectKeyDown(box, [this, handler = handler](int key) { (this->*handler)(key); });
+    connect(Option12, &QRadioButton::clicked, this, &Form1::Option12_Click);
+    connect(Option13, &QRadioButton::clicked, this, &Form1::Option13_Click);
 }
 
 std::vector<Canvas *> Form1::layoutCanvases() const
 {
-#ifdef KELVO_HAS_MAP_WINDOWS
     return {Picture1, Form5::instance().Picture1, Form10::instance().Picture1};
-#else
-    return {Picture1};
-#endif
 }

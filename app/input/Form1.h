@@ -25,6 +25,22 @@ class Form1 : public FormWindow
 public:
     static Form1 &instance();
 
+    // What a click on the input canvas does (the survey's EditTool).
+    enum Tool {
+        NoTool = -1,
+        PointTool = 0,
+        SourceTool = 1,
+        RoomTool = 2,
+        TableTool = 3,
+        EllipseTool = 4,
+        Rect1Tool = 5,
+        Rect2Tool = 51,
+        Rect3Tool = 52,
+        Note1Tool = 6,
+        Note2Tool = 7,
+        Note3Tool = 8,
+    };
+
     // Font sizes the grid set-up gives the three canvases and their text strings.
     struct CanvasFontSizes
     {
@@ -88,9 +104,50 @@ public:
     void Command3_Click();
     void Command19_Click();
 
-    // The canvas click: point picking in step ①, the layout tools in step ②.
+    // Layout editor (Form1_Layout.cpp). The canvas click picks a point in step ① and applies
+    // the current layout tool in step ②.
+    void Command14_Click();
+    void Command13_Click();
+    void Command15_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command2_Click();
+    void Command5_Click();
+    void Command12_Click();
+    void Command17_Click();
+    void Command18_Click();
+    void Command16_Click();
+    void Command20_Click();
     void Picture1_MouseDown(Qt::MouseButton button, QPointF user);
     void Picture1_MouseMove(QPointF user);
+    // The tool button of a layout element (nullptr for a code without one).
+    QPushButton *toolButton(int tool) const;
+
+    // Exposure conditions (Form1_Conditions.cpp).
+    void Text3_KeyDown(int keyCode);
+    void Text4_KeyDown(int keyCode);
+    void Text5_KeyDown(int keyCode);
+    void Text6_KeyDown(int keyCode);
+    void Text7_KeyDown(int keyCode);
+    void Text16_KeyDown(int keyCode);
+    void Text14_KeyDown(int keyCode);
+    void Text13_KeyDown(int keyCode);
+    void Text8_KeyDown(int keyCode);
+    void Option12_Click() {}
+    void Option13_Click() {}
+    // Copies the condition boxes into the survey record (also before a provisional save).
+    void takeExposureConditions();
+
+    // Completion and hand-off to the map window (Form1_Completion.cpp).
+    void Command23_Click();
+
+    // Reset and cancel-all (Form1_Reset.cpp).
+    void Command4_Click();
+    void Command22_Click();
+    // The window and the input-phase record fields as before the grid set-up: every grid value
+    // not entered, the set-up boxes open, everything of the later steps hidden or disabled.
+    // Shared by a new survey and a reset.
+    void resetToGridSetup();
 
     // The input, map and print page canvases, in that order: every layout change and the
     // grid set-up apply to all three.
@@ -108,6 +165,9 @@ public:
     void drawPointLabel(int i, int j, double value);
     // Puts the red marker on grid point (i, j) and shows it.
     void moveMarkerTo(double i, double j);
+
+protected:
+    void Form_Unload(bool &cancel) override;
 
 private:
     Form1();
@@ -129,4 +189,19 @@ private:
     void advanceToNextPoint(int i, int j);
     void pickPoint(QPointF user);
     void openLayoutStep();
+
+    void chooseShapeTool(int tool);
+    void chooseNoteTool(int tool);
+    static void placeSource(Canvas &canvas, double x, double y);
+    void placeSourceAt(float x, float y);
+    void placeRoomCorner(float x, float y);
+    void placeBoxCorner(int tool, float x, float y);
+    void stretchBoxTo(int tool, float x, float y);
+    void centreEllipseAt(float x, float y);
+    void placeNoteAt(int tool, float x, float y);
+
+    void openConditionStep();
+    // The steps of the hand-off that can fail; false after the failure message.
+    bool writeAndReadBackWorkFiles();
+    void fillMapWindow();
 };

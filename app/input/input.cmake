@@ -9,8 +9,12 @@ list(APPEND KELVO_MODEL_SOURCES
 list(APPEND KELVO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Form1.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Form1.h
+    ${CMAKE_CURRENT_LIST_DIR}/Form1_Completion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Form1_Conditions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Form1_Doses.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Form1_Grid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Form1_Layout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Form1_Reset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResetSurvey.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PointLabelFont.cpp
 )
