@@ -10,6 +10,8 @@
 #include <ostream>
 #include <vector>
 
+namespace engine {
+
 namespace {
 constexpr const char *Title = " ---   スプライン補間計算   ---";
 }
@@ -49,3 +51,5 @@ int runEngine(const std::filesystem::path &folder, std::ostream &console, std::o
     console << Title << "\n ---        計算終了        ---\nStop - Program terminated.\n" << std::flush;
     return 0;
 }
+
+} // namespace engine

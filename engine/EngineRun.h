@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iosfwd>
 
+namespace engine {
+
 // One run of sub_kelvo in the given folder: reads "B2F.dat", refines its logarithms by 10 and by
 // 100 and writes "F2B_10.dat" (complete and closed before the second grid is started) and then
 // "F2B_100.dat". Progress texts go to console; a failure prints one line to errors, writes no
@@ -13,3 +15,5 @@ int runEngine(const std::filesystem::path &folder, std::ostream &console, std::o
 
 // Refines logarithms by factor and writes the exponentials as the result file target.
 void writeRefinedGrid(const MeasuredGrid &logarithms, int factor, const std::filesystem::path &target);
+
+} // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace engine {
+
 GridRefiner::GridRefiner(const MeasuredGrid &logarithms, int factor)
     : countY_(logarithms.countY)
     , refinedCountX_(factor * (logarithms.countX - 1) + 1)
@@ -30,3 +32,5 @@ void GridRefiner::lineAtX(int i, float *out)
     spline_.build(knots_.data(), ordinates_.data(), countY_);
     spline_.evaluateAtIntegers(refinedCountY_, out);
 }
+
+} // namespace engine

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace engine {
+
 // Refines a grid of logarithms by a factor (10 or 100 refined steps per mesh interval): a spline
 // along X through each measured row, then, one refined X index at a time, a spline along Y
 // through the values of that X index. Only the X pass is held in memory (at most 2,401 x 25
@@ -27,3 +29,5 @@ private:
     NotAKnotSpline spline_;
     std::vector<double> knots_, ordinates_;
 };
+
+} // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace engine {
+
 void MeasuredGrid::takeLogarithms()
 {
     float smallest = 100000.0f;
@@ -16,3 +18,5 @@ void MeasuredGrid::takeLogarithms()
         value = std::log(value);
     }
 }
+
+} // namespace engine

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace engine {
+
 // The measured grid of "B2F.dat": countX x countY values, X index outer as in the file.
 struct MeasuredGrid {
     static constexpr int MinCount = 2;
@@ -19,3 +21,5 @@ struct MeasuredGrid {
     // Refining in log space keeps every refined dose(rate) positive.
     void takeLogarithms();
 };
+
+} // namespace engine

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+namespace engine {
+
 namespace {
 
 constexpr std::size_t CountColumns = 3;
@@ -170,3 +172,5 @@ MeasuredGrid readMeasuredGrid(const std::filesystem::path &file)
     }
     return grid;
 }
+
+} // namespace engine

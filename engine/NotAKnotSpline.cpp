@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace engine {
+
 void NotAKnotSpline::build(const double *x, const double *f, int n)
 {
     if (n < 2)
@@ -117,3 +119,5 @@ void SplineInterpolate(int n, const float *x, const float *f, int m, const float
     for (int r = 0; r < m; ++r)
         v[r] = static_cast<float>(spline(t[r]));
 }
+
+} // namespace engine

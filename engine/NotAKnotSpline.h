@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace engine {
+
 // Cubic spline interpolant with the not-a-knot end condition: the first two pieces form one cubic,
 // and so do the last two. Built once per data line, then evaluated at as many points as needed.
 // Fewer than four points give the polynomial through them (line, parabola).
@@ -37,3 +39,5 @@ private:
 // The six-argument operation of the engine: v[r] = s(t[r]) for the spline s through (x[k], f[k]).
 // Throws std::invalid_argument for n < 2, m < 1 or abscissas that are not strictly increasing.
 void SplineInterpolate(int n, const float *x, const float *f, int m, const float *t, float *v);
+
+} // namespace engine

@@ -5,6 +5,8 @@
 
 #include <system_error>
 
+namespace engine {
+
 namespace {
 constexpr char LineEnd[2] = { '\r', '\n' };
 }
@@ -85,3 +87,5 @@ void ResultFileWriter::failWriting()
     throw EngineError(target_.filename().string()
         + " を書き込めません（ディスクの空きと書き込み権限を確認してください）。");
 }
+
+} // namespace engine

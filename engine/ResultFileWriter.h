@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+namespace engine {
+
 // Writes one result file: the two count lines, then one value per line, CR LF line ends.
 // The text goes to a temporary file beside the target through a small reused buffer and is renamed
 // onto the target only by commit(), so a reader never sees a partial file under the final name.
@@ -36,3 +38,5 @@ private:
     std::size_t used_ = 0;
     std::array<char, 64 * 1024> buffer_;
 };
+
+} // namespace engine

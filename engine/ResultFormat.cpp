@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+namespace engine {
+
 namespace {
 
 constexpr int SignificantDigits = 3;
@@ -133,3 +135,5 @@ char *formatResultCount(int count, char *out)
     std::memcpy(out, fieldTables.count[count].data(), ResultCountWidth);
     return out + ResultCountWidth;
 }
+
+} // namespace engine

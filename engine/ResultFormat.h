@@ -1,5 +1,7 @@
 #pragma once
 
+namespace engine {
+
 // Fixed-width fields of the result files "F2B_10.dat" and "F2B_100.dat".
 
 constexpr int ResultValueWidth = 10;
@@ -14,3 +16,5 @@ char *formatResultValue(float value, char *out);
 
 // Writes count right-aligned in three blank-filled columns ("  5", " 25"); count is 0 ... 999.
 char *formatResultCount(int count, char *out);
+
+} // namespace engine

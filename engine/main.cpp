@@ -5,5 +5,5 @@
 // sub_kelvo takes no arguments and works on the files of the current folder.
 int main()
 {
-    return runEngine(".", std::cout, std::cerr);
+    return engine::runEngine(".", std::cout, std::cerr);
 }

@@ -27,6 +27,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace engine;
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 

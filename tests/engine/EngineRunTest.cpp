@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 // "B2F.dat" as the input window writes it: " 0n" counts, values "000000.000", X index outer.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+using namespace engine;
+
 TEST(MeasuredGridReader, CountFieldIsColumnsOneToThreeWithBlanksIgnored)
 {
     struct Case {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace engine;
+
 namespace {
 
 NotAKnotSpline splineThrough(const std::vector<double> &x, const std::vector<double> &f)

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace engine;
+
 TEST(ResultFileWriter, WritesCrLfLinesUnderTheTargetNameOnlyOnCommit)
 {
     ScratchFolder folder;
