@@ -1,0 +1,164 @@
+// The level rows of the map window: the strict range check, empty boxes, "全描画", the focus
+// flow and the display-style options.
+#include "MapTestSupport.h"
+
+#include "ui/Canvas.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString OutOfRange = QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています ");
+
+class LevelTableTest : public MapWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MapWindowTest::SetUp();
+        setUpSurvey(3, 3, 2, 100);
+        Form5 &form = Form5::instance();
+        // As after a successful result load.
+        for (int k = 1; k <= Form5::LevelCount; ++k) {
+            form.levelBox(k)->clear();
+            form.levelButton(k)->setEnabled(true);
+        }
+        form.Command12->setEnabled(true);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void TearDown() override
+    {
+        Form5::instance().hide();
+        MapWindowTest::TearDown();
+    }
+};
+
+TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        bool accepted;
+        double currentLevel;
+    };
+    const Case cases[] = {
+        {"equal to the largest value", QStringLiteral("100"), false, 100},
+        {"equal to the smallest value", QStringLiteral("2"), false, 2},
+        {"above the range", QStringLiteral("150"), false, 150},
+        {"not a number reads as 0", QStringLiteral("abc"), false, 0},
+        {"inside the range", QStringLiteral("50"), true, 50},
+        {"leading number of a longer text", QStringLiteral(" 2 5.5 μSv"), true, 25.5},
+    };
+    Form5 &form = Form5::instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->messages.clear();
+        Survey().LevelValues[3] = 77;
+        Survey().EditTool = 0;
+        form.Text17->setText(c.text);
+        form.Command3_Click();
+        EXPECT_EQ(Survey().EditTool.toInt(), -1);
+        EXPECT_EQ(Survey().CurrentLevel.toDouble(), c.currentLevel);
+        if (c.accepted) {
+            EXPECT_TRUE(dialogs->messages.empty());
+            EXPECT_EQ(Survey().LevelValues[3].toDouble(), c.currentLevel);
+            EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 3);
+            EXPECT_EQ(QColor(Survey().LevelRed.toInt(), Survey().LevelGreen.toInt(),
+                             Survey().LevelBlue.toInt()),
+                      QColor(255, 192, 0));
+            EXPECT_EQ(form.Text17->text(), c.text);
+            EXPECT_EQ(form.focusWidget(), form.Text18);
+        } else {
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].text, OutOfRange);
+            EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+            EXPECT_EQ(Survey().LevelValues[3].toDouble(), 0);
+            EXPECT_TRUE(form.Text17->text().isEmpty());
+        }
+    }
+}
+
+TEST_F(LevelTableTest, DrawAllRunsTheFilledRowsInOrderAndKeepsTheFocusOfTheLastOne)
+{
+    Form5 &form = Form5::instance();
+    form.Text15->setText(QStringLiteral("80"));
+    form.Text16->setText(QStringLiteral("40"));
+    form.Text19->setText(QStringLiteral("10"));
+    form.Text15->setFocus();
+    form.Picture1->clear();
+    form.Command12_Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 5);
+    EXPECT_EQ(form.focusWidget(), form.Text20);
+    // Each drawn level printed its value in its legend cell, in this order.
+    std::vector<QString> labels;
+    for (const CanvasPrimitive &p : form.Picture1->primitives())
+        if (p.kind == CanvasPrimitiveKind::Text)
+            labels.push_back(p.text());
+    EXPECT_EQ(labels, (std::vector<QString>{QStringLiteral(" 80 "), QStringLiteral(" 40 "),
+                                            QStringLiteral(" 10 ")}));
+}
+
+TEST_F(LevelTableTest, EmptyBoxIsSkippedAndLevelElevenKeepsTheFocus)
+{
+    Form5 &form = Form5::instance();
+    Survey().CurrentLevelIndex = 4;
+    form.Command2_Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 4);
+
+    form.Text25->setText(QStringLiteral("5"));
+    form.Command11->setFocus();
+    form.Command11_Click();
+    EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 11);
+    EXPECT_EQ(form.focusWidget(), form.Command11);
+}
+
+TEST_F(LevelTableTest, EnterMovesToTheButtonAndTheOptionsSwitchTheRepairButton)
+{
+    Form5 &form = Form5::instance();
+    form.Text21->setFocus();
+    QTest::keyClick(form.Text21, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), form.Command7);
+
+    // Clicked on the indicator: the rest of the option's width does not take clicks.
+    const QPoint indicator(8, form.Option2->height() / 2);
+    QTest::mouseClick(form.Option2, Qt::LeftButton, {}, indicator);
+    EXPECT_EQ(Survey().DisplayStyle.toInt(), 1);
+    EXPECT_FALSE(form.Command21->isEnabled());
+    QTest::mouseClick(form.Option1, Qt::LeftButton, {}, indicator);
+    EXPECT_EQ(Survey().DisplayStyle.toInt(), 0);
+    EXPECT_TRUE(form.Command21->isEnabled());
+}
+
+TEST_F(LevelTableTest, LoadingTheWindowResetsLevelsAndLocksTheDrawingButtons)
+{
+    Form5 &form = Form5::instance();
+    Survey().LevelValues[4] = 12;
+    Survey().DisplayStyle = 1;
+    form.Form_Load();
+    EXPECT_EQ(Survey().LevelValues[4].toDouble(), 0);
+    EXPECT_EQ(Survey().DisplayStyle.toInt(), 0);
+    EXPECT_TRUE(form.Option1->isChecked());
+    EXPECT_TRUE(form.Command13->isEnabled());
+    EXPECT_FALSE(form.Command14->isEnabled());
+    EXPECT_FALSE(form.Command12->isEnabled());
+    for (int k = 1; k <= Form5::LevelCount; ++k)
+        EXPECT_FALSE(form.levelButton(k)->isEnabled());
+    // The swatch beside row k has the colour of level k.
+    const QImage swatches = form.Picture7->image();
+    const std::pair<int, QColor> samples[] = {
+        {1, QColor(255, 0, 255)}, {6, QColor(0, 176, 80)}, {11, QColor(200, 200, 200)}};
+    for (const auto &[k, colour] : samples) {
+        const QPoint centre(swatches.width() / 2, int(swatches.height() * (k - 0.5) / 11));
+        EXPECT_EQ(swatches.pixelColor(centre), colour) << k;
+    }
+}
+
+} // namespace
