@@ -4,6 +4,7 @@
 #include "ResultFormat.h"
 
 #include <system_error>
+#include <utility>
 
 namespace engine {
 

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -103,17 +104,24 @@ struct ChildRun {
     double peakMegabytes;
 };
 
+// Starts the program in folder with stdout discarded and waits for it. posix_spawn does not copy
+// this process's memory, so the child's peak resident set is its own (plus at most this small
+// process's, when measured before the values below are computed).
 ChildRun runProgram(const fs::path &program, const fs::path &folder)
 {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string path = program.string();
+    char *const arguments[] = { const_cast<char *>(path.c_str()), nullptr };
     const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(folder.c_str()) != 0)
-            _exit(127);
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
-        _exit(127);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, path.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) {
+        std::fprintf(stderr, "cannot start %s\n", path.c_str());
+        std::exit(1);
     }
     int status = 0;
     rusage usage {};
@@ -170,15 +178,11 @@ int main(int argc, char **argv)
     const fs::path folder = mkdtemp(folderTemplate);
     writeRealisticGrid(folder / "B2F.dat");
 
-    // Whole runs; the first one warms the page cache and is not counted.
-    std::vector<Timing> wholeRuns;
+    // Peak memory first, while this process is still small; these runs also warm the page cache.
     double peakMegabytes = 0;
-    for (int run = 0; run <= runs; ++run) {
+    for (int run = 0; run < 3; ++run) {
         removeResults(folder);
-        const ChildRun result = runProgram(program, folder);
-        if (run > 0)
-            wholeRuns.push_back(result.timing);
-        peakMegabytes = std::max(peakMegabytes, result.peakMegabytes);
+        peakMegabytes = std::max(peakMegabytes, runProgram(program, folder).peakMegabytes);
     }
 
     MeasuredGrid grid = readMeasuredGrid(folder / "B2F.dat");
@@ -192,15 +196,22 @@ int main(int argc, char **argv)
             values100 = refinedValues(grid, 100, length100);
         }));
     }
-    std::vector<Timing> writing;
+
+    // Whole runs and format + write alternate, so that both meet the same load from other programs.
+    // The first round warms the page cache and is not counted.
+    std::vector<Timing> wholeRuns, writing;
     for (int run = 0; run <= runs; ++run) {
         removeResults(folder);
-        const Timing timing = timingOf([&] {
+        const ChildRun result = runProgram(program, folder);
+        removeResults(folder);
+        const Timing written = timingOf([&] {
             writeValues(folder / "F2B_10.dat", grid, values10, length10);
             writeValues(folder / "F2B_100.dat", grid, values100, length100);
         });
-        if (run > 0)
-            writing.push_back(timing);
+        if (run > 0) {
+            wholeRuns.push_back(result.timing);
+            writing.push_back(written);
+        }
     }
     fs::remove_all(folder);
 
