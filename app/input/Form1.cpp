@@ -21,28 +21,6 @@ constexpr int kButtonHeight = 495;
 const QColor kToolAbsentColor(255, 255, 192);
 const QColor kDeleteButtonColor(255, 192, 255);
 
-QLabel *makeLabel(QWidget *parent, const QString &text, int left, int top)
-{
-    auto *label = new QLabel(text, parent);
-    FormWindow::placeTwips(label, left, top);
-    return label;
-}
-
-QLineEdit *makeTextBox(QWidget *parent, int left, int top, int width, int height = kTextBoxHeight)
-{
-    auto *box = new QLineEdit(parent);
-    FormWindow::placeTwips(box, left, top, width, height);
-    return box;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &caption, int left, int top, int width,
-                        int height = kButtonHeight)
-{
-    auto *button = new QPushButton(caption, parent);
-    FormWindow::placeTwips(button, left, top, width, height);
-    return button;
-}
-
 QComboBox *makeComboBox(QWidget *parent, int left, int top, int width, int height)
 {
     auto *combo = new QComboBox(parent);
@@ -84,9 +62,9 @@ QLabel *makeStepPointer(QWidget *parent, const QString &toolTip, int left, int t
     return pointer;
 }
 
-QLabel *makeStepTitle(QWidget *parent, const QString &text, int left, int top)
+// The step titles stand out in bold.
+QLabel *asStepTitle(QLabel *title)
 {
-    QLabel *title = makeLabel(parent, text, left, top);
     title->setFont(makeFont(QStringLiteral("メイリオ"), 12, true));
     title->adjustSize();
     return title;
@@ -113,20 +91,20 @@ Form1::Form1()
 
 void Form1::createSetupPanel()
 {
-    Label30 = makeStepTitle(this, QStringLiteral("ステップ①"), 360, 120);
-    Label1 = makeLabel(this, QStringLiteral("測定ポイント数（最大 25×25 ）"), 600, 480);
-    Label9 = makeLabel(this, QStringLiteral("Ｘ軸方向"), 840, 900);
-    Text1 = makeTextBox(this, 1920, 840, 975);
-    Label11 = makeLabel(this, QStringLiteral("ポイント"), 2980, 900);
-    Label10 = makeLabel(this, QStringLiteral("Ｙ軸方向"), 840, 1260);
-    Text2 = makeTextBox(this, 1920, 1200, 975);
-    Label12 = makeLabel(this, QStringLiteral("ポイント"), 2980, 1260);
-    Label40 = makeLabel(this, QStringLiteral("メッシュ間隔"), 1080, 1620);
-    Text15 = makeTextBox(this, 2400, 1560, 975);
-    Label39 = makeLabel(this, QStringLiteral("cm"), 3460, 1620);
-    Label18 = makeLabel(this, QStringLiteral("単 位"), 600, 2130);
+    Label30 = asStepTitle(newLabel(QStringLiteral("ステップ①"), 360, 120));
+    Label1 = newLabel(QStringLiteral("測定ポイント数（最大 25×25 ）"), 600, 480);
+    Label9 = newLabel(QStringLiteral("Ｘ軸方向"), 840, 900);
+    Text1 = newTextBox(1920, 840, 975, kTextBoxHeight);
+    Label11 = newLabel(QStringLiteral("ポイント"), 2980, 900);
+    Label10 = newLabel(QStringLiteral("Ｙ軸方向"), 840, 1260);
+    Text2 = newTextBox(1920, 1200, 975, kTextBoxHeight);
+    Label12 = newLabel(QStringLiteral("ポイント"), 2980, 1260);
+    Label40 = newLabel(QStringLiteral("メッシュ間隔"), 1080, 1620);
+    Text15 = newTextBox(2400, 1560, 975, kTextBoxHeight);
+    Label39 = newLabel(QStringLiteral("cm"), 3460, 1620);
+    Label18 = newLabel(QStringLiteral("単 位"), 600, 2130);
     Combo1 = makeComboBox(this, 1200, 2040, 1215, 465);
-    Command1 = makeButton(this, QStringLiteral("OK"), 2640, 2040, 1335);
+    Command1 = newButton(QStringLiteral("OK"), 2640, 2040, 1335, kButtonHeight);
     Picture2 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 2160);
 }
 
@@ -191,31 +169,31 @@ void Form1::createCanvas()
 
 void Form1::createEntryPanel()
 {
-    Label2 = makeLabel(this, QStringLiteral("各ポイント（右図）における線量(率)"), 600, 2700);
-    Label13 = makeLabel(this, QStringLiteral("Ｘ軸"), 840, 3060);
-    Text9 = makeTextBox(this, 1320, 3000, 735);
-    Label14 = makeLabel(this, QStringLiteral("Ｙ軸"), 840, 3420);
-    Text10 = makeTextBox(this, 1320, 3360, 735);
-    Text11 = makeTextBox(this, 2160, 3120, 1215, 495);
-    Label3 = makeLabel(this, QString(), 3460, 3240);
+    Label2 = newLabel(QStringLiteral("各ポイント（右図）における線量(率)"), 600, 2700);
+    Label13 = newLabel(QStringLiteral("Ｘ軸"), 840, 3060);
+    Text9 = newTextBox(1320, 3000, 735, kTextBoxHeight);
+    Label14 = newLabel(QStringLiteral("Ｙ軸"), 840, 3420);
+    Text10 = newTextBox(1320, 3360, 735, kTextBoxHeight);
+    Text11 = newTextBox(2160, 3120, 1215, 495);
+    Label3 = newLabel(QString(), 3460, 3240);
     Label3->setMinimumWidth(twipsToPixels(960));
-    Command9 = makeButton(this, QStringLiteral("修 正"), 600, 3840, 1575);
-    Command19 = makeButton(this, QStringLiteral("未入力点補填"), 2400, 3840, 1575);
-    Command3 = makeButton(this, QStringLiteral("入力終了"), 600, 4440, 1575);
-    Command4 = makeButton(this, QStringLiteral("リセット"), 2760, 4440, 1215);
+    Command9 = newButton(QStringLiteral("修 正"), 600, 3840, 1575, kButtonHeight);
+    Command19 = newButton(QStringLiteral("未入力点補填"), 2400, 3840, 1575, kButtonHeight);
+    Command3 = newButton(QStringLiteral("入力終了"), 600, 4440, 1575, kButtonHeight);
+    Command4 = newButton(QStringLiteral("リセット"), 2760, 4440, 1215, kButtonHeight);
     Picture3 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 4440);
 }
 
 void Form1::createLayoutTools()
 {
-    Label35 = makeStepTitle(this, QStringLiteral("ステップ"), 360, 5280);
-    Label36 = makeStepTitle(this, QStringLiteral("②"), 360 + Label35->width() * kTwipsPerPixel + 60,
-                            5280);
+    Label35 = asStepTitle(newLabel(QStringLiteral("ステップ"), 360, 5280));
+    Label36 = asStepTitle(newLabel(QStringLiteral("②"), 360 + Label35->width() * kTwipsPerPixel + 60,
+                            5280));
     Label7 = new QLabel(
         QStringLiteral("Ｘ線診療室の範囲、撮影台Ｘ線源位置などを、右図上で設定して下さい"), this);
     Label7->setWordWrap(true);
     placeTwips(Label7, 600, 5760, 3855, 735);
-    Command20 = makeButton(this, QStringLiteral("終了"), 3240, 6600, 1215);
+    Command20 = newButton(QStringLiteral("終了"), 3240, 6600, 1215, kButtonHeight);
     Picture4 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 6600);
 
     const struct
@@ -232,16 +210,16 @@ void Form1::createLayoutTools()
         {&Command16, "削除", 11160, 11760, 735},
     };
     for (const auto &tool : tools) {
-        *tool.button = makeButton(this, QString::fromUtf8(tool.caption), tool.left, tool.top, tool.width);
+        *tool.button = newButton(QString::fromUtf8(tool.caption), tool.left, tool.top, tool.width, kButtonHeight);
         setButtonColor(*tool.button, kToolAbsentColor);
     }
     setButtonColor(Command16, kDeleteButtonColor);
 
-    Label38 = makeLabel(this, QStringLiteral("マウスカーソル位置"), 12840, 10560);
-    Label33 = makeLabel(this, QStringLiteral("X ="), 11955, 11040);
-    Text12 = makeTextBox(this, 12480, 10980, 1095, 495);
-    Label34 = makeLabel(this, QStringLiteral("Y =                cm"), 13680, 11040);
-    Text17 = makeTextBox(this, 14160, 10980, 1095, 495);
+    Label38 = newLabel(QStringLiteral("マウスカーソル位置"), 12840, 10560);
+    Label33 = newLabel(QStringLiteral("X ="), 11955, 11040);
+    Text12 = newTextBox(12480, 10980, 1095, 495);
+    Label34 = newLabel(QStringLiteral("Y =                cm"), 13680, 11040);
+    Text17 = newTextBox(14160, 10980, 1095, 495);
     for (QLineEdit *readout : {Text12, Text17}) {
         readout->setReadOnly(true);
         readout->setAlignment(Qt::AlignRight);
@@ -251,19 +229,19 @@ void Form1::createLayoutTools()
 
 void Form1::createConditionPanel()
 {
-    Label37 = makeStepTitle(this, QStringLiteral("ステップ③"), 360, 6960);
+    Label37 = asStepTitle(newLabel(QStringLiteral("ステップ③"), 360, 6960));
     Picture5 = makeStepPointer(this, QStringLiteral("次へ進もう"), 4560, 12600);
 
-    Label19 = makeLabel(this, QStringLiteral("検査室名"), 600, 7500);
-    Text3 = makeTextBox(this, 1920, 7440, 2535);
-    Label20 = makeLabel(this, QStringLiteral("装置型名"), 600, 7980);
-    Text4 = makeTextBox(this, 1920, 7920, 2535);
-    Label21 = makeLabel(this, QStringLiteral("Ｘ線管電圧"), 600, 8460);
-    Text5 = makeTextBox(this, 1920, 8400, 1215);
-    Label22 = makeLabel(this, QStringLiteral("kV"), 3220, 8460);
-    Label23 = makeLabel(this, QStringLiteral("Ｘ線管電流"), 600, 8940);
-    Text6 = makeTextBox(this, 1920, 8880, 1215);
-    Label24 = makeLabel(this, QStringLiteral("mA"), 3220, 8940);
+    Label19 = newLabel(QStringLiteral("検査室名"), 600, 7500);
+    Text3 = newTextBox(1920, 7440, 2535, kTextBoxHeight);
+    Label20 = newLabel(QStringLiteral("装置型名"), 600, 7980);
+    Text4 = newTextBox(1920, 7920, 2535, kTextBoxHeight);
+    Label21 = newLabel(QStringLiteral("Ｘ線管電圧"), 600, 8460);
+    Text5 = newTextBox(1920, 8400, 1215, kTextBoxHeight);
+    Label22 = newLabel(QStringLiteral("kV"), 3220, 8460);
+    Label23 = newLabel(QStringLiteral("Ｘ線管電流"), 600, 8940);
+    Text6 = newTextBox(1920, 8880, 1215, kTextBoxHeight);
+    Label24 = newLabel(QStringLiteral("mA"), 3220, 8940);
 
     Frame3 = new QGroupBox(QStringLiteral("照射モード"), this);
     placeTwips(Frame3, 600, 9360, 3855, 1095);
@@ -271,30 +249,32 @@ void Form1::createConditionPanel()
     placeTwips(Option12, 240, 360, 975, 300);
     Option13 = new QRadioButton(QStringLiteral("撮影"), Frame3);
     placeTwips(Option13, 240, 720, 975, 300);
-    Text7 = makeTextBox(Frame3, 1320, 480, 975);
-    Label26 = makeLabel(Frame3, QStringLiteral("秒"), 2400, 540);
+    Text7 = new QLineEdit(Frame3);
+    placeTwips(Text7, 1320, 480, 975, kTextBoxHeight);
+    Label26 = new QLabel(QStringLiteral("秒"), Frame3);
+    placeTwips(Label26, 2400, 540);
 
-    Label4 = makeLabel(this, QStringLiteral("線束方向"), 600, 10620);
+    Label4 = newLabel(QStringLiteral("線束方向"), 600, 10620);
     Combo3 = makeComboBox(this, 2160, 10560, 1935, 405);
-    Label25 = makeLabel(this, QStringLiteral("ファントム"), 600, 11100);
+    Label25 = newLabel(QStringLiteral("ファントム"), 600, 11100);
     Combo2 = makeComboBox(this, 2160, 11040, 1935, 405);
-    Label31 = makeLabel(this, QStringLiteral("測定点 床上"), 600, 11580);
-    Text16 = makeTextBox(this, 2160, 11520, 975);
-    Label32 = makeLabel(this, QStringLiteral("cm"), 3220, 11580);
-    Label29 = makeLabel(this, QStringLiteral("測定機器"), 600, 12060);
-    Text14 = makeTextBox(this, 2160, 12000, 2175);
-    Label28 = makeLabel(this, QStringLiteral("測定日"), 600, 12540);
-    Text13 = makeTextBox(this, 2160, 12480, 2175);
-    Label27 = makeLabel(this, QStringLiteral("測定者"), 600, 13020);
-    Text8 = makeTextBox(this, 2160, 12960, 2175);
+    Label31 = newLabel(QStringLiteral("測定点 床上"), 600, 11580);
+    Text16 = newTextBox(2160, 11520, 975, kTextBoxHeight);
+    Label32 = newLabel(QStringLiteral("cm"), 3220, 11580);
+    Label29 = newLabel(QStringLiteral("測定機器"), 600, 12060);
+    Text14 = newTextBox(2160, 12000, 2175, kTextBoxHeight);
+    Label28 = newLabel(QStringLiteral("測定日"), 600, 12540);
+    Text13 = newTextBox(2160, 12480, 2175, kTextBoxHeight);
+    Label27 = newLabel(QStringLiteral("測定者"), 600, 13020);
+    Text8 = newTextBox(2160, 12960, 2175, kTextBoxHeight);
 }
 
 void Form1::createWindowCommands()
 {
-    Command23 = makeButton(this, QStringLiteral("入力終了  次へ"), 5160, 12600, 2175);
-    Command6 = makeButton(this, QStringLiteral("データ暫定保存"), 8760, 12600, 1935);
-    Command7 = makeButton(this, QStringLiteral("暫定データ読込"), 11040, 12600, 1935);
-    Command22 = makeButton(this, QStringLiteral("すべて取り消し"), 13680, 12600, 1935);
+    Command23 = newButton(QStringLiteral("入力終了  次へ"), 5160, 12600, 2175, kButtonHeight);
+    Command6 = newButton(QStringLiteral("データ暫定保存"), 8760, 12600, 1935, kButtonHeight);
+    Command7 = newButton(QStringLiteral("暫定データ読込"), 11040, 12600, 1935, kButtonHeight);
+    Command22 = newButton(QStringLiteral("すべて取り消し"), 13680, 12600, 1935, kButtonHeight);
 }
 
 void Form1::connectHandlers()

@@ -140,6 +140,21 @@ public:
 
     // Completion and hand-off to the map window (Form1_Completion.cpp).
     void Command23_Click();
+    // Fills the map window from the record in its first state and draws the layout; the print
+    // page canvas gets `pageCanvasFontScale` × CanvasFontSize (its notes always 1.25 ×).
+    void fillMapWindow(double pageCanvasFontScale = 1.25);
+
+    // Provisional save and load: the dialogs Form8 and Form9 (their files in files/).
+    void Command6_Click();
+    void Command7_Click();
+
+    // Rebuilding the window from the survey record with every step open (Form1_Restore.cpp),
+    // after a provisional load (PointCountX/Y are largest indices, the set-up boxes stay open)
+    // and on the return from the map window (point counts, the set-up boxes locked).
+    enum class RestoreSource { ProvisionalFile, MapWindow };
+    void restoreFromSurvey(RestoreSource source);
+    // Canvas font size of a survey rebuilt from a file or the map: 10, 12 or 14 points.
+    static double restoredCanvasFontSize(double mx, double my);
 
     // Reset and cancel-all (Form1_Reset.cpp).
     void Command4_Click();
@@ -203,5 +218,4 @@ private:
     void openConditionStep();
     // The steps of the hand-off that can fail; false after the failure message.
     bool writeAndReadBackWorkFiles();
-    void fillMapWindow();
 };

@@ -57,7 +57,7 @@ bool Form1::writeAndReadBackWorkFiles()
     return true;
 }
 
-void Form1::fillMapWindow()
+void Form1::fillMapWindow(double pageCanvasFontScale)
 {
     const SurveyRecord &survey = Survey();
     Form5 &map = Form5::instance();
@@ -85,15 +85,16 @@ void Form1::fillMapWindow()
     {
         Canvas *canvas;
         double fontSize;
-    } canvases[] = {{map.Picture1, fontSize}, {Form10::instance().Picture1, 1.25 * fontSize}};
+    } canvases[] = {{map.Picture1, fontSize}, {Form10::instance().Picture1, pageCanvasFontScale * fontSize}};
     for (const auto &target : canvases) {
         target.canvas->setScaleHeight(survey.CanvasScaleHeight.toDouble());
         target.canvas->setScaleWidth(survey.CanvasScaleWidth.toDouble());
         target.canvas->setScaleTop(survey.CanvasScaleTop.toDouble());
         target.canvas->setScaleLeft(survey.CanvasScaleLeft.toDouble());
         target.canvas->setFontSize(target.fontSize);
+        const double noteFontSize = target.canvas == map.Picture1 ? fontSize : 1.25 * fontSize;
         for (const char *note : {"Label8", "Label16", "Label17"})
-            target.canvas->label(QString::fromLatin1(note)).setFontSize(target.fontSize);
+            target.canvas->label(QString::fromLatin1(note)).setFontSize(noteFontSize);
     }
     DrawMapLayout();
 

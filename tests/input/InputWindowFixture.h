@@ -57,6 +57,16 @@ protected:
             typeAndEnter(form->Text11, value);
     }
 
+    // Step ② on a grid whose points all hold `dose`, as after "入力終了" answered Yes.
+    void enterLayoutStep(int pointsX, int pointsY, double dose = 1)
+    {
+        setUpGrid(pointsX, pointsY);
+        enterAll(std::vector<QString>(size_t(pointsX * pointsY), QString::number(dose)));
+        dialogs->messageAnswers = {DialogAnswer::Yes};
+        QTest::mouseClick(form->Command3, Qt::LeftButton);
+        dialogs->messages.clear();
+    }
+
     static double value(int i, int j) { return Survey().DoseGrid(0, 10 * i, 10 * j); }
     static double entered(int i, int j) { return Survey().DoseGrid(1, 10 * i, 10 * j); }
 
