@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Form3 &Form3::instance() { return SingleWindow<Form3>::get(); }
+Form3 &Form3::instance()
+{
+    return SingleWindow<Form3>::get();
+}
 
 Form3::Form3()
 {
@@ -42,7 +45,10 @@ void Form3::Drive1_Change()
     Dir1->setPath(Drive1->drive());
 }
 
-void Form3::Dir1_Change() { File1->setPath(Dir1->path()); }
+void Form3::Dir1_Change()
+{
+    File1->setPath(Dir1->path());
+}
 
 void Form3::File1_Click()
 {

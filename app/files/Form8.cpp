@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Form8 &Form8::instance() { return SingleWindow<Form8>::get(); }
+Form8 &Form8::instance()
+{
+    return SingleWindow<Form8>::get();
+}
 
 Form8::Form8()
 {
@@ -34,4 +37,7 @@ void Form8::Command1_Click()
     // Writing the provisional file comes with the provisional save.
 }
 
-void Form8::Command2_Click() { hide(); }
+void Form8::Command2_Click()
+{
+    hide();
+}

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Form9 &Form9::instance() { return SingleWindow<Form9>::get(); }
+Form9 &Form9::instance()
+{
+    return SingleWindow<Form9>::get();
+}
 
 Form9::Form9()
 {
@@ -41,7 +44,10 @@ void Form9::Command1_Click()
     // Reading the provisional file comes with the provisional load.
 }
 
-void Form9::Command2_Click() { hide(); }
+void Form9::Command2_Click()
+{
+    hide();
+}
 
 void Form9::Command3_Click()
 {

@@ -45,12 +45,16 @@ QLabel *textLabel(QWidget *parent, const QString &text, const QFont &font, const
 QFrame *card(QWidget *parent, const QColor &border)
 {
     auto *frame = new QFrame(parent);
-    frame->setStyleSheet(QStringLiteral("QFrame { background: white; border: 1px solid %1; }").arg(border.name()));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame { background: white; border: 1px solid %1; }").arg(border.name()));
     return frame;
 }
 }
 
-Form7 &Form7::instance() { return SingleWindow<Form7>::get(); }
+Form7 &Form7::instance()
+{
+    return SingleWindow<Form7>::get();
+}
 
 Form7::Form7()
 {
@@ -164,7 +168,10 @@ void Form7::deleteWorkFiles(const QDir &directory)
     }
 }
 
-void Form7::Command5_Click() { exitProgram(); }
+void Form7::Command5_Click()
+{
+    exitProgram();
+}
 
 void Form7::Form_Unload(bool &cancel)
 {

@@ -29,7 +29,8 @@ QFont deviceFont(const QString &name, double points, bool bold, bool italic, con
 // stroke than round ones.
 QPen canvasPen(const QColor &color, int screenPixels, double screenPixelScale)
 {
-    return QPen(color, std::max(1.0, screenPixels * screenPixelScale), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    return QPen(
+        color, std::max(1.0, screenPixels * screenPixelScale), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
 // Sets the drawing pen unless the painter already has it; curves set the same pen for
@@ -44,7 +45,8 @@ void setCanvasPen(QPainter &painter, const QColor &color, int screenPixels, doub
 }
 
 // Draws text with its top-left corner at `topLeft`; returns the area covered.
-QRectF drawTextAt(QPainter &painter, const QString &text, const QFont &font, const QColor &color, QPointF topLeft)
+QRectF drawTextAt(
+    QPainter &painter, const QString &text, const QFont &font, const QColor &color, QPointF topLeft)
 {
     painter.setFont(font);
     painter.setPen(QPen(color));
@@ -84,8 +86,8 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     }
     case CanvasPrimitiveKind::Text: {
         const CanvasPrimitiveDetail &detail = *primitive.detail;
-        const QFont font
-            = deviceFont(detail.fontName, detail.fontSize, detail.bold, detail.italic, painter, screenPixelScale);
+        const QFont font = deviceFont(
+            detail.fontName, detail.fontSize, detail.bold, detail.italic, painter, screenPixelScale);
         return drawTextAt(painter, detail.text, font, primitive.color, from).adjusted(-1, -1, 1, 1);
     }
     case CanvasPrimitiveKind::Raster:
@@ -158,12 +160,27 @@ Canvas::Canvas(QWidget *parent)
     setMouseTracking(true);
 }
 
-Canvas::~Canvas() { endImagePainter(); }
+Canvas::~Canvas()
+{
+    endImagePainter();
+}
 
-void Canvas::setScaleHeight(double height) { scale_.setHeight(height); }
-void Canvas::setScaleWidth(double width) { scale_.setWidth(width); }
-void Canvas::setScaleTop(double top) { scale_.setTop(top); }
-void Canvas::setScaleLeft(double left) { scale_.setLeft(left); }
+void Canvas::setScaleHeight(double height)
+{
+    scale_.setHeight(height);
+}
+void Canvas::setScaleWidth(double width)
+{
+    scale_.setWidth(width);
+}
+void Canvas::setScaleTop(double top)
+{
+    scale_.setTop(top);
+}
+void Canvas::setScaleLeft(double left)
+{
+    scale_.setLeft(left);
+}
 
 void Canvas::setImageDpi(double dpi)
 {
@@ -177,11 +194,20 @@ QSize Canvas::pixelSize() const
         std::max(1, static_cast<int>(std::lround(height() * pixelRatio()))));
 }
 
-QRectF Canvas::imageArea() const { return QRectF(QPointF(0, 0), QSizeF(pixelSize())); }
+QRectF Canvas::imageArea() const
+{
+    return QRectF(QPointF(0, 0), QSizeF(pixelSize()));
+}
 
-QPointF Canvas::userToPixel(QPointF user) const { return scale_.toDevice(user, imageArea()); }
+QPointF Canvas::userToPixel(QPointF user) const
+{
+    return scale_.toDevice(user, imageArea());
+}
 
-QPointF Canvas::pixelToUser(QPointF pixel) const { return scale_.toUser(pixel, imageArea()); }
+QPointF Canvas::pixelToUser(QPointF pixel) const
+{
+    return scale_.toUser(pixel, imageArea());
+}
 
 void Canvas::setBackgroundColor(const QColor &color)
 {
@@ -330,7 +356,10 @@ void Canvas::printText(const QString &text)
     currentY_ += lineHeight / scale_.deviceUnitsPerUserY(imageArea());
 }
 
-void Canvas::printNumber(double value, int significantDigits) { printText(printedNumber(value, significantDigits)); }
+void Canvas::printNumber(double value, int significantDigits)
+{
+    printText(printedNumber(value, significantDigits));
+}
 
 void Canvas::drawRaster(const QImage &argbLayer)
 {
@@ -360,8 +389,8 @@ void Canvas::fillBySampling(const std::function<std::optional<QColor>(double x, 
 }
 
 template <class Element>
-Element &Canvas::overlay(std::map<QString, std::unique_ptr<Element>> &elements, std::vector<const Element *> &order,
-    const QString &name)
+Element &Canvas::overlay(std::map<QString, std::unique_ptr<Element>> &elements,
+    std::vector<const Element *> &order, const QString &name)
 {
     auto &slot = elements[name];
     if (!slot) {
@@ -373,11 +402,20 @@ Element &Canvas::overlay(std::map<QString, std::unique_ptr<Element>> &elements, 
     return *slot;
 }
 
-OverlayShape &Canvas::shape(const QString &name) { return overlay(shapes_, shapeOrder_, name); }
+OverlayShape &Canvas::shape(const QString &name)
+{
+    return overlay(shapes_, shapeOrder_, name);
+}
 
-OverlayLine &Canvas::line(const QString &name) { return overlay(lines_, lineOrder_, name); }
+OverlayLine &Canvas::line(const QString &name)
+{
+    return overlay(lines_, lineOrder_, name);
+}
 
-OverlayLabel &Canvas::label(const QString &name) { return overlay(labels_, labelOrder_, name); }
+OverlayLabel &Canvas::label(const QString &name)
+{
+    return overlay(labels_, labelOrder_, name);
+}
 
 bool Canvas::hasOverlay(const QString &name) const
 {
@@ -425,8 +463,8 @@ void Canvas::drawOverlays(QPainter &painter, const QRectF &area, double screenPi
     for (const OverlayLabel *label : labelOrder_) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;
-        const QFont font
-            = deviceFont(label->fontName(), label->fontSize(), label->isBold(), false, painter, screenPixelScale);
+        const QFont font = deviceFont(
+            label->fontName(), label->fontSize(), label->isBold(), false, painter, screenPixelScale);
         drawTextAt(painter, label->text(), font, label->color(),
             scale_.toDevice(QPointF(label->left(), label->top()), area));
     }
@@ -485,4 +523,7 @@ void Canvas::mousePressEvent(QMouseEvent *event)
     emit mouseDown(event->button(), scale_.toUser(event->position(), QRectF(rect())));
 }
 
-void Canvas::mouseMoveEvent(QMouseEvent *event) { emit mouseMoved(scale_.toUser(event->position(), QRectF(rect()))); }
+void Canvas::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved(scale_.toUser(event->position(), QRectF(rect())));
+}

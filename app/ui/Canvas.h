@@ -126,8 +126,8 @@ private:
     void drawOverlays(QPainter &painter, const QRectF &area, double pixelScale) const;
     void replay(QPainter &painter, const QRectF &area, double pixelScale) const;
     template <class Element>
-    Element &overlay(std::map<QString, std::unique_ptr<Element>> &elements, std::vector<const Element *> &order,
-        const QString &name);
+    Element &overlay(std::map<QString, std::unique_ptr<Element>> &elements,
+        std::vector<const Element *> &order, const QString &name);
 
     CanvasScale scale_;
     double imageDpi_ = kScreenDpi;

@@ -8,9 +8,15 @@ CanvasScale::CanvasScale(double left, double top, double width, double height)
 {
 }
 
-double CanvasScale::deviceUnitsPerUserX(const QRectF &area) const { return area.width() / safeWidth(); }
+double CanvasScale::deviceUnitsPerUserX(const QRectF &area) const
+{
+    return area.width() / safeWidth();
+}
 
-double CanvasScale::deviceUnitsPerUserY(const QRectF &area) const { return area.height() / safeHeight(); }
+double CanvasScale::deviceUnitsPerUserY(const QRectF &area) const
+{
+    return area.height() / safeHeight();
+}
 
 double CanvasScale::toDeviceX(double userX, const QRectF &area) const
 {

@@ -18,6 +18,12 @@ DialogService &Dialogs()
     return *service;
 }
 
-void setDialogService(std::unique_ptr<DialogService> service) { currentService() = std::move(service); }
+void setDialogService(std::unique_ptr<DialogService> service)
+{
+    currentService() = std::move(service);
+}
 
-QString programTitle() { return QStringLiteral("Kelvo"); }
+QString programTitle()
+{
+    return QStringLiteral("Kelvo");
+}

@@ -35,7 +35,7 @@ void DirListBox::refresh()
 {
     clear();
     QStringList ancestors;
-    for (QDir dir(path_);; ) {
+    for (QDir dir(path_);;) {
         ancestors.prepend(dir.absolutePath());
         if (!dir.cdUp())
             break;
@@ -49,10 +49,11 @@ void DirListBox::refresh()
         ++depth;
     }
     setCurrentRow(count() - 1);
-    const QStringList children = QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList children
+        = QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &child : children) {
-        auto *item = new QListWidgetItem(
-            style()->standardIcon(QStyle::SP_DirClosedIcon), QString(depth * 2, QLatin1Char(' ')) + child, this);
+        auto *item = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirClosedIcon),
+            QString(depth * 2, QLatin1Char(' ')) + child, this);
         item->setData(kPathRole, QDir(path_).filePath(child));
     }
 }

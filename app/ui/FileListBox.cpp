@@ -28,8 +28,8 @@ void FileListBox::refresh()
     QDir directory(path_);
     const QStringList filters = pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     // Without QDir::CaseSensitive the patterns match names in any case.
-    const QStringList names
-        = directory.entryList(filters, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = directory.entryList(
+        filters, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     addItems(names);
     const auto matches = findItems(selected, Qt::MatchExactly);
     if (!selected.isEmpty() && !matches.isEmpty())

@@ -65,4 +65,7 @@ QFont makeFont(const QString &windowsFontName, double points, bool bold)
     return font;
 }
 
-QString defaultUiFontFamily() { return mapFont(QStringLiteral("メイリオ")); }
+QString defaultUiFontFamily()
+{
+    return mapFont(QStringLiteral("メイリオ"));
+}

@@ -22,7 +22,10 @@ QColor paletteColor(int index)
     }
 }
 
-QColor buttonFaceColor() { return QGuiApplication::palette().color(QPalette::Button); }
+QColor buttonFaceColor()
+{
+    return QGuiApplication::palette().color(QPalette::Button);
+}
 
 void setButtonColor(QPushButton *button, const QColor &color)
 {
@@ -109,7 +112,8 @@ void FormWindow::centerOnScreen()
 
 void FormWindow::placeTwips(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    control->setGeometry(
+        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 void FormWindow::placeTwips(QWidget *control, int left, int top)

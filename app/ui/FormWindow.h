@@ -14,7 +14,10 @@ class QPushButton;
 
 // Geometry in twips (1/1440 inch) as the windows are laid out; one screen pixel is 15 twips.
 constexpr int kTwipsPerPixel = 15;
-constexpr int twipsToPixels(int twips) { return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel; }
+constexpr int twipsToPixels(int twips)
+{
+    return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel;
+}
 
 // Palette colours by number: 0 black, 8 grey RGB(128,128,128), 15 white.
 QColor paletteColor(int index);

@@ -8,7 +8,10 @@
 #include <QPrinter>
 
 namespace {
-QWidget *dialogParent() { return QApplication::activeWindow(); }
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
 }
 
 DialogAnswer QtDialogService::message(const QString &text, MessageStyle style)

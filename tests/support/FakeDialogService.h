@@ -56,7 +56,8 @@ public:
         return next(inputAnswers);
     }
 
-    QString saveFileName(QWidget *, const QString &caption, const QString &proposedPath, const QString &filter) override
+    QString saveFileName(
+        QWidget *, const QString &caption, const QString &proposedPath, const QString &filter) override
     {
         fileRequests.push_back({ caption, proposedPath, filter });
         return next(fileAnswers);

@@ -15,9 +15,10 @@ struct ScaleCase {
 const CanvasScale gridScale(-100, -132.857, 600, 565.714);
 
 const ScaleCase scaleCases[] = {
-    { "origin maps to the area's corner", CanvasScale(0, 0, 100, 50), QRectF(0, 0, 200, 100), { 0, 0 }, { 0, 0 } },
-    { "far corner maps to the area's far corner", CanvasScale(0, 0, 100, 50), QRectF(0, 0, 200, 100), { 100, 50 },
-        { 200, 100 } },
+    { "origin maps to the area's corner", CanvasScale(0, 0, 100, 50), QRectF(0, 0, 200, 100), { 0, 0 },
+        { 0, 0 } },
+    { "far corner maps to the area's far corner", CanvasScale(0, 0, 100, 50), QRectF(0, 0, 200, 100),
+        { 100, 50 }, { 200, 100 } },
     { "negative left and top shift the picture", gridScale, QRectF(0, 0, 705, 665), { 0, 0 },
         { 100 * 705 / 600.0, 132.857 * 665 / 565.714 } },
     { "area offset on the device", CanvasScale(10, 20, 100, 100), QRectF(50, 60, 400, 400), { 35, 45 },

@@ -16,13 +16,16 @@ TEST(FakeDialogServiceTest, RecordsEveryCallAndAnswersFromItsQueues)
     fake.inputAnswers = { QStringLiteral("操作室") };
 
     EXPECT_EQ(&Dialogs(), &fake);
-    EXPECT_EQ(Dialogs().message(QStringLiteral(" 消去していいですか？ "), MessageStyle::YesNo), DialogAnswer::No);
+    EXPECT_EQ(
+        Dialogs().message(QStringLiteral(" 消去していいですか？ "), MessageStyle::YesNo), DialogAnswer::No);
     // Empty queues: the first button of the style, or a cancelled dialog.
     EXPECT_EQ(Dialogs().message(QStringLiteral("a"), MessageStyle::OkCancel), DialogAnswer::Ok);
-    EXPECT_EQ(Dialogs().inputBox(QStringLiteral("文字列を入力してください"), programTitle(), QStringLiteral("x")),
+    EXPECT_EQ(
+        Dialogs().inputBox(QStringLiteral("文字列を入力してください"), programTitle(), QStringLiteral("x")),
         QStringLiteral("操作室"));
     EXPECT_EQ(Dialogs().inputBox(QStringLiteral("p"), QStringLiteral("t"), QString()), QString());
-    EXPECT_EQ(Dialogs().saveFileName(nullptr, QStringLiteral("c"), QStringLiteral("a.kvd"), QStringLiteral("*.kvd")),
+    EXPECT_EQ(Dialogs().saveFileName(
+                  nullptr, QStringLiteral("c"), QStringLiteral("a.kvd"), QStringLiteral("*.kvd")),
         QString());
 
     ASSERT_EQ(fake.messages.size(), 2u);
@@ -69,8 +72,8 @@ TEST(QtDialogServiceTest, MessageBoxesCarryTitleExactTextStyleAndReturnThePresse
         { MessageStyle::Ok, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, DialogAnswer::Ok },
         { MessageStyle::YesNo, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
             DialogAnswer::No },
-        { MessageStyle::OkCancel, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel,
-            DialogAnswer::Cancel },
+        { MessageStyle::OkCancel, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel,
+            QMessageBox::Cancel, DialogAnswer::Cancel },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
