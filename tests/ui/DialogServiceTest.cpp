@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -83,6 +84,32 @@ TEST(QtDialogServiceTest, MessageBoxesCarryTitleExactTextStyleAndReturnThePresse
         EXPECT_EQ(shown.text, QStringLiteral(" ファイルを選択して下さい "));
         EXPECT_EQ(shown.icon, c.icon);
         EXPECT_EQ(shown.buttons, c.buttons);
+    }
+}
+}
+
+namespace {
+TEST(QtDialogServiceTest, InputBoxShowsPromptTitleAndProposalAndIsEmptyOnCancel)
+{
+    for (const bool accept : { true, false }) {
+        SCOPED_TRACE(accept ? "OK" : "Cancel");
+        QString title, prompt, proposed;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            prompt = dialog->labelText();
+            proposed = dialog->textValue();
+            dialog->setTextValue(QStringLiteral("操作室"));
+            accept ? dialog->accept() : dialog->reject();
+        });
+        QtDialogService service;
+        const QString answer = service.inputBox(
+            QStringLiteral("文字列を入力してください"), programTitle(), QStringLiteral("旧"));
+        EXPECT_EQ(title, programTitle());
+        EXPECT_EQ(prompt, QStringLiteral("文字列を入力してください"));
+        EXPECT_EQ(proposed, QStringLiteral("旧"));
+        EXPECT_EQ(answer, accept ? QStringLiteral("操作室") : QString());
     }
 }
 }
