@@ -115,7 +115,8 @@ void Form1::openLayoutStep()
     Text17->clear();
     Text12->show();
     Text17->show();
-    for (QLabel *label : {Label33, Label34, Label35, Label36})
+    // The readout is shown with its caption "マウスカーソル位置".
+    for (QLabel *label : {Label38, Label33, Label34, Label35, Label36})
         label->show();
     Survey().EditTool = NoTool;
     Command20->setEnabled(true);

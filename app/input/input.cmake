@@ -15,6 +15,7 @@ list(APPEND KELVO_WINDOW_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Form1_Grid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Form1_Layout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Form1_Reset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Form1_Restore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResetSurvey.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PointLabelFont.cpp
 )
