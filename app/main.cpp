@@ -1,4 +1,5 @@
 // kelvo: the interactive program. Opens the start window; the program ends from there.
+#include "batch/BatchRender.h"
 #include "survey/Form7.h"
 #include "ui/Fonts.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char **argv)
 {
+    if (BatchRender::requested(argc, argv))
+        return BatchRender::run(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvo"));
     // Every caption is Japanese: make a font with Japanese glyphs the default everywhere.

@@ -1,0 +1,137 @@
+#include "batch/BatchOptions.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString RenderOption = QStringLiteral("--render");
+const QString LevelsOption = QStringLiteral("--levels");
+const QString FillOption = QStringLiteral("--fill");
+const QString RepairOption = QStringLiteral("--repair");
+const QString OutOption = QStringLiteral("--out");
+
+constexpr int MaxLevels = 11;
+
+bool isBatchOption(const QString &argument)
+{
+    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, OutOption })
+        if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+            return true;
+    return false;
+}
+
+std::optional<BatchOptions::Format> formatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return BatchOptions::Format::Png;
+    if (suffix == QLatin1String("pdf"))
+        return BatchOptions::Format::Pdf;
+    if (suffix == QLatin1String("svg"))
+        return BatchOptions::Format::Svg;
+    return std::nullopt;
+}
+
+// "V1,V2,...": at most eleven entries, each empty or a positive number.
+std::optional<QStringList> parseLevels(const QString &text, QString &error)
+{
+    QStringList levels = text.split(QLatin1Char(','));
+    if (levels.size() > MaxLevels) {
+        error = QStringLiteral("--levels に指定できるレベルは %1 個までです").arg(MaxLevels);
+        return std::nullopt;
+    }
+    bool any = false;
+    for (QString &level : levels) {
+        level = level.trimmed();
+        if (level.isEmpty())
+            continue;
+        bool isNumber = false;
+        const double value = level.toDouble(&isNumber);
+        if (!isNumber || !(value > 0)) {
+            error = QStringLiteral("--levels の値「%1」は正の数ではありません").arg(level);
+            return std::nullopt;
+        }
+        any = true;
+    }
+    if (!any) {
+        error = QStringLiteral("--levels にレベルの値がありません");
+        return std::nullopt;
+    }
+    return levels;
+}
+
+} // namespace
+
+bool BatchOptions::requested(const QStringList &arguments)
+{
+    for (const QString &argument : arguments)
+        if (isBatchOption(argument))
+            return true;
+    return false;
+}
+
+QString BatchOptions::usage()
+{
+    return QStringLiteral("使い方: kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] "
+                          "[--fill] [--repair] --out MAP.png|MAP.pdf|MAP.svg");
+}
+
+std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QString &error)
+{
+    BatchOptions options;
+    bool levelsGiven = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        QString name = arguments[i];
+        std::optional<QString> value;
+        const int equals = name.indexOf(QLatin1Char('='));
+        if (name.startsWith(QLatin1String("--")) && equals > 0) {
+            value = name.mid(equals + 1);
+            name = name.left(equals);
+        }
+        const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption;
+        if (takesValue && !value) {
+            if (i + 1 >= arguments.size()) {
+                error = QStringLiteral("%1 の後に値がありません").arg(name);
+                return std::nullopt;
+            }
+            value = arguments[++i];
+        }
+        if (name == RenderOption) {
+            options.surveyPath = *value;
+        } else if (name == OutOption) {
+            options.outputPath = *value;
+        } else if (name == LevelsOption) {
+            if (levelsGiven) {
+                error = QStringLiteral("--levels が二回指定されています");
+                return std::nullopt;
+            }
+            levelsGiven = true;
+            options.levels = parseLevels(*value, error);
+            if (!options.levels)
+                return std::nullopt;
+        } else if (name == FillOption && !value) {
+            options.fill = true;
+        } else if (name == RepairOption && !value) {
+            options.repair = true;
+        } else {
+            error = QStringLiteral("不明な引数です: %1").arg(arguments[i]);
+            return std::nullopt;
+        }
+    }
+    if (options.surveyPath.isEmpty()) {
+        error = QStringLiteral("--render で散乱線分布データ (.kvd / .bnp) を指定して下さい");
+        return std::nullopt;
+    }
+    if (options.outputPath.isEmpty()) {
+        error = QStringLiteral("--out で出力ファイル (.png / .pdf / .svg) を指定して下さい");
+        return std::nullopt;
+    }
+    const std::optional<Format> format = formatOf(options.outputPath);
+    if (!format) {
+        error = QStringLiteral("出力ファイルの拡張子は .png, .pdf, .svg のいずれかにして下さい: %1")
+                    .arg(options.outputPath);
+        return std::nullopt;
+    }
+    options.format = *format;
+    return options;
+}
