@@ -19,6 +19,26 @@ constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 constexpr int ExactPowerLimit = 22;
 constexpr std::uint64_t ExactMantissaLimit = std::uint64_t(1) << 53;
 
+// The engine writes every value as exactly " 0.dddE+xx" and CR LF. Such a line is read
+// directly; anything else goes through the general parser.
+constexpr std::size_t EngineLineBytes = 12;
+
+bool parseEngineLine(const char *p, double &value)
+{
+    const auto digit = [](char c) { return unsigned(c - '0') < 10u; };
+    if (p[0] != ' ' || p[1] != '0' || p[2] != '.' || p[6] != 'E' || p[10] != '\r' || p[11] != '\n'
+        || !digit(p[3]) || !digit(p[4]) || !digit(p[5]) || (p[7] != '+' && p[7] != '-')
+        || !digit(p[8]) || !digit(p[9]))
+        return false;
+    const int mantissa = (p[3] - '0') * 100 + (p[4] - '0') * 10 + (p[5] - '0');
+    const int exponent = ((p[8] - '0') * 10 + (p[9] - '0')) * (p[7] == '-' ? -1 : 1) - 3;
+    if (exponent > 22 || exponent < -22)
+        return false;
+    // An exact integer times or divided by an exact power of ten: rounded once, correctly.
+    value = exponent >= 0 ? mantissa * PowersOfTen[exponent] : mantissa / PowersOfTen[-exponent];
+    return true;
+}
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
@@ -203,12 +223,17 @@ bool ResultFileReader::readGrid(int columns, int rows, const GridView &target, d
         const int blockColumns = std::min(ColumnsPerBlock, columns - firstColumn);
         const std::size_t blockValues = std::size_t(blockColumns) * std::size_t(rows);
         for (std::size_t n = 0; n < blockValues; ++n) {
-            const char *begin = nullptr;
-            const char *end = nullptr;
             double v = 0;
-            if (!nextLine(begin, end) || !parseResultNumber(begin, end, v)) {
-                store(firstColumn, n);
-                return false;
+            if (m_filled - m_position >= EngineLineBytes
+                && parseEngineLine(m_buffer.data() + m_position, v)) {
+                m_position += EngineLineBytes;
+            } else {
+                const char *begin = nullptr;
+                const char *end = nullptr;
+                if (!nextLine(begin, end) || !parseResultNumber(begin, end, v)) {
+                    store(firstColumn, n);
+                    return false;
+                }
             }
             if (v < low)
                 v = low;

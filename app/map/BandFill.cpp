@@ -46,11 +46,18 @@ BandMask::BandMask(const ConstGridView &grid, int xmax, int ymax, const FillBand
         for (int x0 = 0; x0 <= xmax; x0 += Tile) {
             const int x1 = std::min(x0 + Tile - 1, xmax);
             for (int y = y0; y <= y1; ++y) {
+                const double *value = &grid(x0, y);
+                std::uint8_t *cell = &m_cells[index(x0, y)];
+                const std::size_t columnBytes = std::size_t(ymax) + 1;
+                std::uint8_t anyInRow = 0;
                 for (int x = x0; x <= x1; ++x) {
-                    const bool inBand = band.contains(grid(x, y));
-                    m_cells[index(x, y)] = inBand ? 1 : 0;
-                    m_any = m_any || inBand;
+                    const std::uint8_t inBand = band.contains(*value) ? 1 : 0;
+                    *cell = inBand;
+                    anyInRow |= inBand;
+                    value += grid.strideX();
+                    cell += columnBytes;
                 }
+                m_any = m_any || anyInRow;
             }
         }
     }

@@ -3,6 +3,8 @@ list(APPEND KELVO_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BandFill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BandFill.h
   ${CMAKE_CURRENT_LIST_DIR}/CurveBreakRepair.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CurveBreakSweeps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CurveBreakSweeps.h
   ${CMAKE_CURRENT_LIST_DIR}/EngineProgram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EngineProgram.h
   ${CMAKE_CURRENT_LIST_DIR}/Form10.cpp

@@ -172,6 +172,28 @@ TEST_F(ResultFileReaderTest, ReadsTheRequestedCountInFileOrderWhateverTheHeaderS
     EXPECT_EQ(cells, (std::vector<double>{2, 4, 3, 5}));
 }
 
+TEST_F(ResultFileReaderTest, EngineLinesReadExactlyLikeTheLibraryParser)
+{
+    // Every mantissa at a range of exponents, plus zero, in the engine's exact line form.
+    std::vector<double> expected;
+    QByteArray content = "  1\r\n  1\r\n";
+    char line[32];
+    for (int exponent = -9; exponent <= 12; ++exponent) {
+        for (int digits = 100; digits <= 999; ++digits) {
+            std::snprintf(line, sizeof line, " 0.%03dE%+03d\r\n", digits, exponent);
+            content += line;
+            expected.push_back(std::strtod(line, nullptr));
+        }
+    }
+    content += " 0.000E+00\r\n";
+    expected.push_back(0);
+    ResultFileReader reader;
+    ASSERT_TRUE(reader.open(write(content)));
+    std::vector<double> cells(expected.size(), -1);
+    ASSERT_TRUE(reader.readGrid(1, int(cells.size()), GridView(cells.data(), 0, 1), -1, 1e300));
+    EXPECT_EQ(cells, expected);
+}
+
 TEST_F(ResultFileReaderTest, MalformedValueFails)
 {
     ResultFileReader reader;
