@@ -50,16 +50,6 @@ void Form3::Dir1_Change()
     File1->setPath(Dir1->path());
 }
 
-void Form3::File1_Click()
-{
-    // The comment preview comes with the data file loading.
-}
-
-void Form3::Command1_Click()
-{
-    // The load comes with the data file loading.
-}
-
 void Form3::Command2_Click()
 {
     Form7::instance().show();

@@ -32,11 +32,6 @@ Form8::Form8()
     connect(Command2, &QPushButton::clicked, this, &Form8::Command2_Click);
 }
 
-void Form8::Command1_Click()
-{
-    // Writing the provisional file comes with the provisional save.
-}
-
 void Form8::Command2_Click()
 {
     hide();

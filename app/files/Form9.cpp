@@ -34,22 +34,7 @@ Form9::Form9()
     connect(Command3, &QPushButton::clicked, this, &Form9::Command3_Click);
 }
 
-void Form9::File1_Click()
-{
-    // The comment preview comes with the provisional load.
-}
-
-void Form9::Command1_Click()
-{
-    // Reading the provisional file comes with the provisional load.
-}
-
 void Form9::Command2_Click()
 {
     hide();
-}
-
-void Form9::Command3_Click()
-{
-    // Deleting the chosen file comes with the provisional load.
 }

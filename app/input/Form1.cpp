@@ -308,7 +308,8 @@ void Form1::connectHandlers()
         {Command17, &Form1::Command17_Click}, {Command18, &Form1::Command18_Click},
         {Command16, &Form1::Command16_Click}, {Command20, &Form1::Command20_Click},
         {Command23, &Form1::Command23_Click}, {Command4, &Form1::Command4_Click},
-        {Command22, &Form1::Command22_Click},
+        {Command22, &Form1::Command22_Click}, {Command6, &Form1::Command6_Click},
+        {Command7, &Form1::Command7_Click},
     };
     for (const auto &[button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, handler);

@@ -1,0 +1,54 @@
+// The data file window's comment preview and "OK", which opens the chosen survey in the map
+// window.
+#include "files/Form3.h"
+
+#include "files/OpenSavedSurvey.h"
+#include "files/SurveyDataFile.h"
+#include "map/Form5.h"
+#include "survey/SurveyRecord.h"
+#include "ui/DialogService.h"
+#include "ui/DirListBox.h"
+#include "ui/FileListBox.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString selectedPath(const DirListBox &directories, const QString &fileName)
+{
+    return QDir(directories.path()).filePath(fileName);
+}
+
+} // namespace
+
+void Form3::File1_Click()
+{
+    const QString name = File1->fileName();
+    QString comment;
+    // A file that cannot be read shows no comment and leaves the record alone.
+    if (name.isEmpty() || !SurveyDataFile::readFirstLine(selectedPath(*Dir1, name), comment)) {
+        Text1->clear();
+        return;
+    }
+    Survey().DataComment = comment;
+    Text1->setText(comment);
+}
+
+void Form3::Command1_Click()
+{
+    const QString name = File1->fileName();
+    if (name.isEmpty()) {
+        Dialogs().message(QStringLiteral("ファイルを選択して下さい"), MessageStyle::Warning);
+        return;
+    }
+    if (!OpenSavedSurvey(selectedPath(*Dir1, name))) {
+        Dialogs().message(QStringLiteral("ファイルが正しく読めません。"), MessageStyle::Warning);
+        return;
+    }
+    Form5 &map = Form5::instance();
+    map.show();
+    map.Command13->setFocus();
+    hide();
+}

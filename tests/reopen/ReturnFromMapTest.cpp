@@ -1,0 +1,184 @@
+// "入力データ修正": the survey of the map window back in the input window.
+#include "ReopenFixture.h"
+
+#include <functional>
+
+namespace {
+
+class ReturnFromMapTest : public ReopenTest
+{
+protected:
+    // The record as the map window holds it after input completion of pointsX × pointsY
+    // points: point counts, MeasuredDose, conditions, nothing of the layout placed.
+    static void enterMapPhase(int pointsX, int pointsY)
+    {
+        SurveyRecord &s = Survey();
+        s.PointCountX = double(pointsX);
+        s.PointCountY = double(pointsY);
+        s.MeshCountX = double(pointsX - 1);
+        s.MeshCountY = double(pointsY - 1);
+        for (int i = 1; i <= pointsX; ++i)
+            for (int j = 1; j <= pointsY; ++j)
+                s.MeasuredDose[i][j] = 100.0 * i + j;
+        s.RoomName = QStringLiteral("第1撮影室");
+        s.ExposureMode = QStringLiteral("撮影モード");
+        s.Phantom = QStringLiteral("PMMA");
+        s.MeasureDate = QStringLiteral("03-14-2026");
+        s.DoseUnit = QStringLiteral("μGy");
+        s.MeshSpacingCm = 40;
+        s.SourceX = -1000.0;
+        s.SourceY = -1000.0;
+    }
+
+    void returnFromMap()
+    {
+        input->hide();
+        map->show();
+        dialogs->messageAnswers = {DialogAnswer::Yes};
+        map->Command20_Click();
+    }
+};
+
+TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
+{
+    setUpGrid(5, 4);
+    const Canvas &canvas = *input->Picture1;
+    const double firstScale[] = {canvas.scaleHeight(), canvas.scaleWidth(), canvas.scaleTop(), canvas.scaleLeft()};
+
+    enterMapPhase(5, 4);
+    Survey().DoseGrid(1, 30, 30) = 7; // a cell of the grid beyond the points stays as it is
+    Survey().DoseGrid(1, 35, 35) = 7;
+    returnFromMap();
+
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" 入力されたデータを修正しますか？ "));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
+
+    const SurveyRecord &s = Survey();
+    EXPECT_EQ(input->Text1->text(), QStringLiteral("5"));
+    EXPECT_EQ(input->Text2->text(), QStringLiteral("4"));
+    EXPECT_EQ(input->Text15->text(), QStringLiteral("40"));
+    EXPECT_EQ(input->Combo1->currentText(), QStringLiteral("μGy"));
+    EXPECT_EQ(input->Combo2->currentText(), QStringLiteral("PMMA"));
+    EXPECT_EQ(input->Text3->text(), QStringLiteral("第1撮影室"));
+    EXPECT_EQ(input->Text13->text(), QStringLiteral("03-14-2026"));
+    EXPECT_TRUE(input->Option13->isChecked());
+    EXPECT_EQ(input->Text9->text(), QStringLiteral("0"));
+    EXPECT_EQ(s.PointCountX.toDouble(), 4);
+    EXPECT_EQ(s.PointCountY.toDouble(), 3);
+    EXPECT_EQ(s.MeshCountX.toDouble(), 4);
+    EXPECT_EQ(s.DoseGrid(0, 40, 30), 504);
+    EXPECT_EQ(s.DoseGrid(1, 10, 20), 203);
+    EXPECT_EQ(s.DoseGrid(1, 35, 35), 7);
+    EXPECT_EQ(pointLabelCount(), 20);
+    const double scale[] = {canvas.scaleHeight(), canvas.scaleWidth(), canvas.scaleTop(), canvas.scaleLeft()};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_DOUBLE_EQ(scale[k], firstScale[k]) << k;
+    EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
+    EXPECT_EQ(s.EditTool.toInt(), 0);
+
+    for (QWidget *locked : std::initializer_list<QWidget *>{input->Command1, input->Text1, input->Text2,
+                                                             input->Text15, input->Combo1})
+        EXPECT_FALSE(locked->isEnabled());
+    for (QWidget *open : std::initializer_list<QWidget *>{input->Command3, input->Command9, input->Text11,
+                                                           input->Command13, input->Command20, input->Combo3,
+                                                           input->Command23})
+        EXPECT_TRUE(open->isEnabled());
+    EXPECT_TRUE(input->isVisible());
+    EXPECT_FALSE(map->isVisible());
+}
+
+TEST_F(ReturnFromMapTest, AnsweringNoChangesNothing)
+{
+    enterMapPhase(5, 4);
+    input->hide();
+    map->show();
+    dialogs->messageAnswers = {DialogAnswer::No};
+    map->Command20_Click();
+    EXPECT_EQ(Survey().PointCountX.toDouble(), 5);
+    EXPECT_EQ(Survey().DoseGrid(1, 0, 0), -1);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_FALSE(input->isVisible());
+}
+
+TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(SurveyRecord &)> place;
+        QString overlay;
+        QPushButton *Form1::*toolButton;
+        bool shown;
+    };
+    const auto box = [](SurveyValue SurveyRecord::*top, SurveyValue SurveyRecord::*left, double t, double l) {
+        return [=](SurveyRecord &s) {
+            s.*top = t;
+            s.*left = l;
+        };
+    };
+    const Case cases[] = {
+        {"source placed", [](SurveyRecord &s) { s.SourceX = 250.0; s.SourceY = 150.0; }, "Line5", &Form1::Command13, true},
+        {"source deleted", [](SurveyRecord &s) { s.SourceX = -1.0; s.SourceY = -1.0; }, "Line5", &Form1::Command13, false},
+        {"source never placed", [](SurveyRecord &) {}, "Shape1", &Form1::Command13, false},
+        {"room left of the origin", box(&SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, 0, -2), "Shape2", &Form1::Command14, true},
+        {"room from the origin", box(&SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, 0, 0), "Shape2", &Form1::Command14, false},
+        {"table", box(&SurveyRecord::TableTop, &SurveyRecord::TableLeft, 40, 60), "Shape3", &Form1::Command15, true},
+        {"table at top 10", box(&SurveyRecord::TableTop, &SurveyRecord::TableLeft, 10, 60), "Shape3", &Form1::Command15, false},
+        {"ellipse", box(&SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, 20, 30), "Shape4", &Form1::Command10, true},
+        {"rectangle 2 at left 10", box(&SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, 50, 10), "Shape7", &Form1::Command2, false},
+        {"rectangle 3", box(&SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, 50, 70), "Shape8", &Form1::Command5, true},
+        {"text 1", box(&SurveyRecord::Note1Y, &SurveyRecord::Note1X, 40, 120), "Label8", &Form1::Command12, true},
+        {"text 3 at X 10", box(&SurveyRecord::Note3Y, &SurveyRecord::Note3X, 40, 10), "Label17", &Form1::Command18, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        InitSurvey();
+        enterMapPhase(5, 4);
+        c.place(Survey());
+        returnFromMap();
+        for (Canvas *canvas : threeCanvases()) {
+            const bool visible = c.overlay.startsWith(QLatin1String("Label")) ? canvas->label(c.overlay).isVisible()
+                : c.overlay.startsWith(QLatin1String("Line"))                ? canvas->line(c.overlay).isVisible()
+                                                                              : canvas->shape(c.overlay).isVisible();
+            EXPECT_EQ(visible, c.shown);
+        }
+        // The button of a placed element shows that it exists; an absent one keeps its colour.
+        EXPECT_EQ(buttonColor(input->*c.toolButton) == buttonFaceColor(), c.shown);
+    }
+    // The source dot stands on the source, the cross around it.
+    const OverlayShape &dot = map->Picture1->shape(QStringLiteral("Shape1"));
+    InitSurvey();
+    enterMapPhase(5, 4);
+    Survey().SourceX = 250.0;
+    Survey().SourceY = 150.0;
+    returnFromMap();
+    EXPECT_TRUE(dot.isVisible());
+    EXPECT_EQ(dot.left(), 242);
+    EXPECT_EQ(dot.top(), 142);
+    EXPECT_EQ(map->Picture1->line(QStringLiteral("Line6")).y1(), 135);
+}
+
+TEST_F(ReturnFromMapTest, DenserGridsGetSmallerFonts)
+{
+    struct Case
+    {
+        int pointsX, pointsY;
+        double inputAndMap, page;
+    };
+    for (const Case &c : {Case{5, 4, 14, 18}, Case{3, 17, 12, 15}, Case{22, 4, 10, 12}}) {
+        SCOPED_TRACE(c.pointsX * 100 + c.pointsY);
+        InitSurvey();
+        enterMapPhase(c.pointsX, c.pointsY);
+        Survey().CanvasFontSize = 14;
+        returnFromMap();
+        EXPECT_EQ(input->Picture1->fontSize(), c.inputAndMap);
+        EXPECT_EQ(input->Picture1->label(QStringLiteral("Label8")).fontSize(), c.inputAndMap);
+        EXPECT_EQ(map->Picture1->label(QStringLiteral("Label16")).fontSize(), c.inputAndMap);
+        EXPECT_EQ(Form10::instance().Picture1->fontSize(), c.page);
+        EXPECT_EQ(Form10::instance().Picture1->label(QStringLiteral("Label17")).fontSize(), c.page);
+        EXPECT_EQ(Survey().CanvasFontSize.toDouble(), 14);
+    }
+}
+
+} // namespace
