@@ -174,6 +174,8 @@ public:
     // saved survey (with other font sizes).
     void setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts);
     static CanvasFontSizes gridSetupFontSizes(double mx, double my);
+    // The user scale of the grid on the three canvases, and CanvasRatioA/B; returns the scale.
+    CanvasGridScale applyGridScale(double mx, double my);
     // The axis captions of the input canvas.
     void drawAxisCaptions();
     // The label of an entered point: its circle and value (the label area cleared first).
@@ -200,6 +202,7 @@ private:
     // The grid point named by Text9/Text10, if they hold indices of the grid.
     bool readCurrentPoint(int &i, int &j);
     bool isGridIndex(double value, double last) const;
+    void takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox);
     void showIndexRangeMessage();
     void advanceToNextPoint(int i, int j);
     void pickPoint(QPointF user);

@@ -96,36 +96,34 @@ void Form1::moveMarkerTo(double i, double j)
     marker.setTop(100 * j - 8);
 }
 
-void Form1::Text9_KeyDown(int keyCode)
+// Enter in an index box: the marker moves along that axis and the next box opens, emptied.
+void Form1::takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox)
 {
-    if (keyCode != kEnterKey)
-        return;
-    const double x = readLeadingNumber(Text9->text());
-    if (!isGridIndex(x, lastPointX())) {
+    const double index = readLeadingNumber(indexBox->text());
+    if (!isGridIndex(index, alongX ? lastPointX() : lastPointY())) {
         showIndexRangeMessage();
         return;
     }
     OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
     marker.setVisible(true);
-    marker.setLeft(100 * x - 8);
-    Text10->clear();
-    Text10->setFocus();
+    if (alongX)
+        marker.setLeft(100 * index - 8);
+    else
+        marker.setTop(100 * index - 8);
+    nextBox->clear();
+    nextBox->setFocus();
+}
+
+void Form1::Text9_KeyDown(int keyCode)
+{
+    if (keyCode == kEnterKey)
+        takeIndex(Text9, true, Text10);
 }
 
 void Form1::Text10_KeyDown(int keyCode)
 {
-    if (keyCode != kEnterKey)
-        return;
-    const double y = readLeadingNumber(Text10->text());
-    if (!isGridIndex(y, lastPointY())) {
-        showIndexRangeMessage();
-        return;
-    }
-    OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
-    marker.setVisible(true);
-    marker.setTop(100 * y - 8);
-    Text11->clear();
-    Text11->setFocus();
+    if (keyCode == kEnterKey)
+        takeIndex(Text10, false, Text11);
 }
 
 void Form1::Text11_KeyDown(int keyCode)

@@ -133,16 +133,8 @@ Form1::CanvasFontSizes Form1::gridSetupFontSizes(double mx, double my)
 void Form1::setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts)
 {
     SurveyRecord &survey = Survey();
-    const CanvasGridScale scale = CanvasGridScale::forMeshCounts(mx, my);
+    const CanvasGridScale scale = applyGridScale(mx, my);
     const std::vector<Canvas *> canvases = layoutCanvases();
-    for (Canvas *canvas : canvases) {
-        canvas->setScaleHeight(scale.height);
-        canvas->setScaleWidth(scale.width);
-        canvas->setScaleTop(scale.top);
-        canvas->setScaleLeft(scale.left);
-    }
-    survey.CanvasRatioA = scale.ratioA;
-    survey.CanvasRatioB = scale.ratioB;
 
     const double canvasFonts[] = {fonts.inputCanvas, fonts.mapCanvas, fonts.printCanvas};
     const double noteFonts[] = {fonts.inputNotes, fonts.mapNotes, fonts.printNotes};
@@ -168,6 +160,20 @@ void Form1::setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts
         drawMesh(*canvas, meshX, meshY);
     drawGridMarks(*Picture1, meshX, meshY);
     drawAxisCaptions();
+}
+
+CanvasGridScale Form1::applyGridScale(double mx, double my)
+{
+    const CanvasGridScale scale = CanvasGridScale::forMeshCounts(mx, my);
+    for (Canvas *canvas : layoutCanvases()) {
+        canvas->setScaleHeight(scale.height);
+        canvas->setScaleWidth(scale.width);
+        canvas->setScaleTop(scale.top);
+        canvas->setScaleLeft(scale.left);
+    }
+    Survey().CanvasRatioA = scale.ratioA;
+    Survey().CanvasRatioB = scale.ratioB;
+    return scale;
 }
 
 void Form1::drawAxisCaptions()
