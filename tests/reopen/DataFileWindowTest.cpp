@@ -5,6 +5,7 @@
 #include "files/ShiftJis.h"
 #include "files/SurveyDataFile.h"
 #include "ui/DirListBox.h"
+#include "ui/DriveListBox.h"
 #include "ui/FileListBox.h"
 
 #include <QLabel>
@@ -218,6 +219,29 @@ TEST_F(DataFileWindowTest, PreviewOfAFileThatCannotBeReadIsEmptyAndKeepsTheComme
     EXPECT_EQ(window->Text1->text(), QString());
     EXPECT_EQ(Survey().DataComment, QStringLiteral("前のコメント"));
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(DataFileWindowTest, DriveListOffersTheRootAndTheHomeAndMovesBothLists)
+{
+    EXPECT_EQ(window->Drive1->itemText(0), QDir::rootPath());
+    const int home = window->Drive1->findText(QDir::homePath());
+    ASSERT_GE(home, 0);
+
+    window->Dir1->setPath(folder.path());
+    window->Drive1->setCurrentIndex(home);
+    emit window->Drive1->textActivated(QDir::homePath());
+    EXPECT_EQ(window->Dir1->path(), QFileInfo(QDir::homePath()).canonicalFilePath());
+    EXPECT_EQ(window->File1->path(), window->Dir1->path());
+
+    // A drive that cannot be read leaves both lists where they were, without a message.
+    window->Dir1->setPath(folder.path());
+    const QString noMedium = QDir(folder.path()).filePath(QStringLiteral("no-medium"));
+    window->Drive1->addItem(noMedium);
+    window->Drive1->setCurrentText(noMedium);
+    emit window->Drive1->textActivated(noMedium);
+    EXPECT_EQ(window->Dir1->path(), QFileInfo(folder.path()).canonicalFilePath());
+    EXPECT_TRUE(dialogs->messages.empty());
+    window->Drive1->removeItem(window->Drive1->count() - 1);
 }
 
 } // namespace
