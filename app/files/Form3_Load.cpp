@@ -2,10 +2,9 @@
 // window.
 #include "files/Form3.h"
 
+#include "files/CommentPreview.h"
 #include "files/OpenSavedSurvey.h"
-#include "files/SurveyDataFile.h"
 #include "map/Form5.h"
-#include "survey/SurveyRecord.h"
 #include "ui/DialogService.h"
 #include "ui/DirListBox.h"
 #include "ui/FileListBox.h"
@@ -26,14 +25,7 @@ QString selectedPath(const DirListBox &directories, const QString &fileName)
 void Form3::File1_Click()
 {
     const QString name = File1->fileName();
-    QString comment;
-    // A file that cannot be read shows no comment and leaves the record alone.
-    if (name.isEmpty() || !SurveyDataFile::readFirstLine(selectedPath(*Dir1, name), comment)) {
-        Text1->clear();
-        return;
-    }
-    Survey().DataComment = comment;
-    Text1->setText(comment);
+    ShowCommentPreview(name.isEmpty() ? QString() : selectedPath(*Dir1, name), *Text1);
 }
 
 void Form3::Command1_Click()

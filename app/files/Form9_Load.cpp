@@ -2,8 +2,8 @@
 // loads a ".temp" file of the current directory and rebuilds the input window from it.
 #include "files/Form9.h"
 
+#include "files/CommentPreview.h"
 #include "files/ProvisionalFile.h"
-#include "files/SurveyDataFile.h"
 #include "files/SurveyTextReader.h"
 #include "input/Form1.h"
 #include "survey/SurveyRecord.h"
@@ -43,13 +43,7 @@ void Form1::Command7_Click()
 void Form9::File1_Click()
 {
     const QString name = File1->fileName();
-    QString comment;
-    if (name.isEmpty() || !SurveyDataFile::readFirstLine(QDir(File1->path()).filePath(name), comment)) {
-        Text2->clear();
-        return;
-    }
-    Survey().DataComment = comment;
-    Text2->setText(comment);
+    ShowCommentPreview(name.isEmpty() ? QString() : QDir(File1->path()).filePath(name), *Text2);
 }
 
 void Form9::Command1_Click()

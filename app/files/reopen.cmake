@@ -5,6 +5,8 @@ list(APPEND KELVO_MODEL_SOURCES
 )
 
 list(APPEND KELVO_WINDOW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CommentPreview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CommentPreview.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenSavedSurvey.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenSavedSurvey.h
   ${CMAKE_CURRENT_LIST_DIR}/Form3_Load.cpp

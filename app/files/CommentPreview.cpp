@@ -1,0 +1,17 @@
+#include "files/CommentPreview.h"
+
+#include "files/SurveyDataFile.h"
+#include "survey/SurveyRecord.h"
+
+#include <QLineEdit>
+
+void ShowCommentPreview(const QString &path, QLineEdit &box)
+{
+    QString comment;
+    if (path.isEmpty() || !SurveyDataFile::readFirstLine(path, comment)) {
+        box.clear();
+        return;
+    }
+    Survey().DataComment = comment;
+    box.setText(comment);
+}
