@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+
 using GridSetupTest = InputWindowTest;
 
 TEST_F(GridSetupTest, KeyboardPathTakesTheSpacingAsTheFocusLeaves)
@@ -82,6 +84,30 @@ TEST_F(GridSetupTest, DrawsCrossesAndAxisCaptionsOnTheInputCanvas)
     }
     EXPECT_EQ(meshLines, 11 + 8);
     EXPECT_EQ(whiteBoxes, 11 + 8);
+
+    // The map and print page canvases get the mesh alone, in their own font sizes.
+    const std::vector<Canvas *> canvases = form->layoutCanvases();
+    ASSERT_EQ(canvases.size(), 3u);
+    const double canvasFonts[] = {12, 14, 18};
+    for (size_t k = 0; k < canvases.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(canvases[k]->fontSize(), canvasFonts[k]);
+        EXPECT_EQ(canvases[k]->label(QStringLiteral("Label17")).fontSize(), k == 2 ? 18 : 14);
+        const OverlayShape &dot = canvases[k]->shape(QStringLiteral("Shape1"));
+        EXPECT_TRUE(dot.isVisible());
+        EXPECT_EQ(QRectF(dot.left(), dot.top(), dot.width(), dot.height()), QRectF(-8, -8, 16, 16));
+        if (k == 0)
+            continue;
+        const auto &drawn = canvases[k]->primitives();
+        EXPECT_EQ(drawn.size(), size_t(11 + 8));
+        EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](const CanvasPrimitive &p) {
+            return p.kind == CanvasPrimitiveKind::Line && p.color == QColor(128, 128, 128);
+        }));
+        EXPECT_EQ(drawn.front().from, QPointF(0, -20));
+        EXPECT_EQ(drawn.front().to, QPointF(0, 750));
+        EXPECT_EQ(drawn.back().from, QPointF(-20, 700));
+        EXPECT_EQ(drawn.back().to, QPointF(1050, 700));
+    }
     std::vector<std::pair<QString, QPointF>> expected;
     for (const AxisCaption &caption : axisCaptions(10, 7))
         expected.emplace_back(caption.text, caption.topLeft);
