@@ -1,6 +1,7 @@
 // Point dose entry, correction, the end of step ① and the missing-point fill, in the window.
 #include "InputWindowFixture.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 
 #include <algorithm>
@@ -245,4 +246,20 @@ TEST_F(DoseEntryTest, FillRefusesAMissingCorner)
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
     EXPECT_EQ(value(0, 1), -1);
     EXPECT_EQ(entered(0, 1), -1);
+}
+
+TEST_F(DoseEntryTest, LongLabelsOnADenseGridKeepApartFromTheNextPoint)
+{
+    setUpGrid(25, 25);
+    enterAll({"1234.6", "12.3"});
+    std::vector<QString> fonts;
+    for (const CanvasPrimitive &p : form->Picture1->primitives())
+        if (p.kind == CanvasPrimitiveKind::Text && p.text().contains(u'.'))
+            fonts.push_back(p.detail->fontName);
+    ASSERT_EQ(fonts.size(), 2u);
+    EXPECT_EQ(fonts[1], form->Picture1->fontName()); // a short label keeps the canvas font
+    if (!QFontDatabase::hasFamily(QStringLiteral("Nimbus Sans Narrow")))
+        GTEST_SKIP() << "no narrow face installed";
+    EXPECT_EQ(fonts[0], QStringLiteral("Nimbus Sans Narrow"));
+    EXPECT_EQ(form->Picture1->fontName(), QStringLiteral("メイリオ")); // restored afterwards
 }
