@@ -4,6 +4,7 @@
 //    engine (69 MB for the factor-100 grid), limiting every value;
 //  - one fill level drawn on both canvases (map canvas and the page-sized print canvas);
 //  - one isodose curve level drawn on both canvases;
+//  - the curve-break repair of that level on both canvases;
 //  - the peak memory of the process with the results loaded and the levels drawn.
 // Usage: map_bench [path/to/sub_kelvo] [runs]
 
@@ -38,6 +39,7 @@ constexpr int GridPoints = 25;
 constexpr double LoadTargetSeconds = 0.3;
 constexpr double FillTargetSeconds = 0.15;
 constexpr double CurveTargetSeconds = 0.02;
+constexpr double RepairTargetSeconds = 0.3;
 constexpr double PeakTargetMegabytes = 200;
 
 struct Times
@@ -185,6 +187,9 @@ int main(int argc, char **argv)
     r.DisplayStyle = 0;
     report("one curve level, both canvases", median(runs, [] { DrawMapLayout(); }, [] { DrawLevel(); }),
            CurveTargetSeconds);
+
+    report("curve-break repair, both canvases", median(runs, [] { DrawMapLayout(); }, [] { RepairCurveBreaks(); }),
+           RepairTargetSeconds);
 
     // Leave a full map drawn: a fill level and a curve level on top of the loaded results.
     r.DisplayStyle = 1;
