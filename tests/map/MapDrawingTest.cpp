@@ -256,4 +256,26 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
     expectMeshAtEnd(map(), true);
 }
 
+TEST_F(LevelDrawingTest, RepairMarksCrossingsWithSmallSquaresOnBothCanvasesThenTheMesh)
+{
+    // High left of x = 50 in every row: two markers per row (x = 50 and 51, both reaching left),
+    // none in the columns. With 2 points per axis the squares are 0.1 units wide.
+    SurveyRecord &r = Survey();
+    for (int x = 0; x <= 100; ++x)
+        for (int y = 0; y <= 100; ++y)
+            r.FineGrid(x, y) = x <= 50 ? 9.0 : 1.0;
+    RepairCurveBreaks();
+    for (Canvas *canvas : {&map(), &page()}) {
+        const auto boxes = ofKind(*canvas, CanvasPrimitiveKind::Box);
+        ASSERT_EQ(boxes.size(), 2u * 101u);
+        for (const CanvasPrimitive *box : boxes) {
+            EXPECT_TRUE(box->from.x() == 50 || box->from.x() == 51);
+            EXPECT_NEAR(box->to.x(), box->from.x() - 0.1, 1e-12);
+            EXPECT_NEAR(box->to.y(), box->from.y() + 0.1, 1e-12);
+            EXPECT_EQ(box->color, QColor(255, 0, 0));
+        }
+        expectMeshAtEnd(*canvas, true);
+    }
+}
+
 } // namespace
