@@ -5,6 +5,7 @@
 
 #include <QPointF>
 
+#include <utility>
 #include <vector>
 
 class Canvas;
@@ -174,6 +175,9 @@ public:
     // saved survey (with other font sizes).
     void setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts);
     static CanvasFontSizes gridSetupFontSizes(double mx, double my);
+    // PointCountX/Y and MeshCountX/Y (interval counts) from the point counts in Text1/Text2,
+    // read with the leading-number rule and not checked; returns the interval counts.
+    std::pair<double, double> takePointCounts();
     // The user scale of the grid on the three canvases, and CanvasRatioA/B; returns the scale.
     CanvasGridScale applyGridScale(double mx, double my);
     // The axis captions of the input canvas.

@@ -86,12 +86,7 @@ void Form1::Command1_Click()
     Label3->setText(survey.DoseUnit);
     Label3->adjustSize();
 
-    const double mx = readLeadingNumber(Text1->text()) - 1;
-    const double my = readLeadingNumber(Text2->text()) - 1;
-    survey.PointCountX = mx;
-    survey.MeshCountX = mx;
-    survey.PointCountY = my;
-    survey.MeshCountY = my;
+    const auto [mx, my] = takePointCounts();
     // A fractional count would size the canvas for points that do not exist: refused too.
     if (!isIntervalCountInRange(mx) || !isIntervalCountInRange(my)) {
         Dialogs().message(
@@ -160,6 +155,18 @@ void Form1::setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts
         drawMesh(*canvas, meshX, meshY);
     drawGridMarks(*Picture1, meshX, meshY);
     drawAxisCaptions();
+}
+
+std::pair<double, double> Form1::takePointCounts()
+{
+    SurveyRecord &survey = Survey();
+    const double mx = readLeadingNumber(Text1->text()) - 1;
+    const double my = readLeadingNumber(Text2->text()) - 1;
+    survey.PointCountX = mx;
+    survey.MeshCountX = mx;
+    survey.PointCountY = my;
+    survey.MeshCountY = my;
+    return {mx, my};
 }
 
 CanvasGridScale Form1::applyGridScale(double mx, double my)
