@@ -86,6 +86,10 @@ Form1::Form1()
     createLayoutTools();
     createConditionPanel();
     createWindowCommands();
+    // The keyboard path of every step ends on a button ("OK", "入力終了", "入力終了  次へ"):
+    // Enter presses the focused button.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
     connectHandlers();
 }
 

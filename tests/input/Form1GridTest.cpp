@@ -23,6 +23,9 @@ TEST_F(GridSetupTest, KeyboardPathTakesTheSpacingAsTheFocusLeaves)
     QTest::keyClick(form->Text15, Qt::Key_Return);
     EXPECT_TRUE(form->Command1->hasFocus());
     EXPECT_DOUBLE_EQ(Survey().MeshSpacingCm.toDouble(), 40);
+    QTest::keyClick(form->Command1, Qt::Key_Return); // Enter presses "OK"
+    EXPECT_EQ(Survey().PointCountX.toDouble(), 10);
+    EXPECT_TRUE(form->Text11->hasFocus());
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
