@@ -21,16 +21,8 @@ void setUpBnpCanvases(SurveyRecord &survey)
 {
     const double mx = survey.MeshCountX.toDouble();
     const double my = survey.MeshCountY.toDouble();
-    const CanvasGridScale scale = CanvasGridScale::forMeshCounts(mx, my);
     Form1 &input = Form1::instance();
-    for (Canvas *canvas : input.layoutCanvases()) {
-        canvas->setScaleHeight(scale.height);
-        canvas->setScaleWidth(scale.width);
-        canvas->setScaleTop(scale.top);
-        canvas->setScaleLeft(scale.left);
-    }
-    survey.CanvasRatioA = scale.ratioA;
-    survey.CanvasRatioB = scale.ratioB;
+    const CanvasGridScale scale = input.applyGridScale(mx, my);
 
     const double fontSize = Form1::restoredCanvasFontSize(mx, my);
     input.Picture1->setFontSize(fontSize);

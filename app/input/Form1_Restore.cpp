@@ -4,7 +4,6 @@
 #include "input/Form1.h"
 
 #include "files/NumberFormat.h"
-#include "input/LeadingNumber.h"
 #include "survey/SurveyRecord.h"
 #include "ui/Canvas.h"
 
@@ -140,12 +139,7 @@ void Form1::restoreFromSurvey(RestoreSource source)
     Label6->hide();
 
     // The grid set-up again from the boxes just filled, with the fonts of a rebuilt survey.
-    const double mx = readLeadingNumber(Text1->text()) - 1;
-    const double my = readLeadingNumber(Text2->text()) - 1;
-    survey.PointCountX = mx;
-    survey.MeshCountX = mx;
-    survey.PointCountY = my;
-    survey.MeshCountY = my;
+    const auto [mx, my] = takePointCounts();
     const double font = restoredCanvasFontSize(mx, my);
     const double pageFont = fromMap ? returnedPageFontSize(font) : font;
     setUpGridCanvases(mx, my, {font, font, font, font, pageFont, pageFont});
