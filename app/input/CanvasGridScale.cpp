@@ -39,13 +39,13 @@ std::vector<AxisCaption> axisCaptions(int mx, int my)
 {
     const auto number = [](int n) { return QStringLiteral(" %1 ").arg(n); };
     std::vector<AxisCaption> captions;
-    captions.push_back({QStringLiteral("0"), {-5, -60}});
+    captions.push_back({ QStringLiteral("0"), { -5, -60 } });
     for (int i = 5; i <= mx; i += 5)
-        captions.push_back({number(i), {100.0 * i - (i < 10 ? 20 : 50), -60}});
-    captions.push_back({QStringLiteral("X"), {100.0 * mx - 200, -80}});
-    captions.push_back({QStringLiteral("0"), {-40, -20}});
+        captions.push_back({ number(i), { 100.0 * i - (i < 10 ? 20 : 50), -60 } });
+    captions.push_back({ QStringLiteral("X"), { 100.0 * mx - 200, -80 } });
+    captions.push_back({ QStringLiteral("0"), { -40, -20 } });
     for (int j = 5; j <= my; j += 5)
-        captions.push_back({number(j), {-80, 100.0 * j - 10}});
-    captions.push_back({QStringLiteral("Y"), {-80, 100.0 * my - 200}});
+        captions.push_back({ number(j), { -80, 100.0 * j - 10 } });
+    captions.push_back({ QStringLiteral("Y"), { -80, 100.0 * my - 200 } });
     return captions;
 }

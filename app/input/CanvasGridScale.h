@@ -8,8 +8,7 @@
 // The user scale shared by the input, map and print page canvases for a grid of mx × my mesh
 // intervals: 100 canvas units per interval, a 100-unit margin along the binding axis, the other
 // axis widened to the canvases' proportions 175 : 165 and the grid centred.
-struct CanvasGridScale
-{
+struct CanvasGridScale {
     double height = 0;
     double width = 0;
     double top = 0;
@@ -25,8 +24,7 @@ struct CanvasGridScale
 int inputCanvasFontSize(double mx, double my);
 
 // One axis caption of the input canvas: its text and the top-left corner of the text.
-struct AxisCaption
-{
+struct AxisCaption {
     QString text;
     QPointF topLeft;
 };

@@ -133,7 +133,7 @@ void Form1::createCanvas()
     Label6->setFont(makeFont(QStringLiteral("メイリオ"), 18));
     Label6->setAlignment(Qt::AlignCenter);
     placeTwips(Label6, 0, 4560, 10575, 720);
-    for (QLabel *title : {Label5, Label6})
+    for (QLabel *title : { Label5, Label6 })
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // The room plan and the point marker, as overlay elements above the drawing.
@@ -143,7 +143,7 @@ void Form1::createCanvas()
     marker.setFilled(true);
     marker.setFillColor(QColor(255, 0, 0));
     marker.setBounds(-8, -8, 16, 16);
-    for (const char *name : {"Line5", "Line6"}) {
+    for (const char *name : { "Line5", "Line6" }) {
         OverlayLine &cross = Picture1->line(QString::fromLatin1(name));
         cross.setColor(QColor(255, 0, 0));
         cross.setWidth(1);
@@ -151,23 +151,23 @@ void Form1::createCanvas()
     OverlayShape &room = Picture1->shape(QStringLiteral("Shape2"));
     room.setBorderColor(QColor(192, 192, 192));
     room.setBorderWidth(5);
-    for (const char *name : {"Shape3", "Shape4", "Shape5", "Shape7", "Shape8"}) {
+    for (const char *name : { "Shape3", "Shape4", "Shape5", "Shape7", "Shape8" }) {
         OverlayShape &box = Picture1->shape(QString::fromLatin1(name));
         box.setBorderColor(QColor(64, 64, 64));
         box.setBorderWidth(2);
     }
     Picture1->shape(QStringLiteral("Shape4")).setKind(OverlayShapeKind::Ellipse);
-    for (const char *name : {"Label8", "Label16", "Label17"}) {
+    for (const char *name : { "Label8", "Label16", "Label17" }) {
         OverlayLabel &note = Picture1->label(QString::fromLatin1(name));
         note.setFontName(QStringLiteral("メイリオ"));
         note.setFontSize(14);
         note.setColor(Qt::black);
     }
-    for (const char *name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape7", "Shape8"})
+    for (const char *name : { "Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape7", "Shape8" })
         Picture1->shape(QString::fromLatin1(name)).setVisible(false);
-    for (const char *name : {"Line5", "Line6"})
+    for (const char *name : { "Line5", "Line6" })
         Picture1->line(QString::fromLatin1(name)).setVisible(false);
-    for (const char *name : {"Label8", "Label16", "Label17"})
+    for (const char *name : { "Label8", "Label16", "Label17" })
         Picture1->label(QString::fromLatin1(name)).setVisible(false);
 }
 
@@ -191,8 +191,7 @@ void Form1::createEntryPanel()
 void Form1::createLayoutTools()
 {
     Label35 = asStepTitle(newLabel(QStringLiteral("ステップ"), 360, 5280));
-    Label36 = asStepTitle(newLabel(QStringLiteral("②"), 360 + Label35->width() * kTwipsPerPixel + 60,
-                            5280));
+    Label36 = asStepTitle(newLabel(QStringLiteral("②"), 360 + Label35->width() * kTwipsPerPixel + 60, 5280));
     Label7 = new QLabel(
         QStringLiteral("Ｘ線診療室の範囲、撮影台Ｘ線源位置などを、右図上で設定して下さい"), this);
     Label7->setWordWrap(true);
@@ -200,21 +199,26 @@ void Form1::createLayoutTools()
     Command20 = newButton(QStringLiteral("終了"), 3240, 6600, 1215, kButtonHeight);
     Picture4 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 6600);
 
-    const struct
-    {
+    const struct {
         QPushButton **button;
         const char *caption;
         int left, top, width;
     } tools[] = {
-        {&Command14, "部屋の範囲", 5160, 10560, 1455}, {&Command13, "Ｘ線源位置", 6720, 10560, 1335},
-        {&Command15, "撮影台", 5160, 11160, 1455},     {&Command11, "四角形①", 6720, 11160, 1335},
-        {&Command2, "四角形②", 8160, 11160, 1335},     {&Command5, "四角形③", 9600, 11160, 1335},
-        {&Command10, "楕円形", 5160, 11760, 1455},     {&Command12, "文字列①", 6720, 11760, 1335},
-        {&Command17, "文字列②", 8160, 11760, 1335},    {&Command18, "文字列③", 9600, 11760, 1335},
-        {&Command16, "削除", 11160, 11760, 735},
+        { &Command14, "部屋の範囲", 5160, 10560, 1455 },
+        { &Command13, "Ｘ線源位置", 6720, 10560, 1335 },
+        { &Command15, "撮影台", 5160, 11160, 1455 },
+        { &Command11, "四角形①", 6720, 11160, 1335 },
+        { &Command2, "四角形②", 8160, 11160, 1335 },
+        { &Command5, "四角形③", 9600, 11160, 1335 },
+        { &Command10, "楕円形", 5160, 11760, 1455 },
+        { &Command12, "文字列①", 6720, 11760, 1335 },
+        { &Command17, "文字列②", 8160, 11760, 1335 },
+        { &Command18, "文字列③", 9600, 11760, 1335 },
+        { &Command16, "削除", 11160, 11760, 735 },
     };
     for (const auto &tool : tools) {
-        *tool.button = newButton(QString::fromUtf8(tool.caption), tool.left, tool.top, tool.width, kButtonHeight);
+        *tool.button
+            = newButton(QString::fromUtf8(tool.caption), tool.left, tool.top, tool.width, kButtonHeight);
         setButtonColor(*tool.button, kToolAbsentColor);
     }
     setButtonColor(Command16, kDeleteButtonColor);
@@ -224,7 +228,7 @@ void Form1::createLayoutTools()
     Text12 = newTextBox(12480, 10980, 1095, 495);
     Label34 = newLabel(QStringLiteral("Y =                cm"), 13680, 11040);
     Text17 = newTextBox(14160, 10980, 1095, 495);
-    for (QLineEdit *readout : {Text12, Text17}) {
+    for (QLineEdit *readout : { Text12, Text17 }) {
         readout->setReadOnly(true);
         readout->setAlignment(Qt::AlignRight);
         readout->raise(); // over the blank middle of "Y =  …  cm"
@@ -305,25 +309,37 @@ void Form1::connectHandlers()
     connect(Picture1, &Canvas::mouseMoved, this, &Form1::Picture1_MouseMove);
 
     const std::pair<QPushButton *, void (Form1::*)()> buttons[] = {
-        {Command14, &Form1::Command14_Click}, {Command13, &Form1::Command13_Click},
-        {Command15, &Form1::Command15_Click}, {Command10, &Form1::Command10_Click},
-        {Command11, &Form1::Command11_Click}, {Command2, &Form1::Command2_Click},
-        {Command5, &Form1::Command5_Click},   {Command12, &Form1::Command12_Click},
-        {Command17, &Form1::Command17_Click}, {Command18, &Form1::Command18_Click},
-        {Command16, &Form1::Command16_Click}, {Command20, &Form1::Command20_Click},
-        {Command23, &Form1::Command23_Click}, {Command4, &Form1::Command4_Click},
-        {Command22, &Form1::Command22_Click}, {Command6, &Form1::Command6_Click},
-        {Command7, &Form1::Command7_Click},
+        { Command14, &Form1::Command14_Click },
+        { Command13, &Form1::Command13_Click },
+        { Command15, &Form1::Command15_Click },
+        { Command10, &Form1::Command10_Click },
+        { Command11, &Form1::Command11_Click },
+        { Command2, &Form1::Command2_Click },
+        { Command5, &Form1::Command5_Click },
+        { Command12, &Form1::Command12_Click },
+        { Command17, &Form1::Command17_Click },
+        { Command18, &Form1::Command18_Click },
+        { Command16, &Form1::Command16_Click },
+        { Command20, &Form1::Command20_Click },
+        { Command23, &Form1::Command23_Click },
+        { Command4, &Form1::Command4_Click },
+        { Command22, &Form1::Command22_Click },
+        { Command6, &Form1::Command6_Click },
+        { Command7, &Form1::Command7_Click },
     };
     for (const auto &[button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, handler);
 
     const std::pair<QLineEdit *, void (Form1::*)(int)> conditionBoxes[] = {
-        {Text3, &Form1::Text3_KeyDown},   {Text4, &Form1::Text4_KeyDown},
-        {Text5, &Form1::Text5_KeyDown},   {Text6, &Form1::Text6_KeyDown},
-        {Text7, &Form1::Text7_KeyDown},   {Text16, &Form1::Text16_KeyDown},
-        {Text14, &Form1::Text14_KeyDown}, {Text13, &Form1::Text13_KeyDown},
-        {Text8, &Form1::Text8_KeyDown},
+        { Text3, &Form1::Text3_KeyDown },
+        { Text4, &Form1::Text4_KeyDown },
+        { Text5, &Form1::Text5_KeyDown },
+        { Text6, &Form1::Text6_KeyDown },
+        { Text7, &Form1::Text7_KeyDown },
+        { Text16, &Form1::Text16_KeyDown },
+        { Text14, &Form1::Text14_KeyDown },
+        { Text13, &Form1::Text13_KeyDown },
+        { Text8, &Form1::Text8_KeyDown },
     };
     for (const auto &[box, handler] : conditionBoxes)
         connectKeyDown(box, [this, handler = handler](int key) { (this->*handler)(key); });
@@ -333,5 +349,5 @@ void Form1::connectHandlers()
 
 std::vector<Canvas *> Form1::layoutCanvases() const
 {
-    return {Picture1, Form5::instance().Picture1, Form10::instance().Picture1};
+    return { Picture1, Form5::instance().Picture1, Form10::instance().Picture1 };
 }

@@ -20,8 +20,7 @@ class QRadioButton;
 // the missing-point fill); step ②: the room layout drawn on the input canvas; step ③: the
 // exposure conditions, then the hand-off to the map window. Controls keep the names the rest of
 // the program refers to them by; the handlers are spread over one file per concern.
-class Form1 : public FormWindow
-{
+class Form1 : public FormWindow {
     Q_OBJECT
 public:
     static Form1 &instance();
@@ -43,8 +42,7 @@ public:
     };
 
     // Font sizes the grid set-up gives the three canvases and their text strings.
-    struct CanvasFontSizes
-    {
+    struct CanvasFontSizes {
         double inputCanvas, inputNotes, mapCanvas, mapNotes, printCanvas, printNotes;
     };
 
@@ -67,15 +65,15 @@ public:
 
     // Step ②: layout tools, cursor readout, end of the step.
     QLabel *Label35, *Label36, *Label7;
-    QPushButton *Command14, *Command13, *Command15, *Command11, *Command2, *Command5, *Command10,
-        *Command12, *Command17, *Command18, *Command16, *Command20;
+    QPushButton *Command14, *Command13, *Command15, *Command11, *Command2, *Command5, *Command10, *Command12,
+        *Command17, *Command18, *Command16, *Command20;
     QLabel *Label38, *Label33, *Label34;
     QLineEdit *Text12, *Text17;
     QLabel *Picture4;
 
     // Step ③: exposure conditions.
-    QLabel *Label37, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label26, *Label4,
-        *Label25, *Label31, *Label32, *Label29, *Label28, *Label27;
+    QLabel *Label37, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label26, *Label4, *Label25,
+        *Label31, *Label32, *Label29, *Label28, *Label27;
     QLineEdit *Text3, *Text4, *Text5, *Text6, *Text7, *Text16, *Text14, *Text13, *Text8;
     QGroupBox *Frame3;
     QRadioButton *Option12, *Option13;
@@ -134,8 +132,8 @@ public:
     void Text14_KeyDown(int keyCode);
     void Text13_KeyDown(int keyCode);
     void Text8_KeyDown(int keyCode);
-    void Option12_Click() {}
-    void Option13_Click() {}
+    void Option12_Click() { }
+    void Option13_Click() { }
     // Copies the condition boxes into the survey record (also before a provisional save).
     void takeExposureConditions();
 

@@ -65,13 +65,19 @@ void Form1::fillMapWindow(double pageCanvasFontScale)
     map.Label38->setText(NumberFormat::plainDigits(survey.DoseMin));
     map.Label1->setText(survey.DoseUnit);
     const std::pair<QLineEdit *, QString> texts[] = {
-        {map.Text3, survey.RoomName},     {map.Text4, survey.DeviceModel},
-        {map.Text5, survey.TubeVoltage},  {map.Text6, survey.TubeCurrent},
-        {map.Text2, survey.ExposureMode}, {map.Text1, survey.ExposureTime},
-        {map.Text7, survey.Phantom},      {map.Text14, survey.Instrument},
-        {map.Text8, survey.Measurer},     {map.Text13, survey.MeasureDate},
-        {map.Text26, survey.DataComment}, {map.Text27, survey.MeasureHeightCm},
-        {map.Text11, survey.BeamDirection},
+        { map.Text3, survey.RoomName },
+        { map.Text4, survey.DeviceModel },
+        { map.Text5, survey.TubeVoltage },
+        { map.Text6, survey.TubeCurrent },
+        { map.Text2, survey.ExposureMode },
+        { map.Text1, survey.ExposureTime },
+        { map.Text7, survey.Phantom },
+        { map.Text14, survey.Instrument },
+        { map.Text8, survey.Measurer },
+        { map.Text13, survey.MeasureDate },
+        { map.Text26, survey.DataComment },
+        { map.Text27, survey.MeasureHeightCm },
+        { map.Text11, survey.BeamDirection },
     };
     for (const auto &[box, text] : texts)
         box->setText(text);
@@ -81,11 +87,11 @@ void Form1::fillMapWindow(double pageCanvasFontScale)
     }
 
     const double fontSize = survey.CanvasFontSize.toDouble();
-    const struct
-    {
+    const struct {
         Canvas *canvas;
         double fontSize;
-    } canvases[] = {{map.Picture1, fontSize}, {Form10::instance().Picture1, pageCanvasFontScale * fontSize}};
+    } canvases[]
+        = { { map.Picture1, fontSize }, { Form10::instance().Picture1, pageCanvasFontScale * fontSize } };
     for (const auto &target : canvases) {
         target.canvas->setScaleHeight(survey.CanvasScaleHeight.toDouble());
         target.canvas->setScaleWidth(survey.CanvasScaleWidth.toDouble());
@@ -93,7 +99,7 @@ void Form1::fillMapWindow(double pageCanvasFontScale)
         target.canvas->setScaleLeft(survey.CanvasScaleLeft.toDouble());
         target.canvas->setFontSize(target.fontSize);
         const double noteFontSize = target.canvas == map.Picture1 ? fontSize : 1.25 * fontSize;
-        for (const char *note : {"Label8", "Label16", "Label17"})
+        for (const char *note : { "Label8", "Label16", "Label17" })
             target.canvas->label(QString::fromLatin1(note)).setFontSize(noteFontSize);
     }
     DrawMapLayout();

@@ -74,7 +74,7 @@ void Form1::showIndexRangeMessage()
     Dialogs().message(QStringLiteral(" ポイント番号は、Ｘ軸 0～%1、Ｙ軸 0～%2 の整数を入力して下さい ")
                           .arg(lastPointX())
                           .arg(lastPointY()),
-                      MessageStyle::Warning);
+        MessageStyle::Warning);
 }
 
 bool Form1::readCurrentPoint(int &i, int &j)
@@ -182,14 +182,14 @@ void Form1::advanceToNextPoint(int i, int j)
 
 void Form1::clearPointLabelArea(int i, int j)
 {
-    Picture1->fillBox({100.0 * i - 15, 100.0 * j + 18}, {100.0 * i + 80, 100.0 * j + 80},
-                      paletteColor(15));
+    Picture1->fillBox(
+        { 100.0 * i - 15, 100.0 * j + 18 }, { 100.0 * i + 80, 100.0 * j + 80 }, paletteColor(15));
 }
 
 void Form1::drawPointLabel(int i, int j, double value)
 {
     clearPointLabelArea(i, j);
-    Picture1->drawCircle({100.0 * i, 100.0 * j}, 6, paletteColor(0));
+    Picture1->drawCircle({ 100.0 * i, 100.0 * j }, 6, paletteColor(0));
     Picture1->setCurrentX(100.0 * i - 15);
     Picture1->setCurrentY(100.0 * j + 15);
     const QString text = formatOneDecimal(value);
@@ -243,8 +243,7 @@ void Form1::Command3_Click()
             }
         }
     }
-    if (Dialogs().message(QStringLiteral("  線量(率)の入力値に間違いはありませんか？　"),
-                          MessageStyle::YesNo)
+    if (Dialogs().message(QStringLiteral("  線量(率)の入力値に間違いはありませんか？　"), MessageStyle::YesNo)
         != DialogAnswer::Yes)
         return;
 
@@ -266,7 +265,7 @@ void Form1::Command19_Click()
     SurveyRecord &survey = Survey();
     const int lastX = lastPointX();
     const int lastY = lastPointY();
-    MissingPointFill::Grid grid{};
+    MissingPointFill::Grid grid {};
     for (int i = 0; i <= lastX; ++i)
         for (int j = 0; j <= lastY; ++j)
             grid[i][j] = valueMember(i, j);

@@ -20,18 +20,18 @@ const QColor kMeshColor(128, 128, 128);
 void drawMesh(Canvas &canvas, int mx, int my)
 {
     for (int x = 0; x <= 100 * mx; x += 100)
-        canvas.drawLine({double(x), -20}, {double(x), 100.0 * my + 50}, kMeshColor);
+        canvas.drawLine({ double(x), -20 }, { double(x), 100.0 * my + 50 }, kMeshColor);
     for (int y = 0; y <= 100 * my; y += 100)
-        canvas.drawLine({-20, double(y)}, {100.0 * mx + 50, double(y)}, kMeshColor);
+        canvas.drawLine({ -20, double(y) }, { 100.0 * mx + 50, double(y) }, kMeshColor);
 }
 
 // Erases the mesh between the grid points, leaving a grey cross with 20-unit arms at each.
 void drawGridMarks(Canvas &canvas, int mx, int my)
 {
     for (int x = 0; x <= 100 * mx; x += 100)
-        canvas.fillBox({x + 20.0, -20}, {x + 80.0, 100.0 * my + 50}, Qt::white);
+        canvas.fillBox({ x + 20.0, -20 }, { x + 80.0, 100.0 * my + 50 }, Qt::white);
     for (int y = 0; y <= 100 * my; y += 100)
-        canvas.fillBox({-20, y + 20.0}, {100.0 * mx + 50, y + 80.0}, Qt::white);
+        canvas.fillBox({ -20, y + 20.0 }, { 100.0 * mx + 50, y + 80.0 }, Qt::white);
 }
 
 // A count of points reads as points − 1; both must give whole interval counts of 1 … 24.
@@ -89,8 +89,7 @@ void Form1::Command1_Click()
     const auto [mx, my] = takePointCounts();
     // A fractional count would size the canvas for points that do not exist: refused too.
     if (!isIntervalCountInRange(mx) || !isIntervalCountInRange(my)) {
-        Dialogs().message(
-            QStringLiteral(" 測定ポイント数が指定範囲を逸脱しています。訂正して下さい "),
+        Dialogs().message(QStringLiteral(" 測定ポイント数が指定範囲を逸脱しています。訂正して下さい "),
             MessageStyle::Warning);
         return;
     }
@@ -122,7 +121,7 @@ void Form1::Command1_Click()
 Form1::CanvasFontSizes Form1::gridSetupFontSizes(double mx, double my)
 {
     const double inputCanvas = inputCanvasFontSize(mx, my);
-    return {inputCanvas, 14, 14, 14, 18, 18};
+    return { inputCanvas, 14, 14, 14, 18, 18 };
 }
 
 void Form1::setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts)
@@ -131,11 +130,11 @@ void Form1::setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts
     const CanvasGridScale scale = applyGridScale(mx, my);
     const std::vector<Canvas *> canvases = layoutCanvases();
 
-    const double canvasFonts[] = {fonts.inputCanvas, fonts.mapCanvas, fonts.printCanvas};
-    const double noteFonts[] = {fonts.inputNotes, fonts.mapNotes, fonts.printNotes};
+    const double canvasFonts[] = { fonts.inputCanvas, fonts.mapCanvas, fonts.printCanvas };
+    const double noteFonts[] = { fonts.inputNotes, fonts.mapNotes, fonts.printNotes };
     for (size_t k = 0; k < canvases.size(); ++k) {
         canvases[k]->setFontSize(canvasFonts[k]);
-        for (const char *note : {"Label8", "Label16", "Label17"})
+        for (const char *note : { "Label8", "Label16", "Label17" })
             canvases[k]->label(QString::fromLatin1(note)).setFontSize(noteFonts[k]);
     }
 
@@ -166,7 +165,7 @@ std::pair<double, double> Form1::takePointCounts()
     survey.MeshCountX = mx;
     survey.PointCountY = my;
     survey.MeshCountY = my;
-    return {mx, my};
+    return { mx, my };
 }
 
 CanvasGridScale Form1::applyGridScale(double mx, double my)

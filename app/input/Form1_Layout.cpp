@@ -16,8 +16,7 @@ namespace {
 const QColor kToolAbsentColor(255, 255, 192);
 
 // A box-shaped element of the layout: its tool code, overlay name and survey fields.
-struct BoxElement
-{
+struct BoxElement {
     int tool;
     const char *shape;
     SurveyValue SurveyRecord::*top;
@@ -27,18 +26,18 @@ struct BoxElement
 };
 
 constexpr BoxElement kBoxes[] = {
-    {Form1::RoomTool, "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
-     &SurveyRecord::RoomHeight},
-    {Form1::TableTool, "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft,
-     &SurveyRecord::TableWidth, &SurveyRecord::TableHeight},
-    {Form1::EllipseTool, "Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft,
-     &SurveyRecord::EllipseWidth, &SurveyRecord::EllipseHeight},
-    {Form1::Rect1Tool, "Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left,
-     &SurveyRecord::Rect1Width, &SurveyRecord::Rect1Height},
-    {Form1::Rect2Tool, "Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left,
-     &SurveyRecord::Rect2Width, &SurveyRecord::Rect2Height},
-    {Form1::Rect3Tool, "Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left,
-     &SurveyRecord::Rect3Width, &SurveyRecord::Rect3Height},
+    { Form1::RoomTool, "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
+        &SurveyRecord::RoomHeight },
+    { Form1::TableTool, "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft,
+        &SurveyRecord::TableWidth, &SurveyRecord::TableHeight },
+    { Form1::EllipseTool, "Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft,
+        &SurveyRecord::EllipseWidth, &SurveyRecord::EllipseHeight },
+    { Form1::Rect1Tool, "Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left,
+        &SurveyRecord::Rect1Width, &SurveyRecord::Rect1Height },
+    { Form1::Rect2Tool, "Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left,
+        &SurveyRecord::Rect2Width, &SurveyRecord::Rect2Height },
+    { Form1::Rect3Tool, "Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left,
+        &SurveyRecord::Rect3Width, &SurveyRecord::Rect3Height },
 };
 
 const BoxElement *boxElement(int tool)
@@ -50,8 +49,7 @@ const BoxElement *boxElement(int tool)
 }
 
 // A text string of the layout: its tool code, overlay name and survey fields.
-struct NoteElement
-{
+struct NoteElement {
     int tool;
     const char *label;
     SurveyValue SurveyRecord::*x;
@@ -60,9 +58,9 @@ struct NoteElement
 };
 
 constexpr NoteElement kNotes[] = {
-    {Form1::Note1Tool, "Label8", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text},
-    {Form1::Note2Tool, "Label16", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text},
-    {Form1::Note3Tool, "Label17", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text},
+    { Form1::Note1Tool, "Label8", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text },
+    { Form1::Note2Tool, "Label16", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text },
+    { Form1::Note3Tool, "Label17", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text },
 };
 
 const NoteElement *noteElement(int tool)
@@ -83,17 +81,28 @@ QString overlayName(const char *name)
 QPushButton *Form1::toolButton(int tool) const
 {
     switch (tool) {
-    case SourceTool: return Command13;
-    case RoomTool: return Command14;
-    case TableTool: return Command15;
-    case EllipseTool: return Command10;
-    case Rect1Tool: return Command11;
-    case Rect2Tool: return Command2;
-    case Rect3Tool: return Command5;
-    case Note1Tool: return Command12;
-    case Note2Tool: return Command17;
-    case Note3Tool: return Command18;
-    default: return nullptr;
+    case SourceTool:
+        return Command13;
+    case RoomTool:
+        return Command14;
+    case TableTool:
+        return Command15;
+    case EllipseTool:
+        return Command10;
+    case Rect1Tool:
+        return Command11;
+    case Rect2Tool:
+        return Command2;
+    case Rect3Tool:
+        return Command5;
+    case Note1Tool:
+        return Command12;
+    case Note2Tool:
+        return Command17;
+    case Note3Tool:
+        return Command18;
+    default:
+        return nullptr;
     }
 }
 
@@ -108,15 +117,15 @@ void Form1::openLayoutStep()
     Picture1->shape(QStringLiteral("Shape1")).setVisible(false);
     Picture1->line(QStringLiteral("Line5")).setVisible(false);
     Picture1->line(QStringLiteral("Line6")).setVisible(false);
-    for (QPushButton *tool : {Command14, Command13, Command15, Command10, Command11, Command2,
-                              Command5, Command12, Command17, Command18, Command16})
+    for (QPushButton *tool : { Command14, Command13, Command15, Command10, Command11, Command2, Command5,
+             Command12, Command17, Command18, Command16 })
         tool->show();
     Text12->clear();
     Text17->clear();
     Text12->show();
     Text17->show();
     // The readout is shown with its caption "マウスカーソル位置".
-    for (QLabel *label : {Label38, Label33, Label34, Label35, Label36})
+    for (QLabel *label : { Label38, Label33, Label34, Label35, Label36 })
         label->show();
     Survey().EditTool = NoTool;
     Command20->setEnabled(true);
@@ -190,8 +199,8 @@ void Form1::chooseNoteTool(int tool)
 {
     SurveyRecord &survey = Survey();
     const NoteElement &note = *noteElement(tool);
-    const QString answer = Dialogs().inputBox(QStringLiteral("文字列を入力してください"), programTitle(),
-                                              survey.*note.text);
+    const QString answer
+        = Dialogs().inputBox(QStringLiteral("文字列を入力してください"), programTitle(), survey.*note.text);
     if (!answer.isEmpty()) {
         survey.*note.text = answer;
         for (Canvas *canvas : layoutCanvases()) {
@@ -204,16 +213,46 @@ void Form1::chooseNoteTool(int tool)
     survey.EditTool = tool;
 }
 
-void Form1::Command14_Click() { chooseShapeTool(RoomTool); }
-void Form1::Command13_Click() { chooseShapeTool(SourceTool); }
-void Form1::Command15_Click() { chooseShapeTool(TableTool); }
-void Form1::Command10_Click() { chooseShapeTool(EllipseTool); }
-void Form1::Command11_Click() { chooseShapeTool(Rect1Tool); }
-void Form1::Command2_Click() { chooseShapeTool(Rect2Tool); }
-void Form1::Command5_Click() { chooseShapeTool(Rect3Tool); }
-void Form1::Command12_Click() { chooseNoteTool(Note1Tool); }
-void Form1::Command17_Click() { chooseNoteTool(Note2Tool); }
-void Form1::Command18_Click() { chooseNoteTool(Note3Tool); }
+void Form1::Command14_Click()
+{
+    chooseShapeTool(RoomTool);
+}
+void Form1::Command13_Click()
+{
+    chooseShapeTool(SourceTool);
+}
+void Form1::Command15_Click()
+{
+    chooseShapeTool(TableTool);
+}
+void Form1::Command10_Click()
+{
+    chooseShapeTool(EllipseTool);
+}
+void Form1::Command11_Click()
+{
+    chooseShapeTool(Rect1Tool);
+}
+void Form1::Command2_Click()
+{
+    chooseShapeTool(Rect2Tool);
+}
+void Form1::Command5_Click()
+{
+    chooseShapeTool(Rect3Tool);
+}
+void Form1::Command12_Click()
+{
+    chooseNoteTool(Note1Tool);
+}
+void Form1::Command17_Click()
+{
+    chooseNoteTool(Note2Tool);
+}
+void Form1::Command18_Click()
+{
+    chooseNoteTool(Note3Tool);
+}
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, QPointF user)
 {
@@ -370,13 +409,13 @@ void Form1::Command20_Click()
     SurveyRecord &survey = Survey();
     survey.EditTool = NoTool;
     if (survey.SurveyOrigin.toInt() == 0) {
-        for (QPushButton *tool : {Command10, Command11, Command12, Command13, Command14, Command15,
-                                  Command16, Command17, Command18, Command2, Command5})
+        for (QPushButton *tool : { Command10, Command11, Command12, Command13, Command14, Command15,
+                 Command16, Command17, Command18, Command2, Command5 })
             tool->setEnabled(false);
         Text12->clear();
         Text17->clear();
-        for (QWidget *readout : std::initializer_list<QWidget *>{Text12, Text17, Text15, Label33,
-                                                                  Label34, Label38})
+        for (QWidget *readout :
+            std::initializer_list<QWidget *> { Text12, Text17, Text15, Label33, Label34, Label38 })
             readout->hide();
     }
     openConditionStep();

@@ -17,8 +17,7 @@ namespace {
 
 const QColor kToolAbsentColor(255, 255, 192);
 
-struct BoxDefault
-{
+struct BoxDefault {
     const char *shape;
     SurveyValue SurveyRecord::*top;
     SurveyValue SurveyRecord::*left;
@@ -29,18 +28,18 @@ struct BoxDefault
 
 // The layout elements of a survey in which nothing is placed yet.
 constexpr BoxDefault kUnplacedBoxes[] = {
-    {"Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
-     &SurveyRecord::RoomHeight, 0, 0, 0, 0},
-    {"Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft, &SurveyRecord::TableWidth,
-     &SurveyRecord::TableHeight, 10, 10, 10, 10},
-    {"Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, &SurveyRecord::EllipseWidth,
-     &SurveyRecord::EllipseHeight, 20, 10, 10, 10},
-    {"Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left, &SurveyRecord::Rect1Width,
-     &SurveyRecord::Rect1Height, 10, 10, 10, 10},
-    {"Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, &SurveyRecord::Rect2Width,
-     &SurveyRecord::Rect2Height, 10, 10, 10, 10},
-    {"Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, &SurveyRecord::Rect3Width,
-     &SurveyRecord::Rect3Height, 10, 10, 10, 10},
+    { "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
+        &SurveyRecord::RoomHeight, 0, 0, 0, 0 },
+    { "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft, &SurveyRecord::TableWidth,
+        &SurveyRecord::TableHeight, 10, 10, 10, 10 },
+    { "Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, &SurveyRecord::EllipseWidth,
+        &SurveyRecord::EllipseHeight, 20, 10, 10, 10 },
+    { "Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left, &SurveyRecord::Rect1Width,
+        &SurveyRecord::Rect1Height, 10, 10, 10, 10 },
+    { "Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, &SurveyRecord::Rect2Width,
+        &SurveyRecord::Rect2Height, 10, 10, 10, 10 },
+    { "Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, &SurveyRecord::Rect3Width,
+        &SurveyRecord::Rect3Height, 10, 10, 10, 10 },
 };
 
 } // namespace
@@ -64,13 +63,13 @@ void Form1::resetToGridSetup()
     Text9->setText(QStringLiteral("0"));
     Text10->setText(QStringLiteral("0"));
     Text11->clear();
-    for (QWidget *control : std::initializer_list<QWidget *>{Text9, Text10, Text11, Command3, Command19,
-                                                              Command9, Command20, Command23})
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             Text9, Text10, Text11, Command3, Command19, Command9, Command20, Command23 })
         control->setEnabled(false);
 
     // The layout tools wait hidden for step ②, with none of their elements placed.
-    for (QPushButton *tool : {Command13, Command14, Command15, Command16, Command2, Command5,
-                              Command10, Command11, Command12, Command17, Command18}) {
+    for (QPushButton *tool : { Command13, Command14, Command15, Command16, Command2, Command5, Command10,
+             Command11, Command12, Command17, Command18 }) {
         tool->hide();
         tool->setEnabled(true);
         if (tool != Command16)
@@ -90,18 +89,18 @@ void Form1::resetToGridSetup()
         survey.*box.width = box.initialWidth;
         survey.*box.height = box.initialHeight;
     }
-    for (const char *note : {"Label8", "Label16", "Label17"})
+    for (const char *note : { "Label8", "Label16", "Label17" })
         Picture1->label(QString::fromLatin1(note)).setVisible(false);
 
-    for (QLabel *pointer : {Picture2, Picture3, Picture4, Picture5})
+    for (QLabel *pointer : { Picture2, Picture3, Picture4, Picture5 })
         pointer->hide();
     Label5->show();
     Label6->show();
-    for (QWidget *hidden : std::initializer_list<QWidget *>{Label33, Label34, Label38, Text12, Text17,
-                                                             Label35, Label36, Label37})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {
+             Label33, Label34, Label38, Text12, Text17, Label35, Label36, Label37 })
         hidden->hide();
-    for (QWidget *condition : std::initializer_list<QWidget *>{
-             Text3, Text4, Text5, Text6, Frame3, Text7, Combo3, Combo2, Text16, Text14, Text13, Text8})
+    for (QWidget *condition : std::initializer_list<QWidget *> {
+             Text3, Text4, Text5, Text6, Frame3, Text7, Combo3, Combo2, Text16, Text14, Text13, Text8 })
         condition->setEnabled(false);
 
     survey.DisplayStyle = 0;
@@ -111,7 +110,8 @@ void Form1::resetToGridSetup()
 void Form1::Command4_Click()
 {
     if (Dialogs().message(
-            QStringLiteral(" リセットすると、これまでの入力データが失われます。 本当にリセットしていいですか？"),
+            QStringLiteral(
+                " リセットすると、これまでの入力データが失われます。 本当にリセットしていいですか？"),
             MessageStyle::OkCancel)
         != DialogAnswer::Ok)
         return;
@@ -122,8 +122,8 @@ void Form1::Command4_Click()
 
 void Form1::Command22_Click()
 {
-    if (Dialogs().message(QStringLiteral(" 入力したすべてのデータを本当に取り消していいですか？ "),
-                          MessageStyle::YesNo)
+    if (Dialogs().message(
+            QStringLiteral(" 入力したすべてのデータを本当に取り消していいですか？ "), MessageStyle::YesNo)
         != DialogAnswer::Yes)
         return;
     hide();

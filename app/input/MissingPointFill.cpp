@@ -8,11 +8,10 @@ MissingPointFill::Outcome MissingPointFill::fill(Grid &values, int lastX, int la
             anyMissing = anyMissing || values[i][j] < 0;
     if (!anyMissing)
         return Outcome::NothingMissing;
-    if (values[0][0] < 0 || values[lastX][0] < 0 || values[0][lastY] < 0
-        || values[lastX][lastY] < 0)
+    if (values[0][0] < 0 || values[lastX][0] < 0 || values[0][lastY] < 0 || values[lastX][lastY] < 0)
         return Outcome::CornerMissing;
 
-    for (int column : {0, lastX})
+    for (int column : { 0, lastX })
         fillLine(lastY, [&](int j) -> double & { return values[column][j]; });
     for (int row = 0; row <= lastY; ++row)
         fillLine(lastX, [&](int i) -> double & { return values[i][row]; });

@@ -6,8 +6,7 @@
 // in dose space: first the left and right edge columns along Y, then every row along X. Only
 // the values known before a line is started serve as support, so interior points are filled
 // from their own row alone.
-class MissingPointFill
-{
+class MissingPointFill {
 public:
     static constexpr int MaxIndex = 25;
     // values[i][j] is the point with X index i and Y index j; negative means missing.
@@ -19,16 +18,14 @@ public:
     static Outcome fill(Grid &values, int lastX, int lastY);
 
     // Fills the missing inner points of one line whose first and last points are known.
-    template <typename At>
-    static void fillLine(int last, At &&at);
+    template <typename At> static void fillLine(int last, At &&at);
 };
 
-template <typename At>
-void MissingPointFill::fillLine(int last, At &&at)
+template <typename At> void MissingPointFill::fillLine(int last, At &&at)
 {
     // Known points of the line as they stand before filling: (position, value).
-    std::array<int, MaxIndex + 1> knownPosition{};
-    std::array<double, MaxIndex + 1> knownValue{};
+    std::array<int, MaxIndex + 1> knownPosition {};
+    std::array<double, MaxIndex + 1> knownValue {};
     int known = 0;
     bool anyMissing = false;
     for (int t = 0; t <= last; ++t) {

@@ -10,8 +10,8 @@ QString formatOneDecimal(double value)
     const double wholeTenths = std::fabs(tenths);
     const double integerPart = std::floor(wholeTenths / 10.0);
     const int decimalDigit = static_cast<int>(wholeTenths - integerPart * 10.0);
-    QString text = (tenths < 0 ? QStringLiteral("-") : QString())
-        + QString::number(integerPart, 'f', 0) + QLatin1Char('.');
+    QString text = (tenths < 0 ? QStringLiteral("-") : QString()) + QString::number(integerPart, 'f', 0)
+        + QLatin1Char('.');
     if (decimalDigit != 0)
         text += QString::number(decimalDigit);
     return text;

@@ -29,7 +29,7 @@ double textWidthInUnits(const Canvas &canvas, const QString &fontName, const QSt
 QString installedNarrowFamily()
 {
     static const QString family = [] {
-        for (const char *candidate : {"Nimbus Sans Narrow", "Liberation Sans Narrow", "Arial Narrow"})
+        for (const char *candidate : { "Nimbus Sans Narrow", "Liberation Sans Narrow", "Arial Narrow" })
             if (QFontDatabase::hasFamily(QString::fromLatin1(candidate)))
                 return QString::fromLatin1(candidate);
         return QString();

@@ -28,17 +28,17 @@ void InitSurvey()
     SurveyRecord &survey = Survey();
 
     fillChoices(form.Combo1,
-                {QStringLiteral("μSv/h"), QStringLiteral("μSv"), QStringLiteral("μGy/h"), QStringLiteral("μGy")},
-                QStringLiteral("μSv/h"));
+        { QStringLiteral("μSv/h"), QStringLiteral("μSv"), QStringLiteral("μGy/h"), QStringLiteral("μGy") },
+        QStringLiteral("μSv/h"));
     survey.DoseUnit = QStringLiteral("μSv/h");
-    fillChoices(form.Combo2, {QStringLiteral("水"), QStringLiteral("PMMA"), QStringLiteral("人体模型")},
-                QStringLiteral("水"));
-    fillChoices(form.Combo3, {QStringLiteral("下向き"), QStringLiteral("上向き"), QStringLiteral("横向き")},
-                QStringLiteral("下向き"));
+    fillChoices(form.Combo2, { QStringLiteral("水"), QStringLiteral("PMMA"), QStringLiteral("人体模型") },
+        QStringLiteral("水"));
+    fillChoices(form.Combo3, { QStringLiteral("下向き"), QStringLiteral("上向き"), QStringLiteral("横向き") },
+        QStringLiteral("下向き"));
 
     form.Option12->setChecked(true);
     form.Text7->setText(QStringLiteral("連続"));
-    for (QLineEdit *box : {form.Text3, form.Text4, form.Text5, form.Text6, form.Text8, form.Text14})
+    for (QLineEdit *box : { form.Text3, form.Text4, form.Text5, form.Text6, form.Text8, form.Text14 })
         box->clear();
     form.Text13->setText(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
     form.Text16->setText(QStringLiteral("100"));
@@ -51,13 +51,13 @@ void InitSurvey()
     form.resetToGridSetup();
 
     // The text strings sit at (10, 10) with no text until the layout step places them.
-    for (const char *note : {"Label8", "Label16", "Label17"}) {
+    for (const char *note : { "Label8", "Label16", "Label17" }) {
         OverlayLabel &label = form.Picture1->label(QString::fromLatin1(note));
         label.setLeft(10);
         label.setTop(10);
     }
-    for (SurveyValue *position : {&survey.Note1X, &survey.Note1Y, &survey.Note2X, &survey.Note2Y,
-                                  &survey.Note3X, &survey.Note3Y})
+    for (SurveyValue *position :
+        { &survey.Note1X, &survey.Note1Y, &survey.Note2X, &survey.Note2Y, &survey.Note3X, &survey.Note3Y })
         *position = 10;
     survey.Note1Text.clear();
     survey.Note2Text.clear();

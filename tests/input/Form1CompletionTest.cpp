@@ -16,8 +16,7 @@
 namespace {
 
 // Runs a test in an empty working directory, since the hand-off writes its files there.
-class CompletionTest : public InputWindowTest
-{
+class CompletionTest : public InputWindowTest {
 protected:
     void SetUp() override
     {
@@ -38,10 +37,10 @@ protected:
     {
         setUpGrid(pointsX, pointsY);
         enterAll(doses);
-        dialogs->messageAnswers = {DialogAnswer::Yes};
+        dialogs->messageAnswers = { DialogAnswer::Yes };
         QTest::mouseClick(form->Command3, Qt::LeftButton);
         QTest::mouseClick(form->Command14, Qt::LeftButton);
-        dialogs->messageAnswers = {DialogAnswer::Yes};
+        dialogs->messageAnswers = { DialogAnswer::Yes };
         QTest::mouseClick(form->Command20, Qt::LeftButton);
         dialogs->messages.clear();
     }
@@ -62,9 +61,9 @@ using ResetTest = InputWindowTest;
 
 TEST_F(CompletionTest, EnterWalksTheConditionBoxesInOrder)
 {
-    enterConditionStep(2, 2, {"1", "2", "3", "4"});
-    const std::vector<QWidget *> chain = {form->Text4, form->Text5, form->Text6, form->Text7, form->Text16,
-                                          form->Text14, form->Text13, form->Text8, form->Command23};
+    enterConditionStep(2, 2, { "1", "2", "3", "4" });
+    const std::vector<QWidget *> chain = { form->Text4, form->Text5, form->Text6, form->Text7, form->Text16,
+        form->Text14, form->Text13, form->Text8, form->Command23 };
     QWidget *current = form->Text3;
     ASSERT_TRUE(current->hasFocus());
     for (QWidget *next : chain) {
@@ -77,7 +76,7 @@ TEST_F(CompletionTest, EnterWalksTheConditionBoxesInOrder)
 TEST_F(CompletionTest, HandOffWritesBothFilesAndOpensTheMapWindow)
 {
     Survey().DataComment = QStringLiteral("コメント");
-    enterConditionStep(3, 2, {"1.5", "2", "0.0004", "1234.5678", "10", "3"});
+    enterConditionStep(3, 2, { "1.5", "2", "0.0004", "1234.5678", "10", "3" });
     form->Text3->setText(QStringLiteral("第1透視室"));
     form->Text5->setText(QStringLiteral("80"));
     form->Option13->setChecked(true);
@@ -86,25 +85,22 @@ TEST_F(CompletionTest, HandOffWritesBothFilesAndOpensTheMapWindow)
     ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
 
     EXPECT_EQ(fileBytes(QStringLiteral("B2F.dat")),
-              QByteArray(" 03\r\n 02\r\n000001.500\r\n001234.568\r\n000002.000\r\n000010.000\r\n"
-                         "000000.000\r\n000003.000\r\n"));
+        QByteArray(" 03\r\n 02\r\n000001.500\r\n001234.568\r\n000002.000\r\n000010.000\r\n"
+                   "000000.000\r\n000003.000\r\n"));
 
     const QString date = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
-    QStringList lines = {QStringLiteral("コメント"), "003", "002", "050",
-                         " 1.500E+00 2.000E+00 0.000E+00", " 1.235E+03 1.000E+01 3.000E+00",
-                         QStringLiteral("第1透視室"), "", "80", "", QStringLiteral("撮影モード"),
-                         QStringLiteral("連続"), QStringLiteral("PMMA板"), "100", "", "", date,
-                         QStringLiteral("μSv/h"), QStringLiteral("下向き"),
-                         "-1000 ", "-1000 ", " 0 ", " 0 ", " 300 ", " 200 ",
-                         " 10 ", " 10 ", " 10 ", " 10 ", " 20 ", " 10 ", " 10 ", " 10 ",
-                         " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ",
-                         " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", "", " 10 ", " 10 ", "",
-                         " 10 ", " 10 ", "", " 377.1429 ", " 400 ", "-138.5714 ", "-100 ", " 14 ",
-                         "02.286", "01.689"};
+    QStringList lines = { QStringLiteral("コメント"), "003", "002", "050", " 1.500E+00 2.000E+00 0.000E+00",
+        " 1.235E+03 1.000E+01 3.000E+00", QStringLiteral("第1透視室"), "", "80", "",
+        QStringLiteral("撮影モード"), QStringLiteral("連続"), QStringLiteral("PMMA板"), "100", "", "", date,
+        QStringLiteral("μSv/h"), QStringLiteral("下向き"), "-1000 ", "-1000 ", " 0 ", " 0 ", " 300 ", " 200 ",
+        " 10 ", " 10 ", " 10 ", " 10 ", " 20 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ",
+        " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", "", " 10 ", " 10 ",
+        "", " 10 ", " 10 ", "", " 377.1429 ", " 400 ", "-138.5714 ", "-100 ", " 14 ", "02.286", "01.689" };
     for (int level = 1; level <= 11; ++level)
         lines << " 0 ";
     QStringEncoder toShiftJis("windows-31j");
-    const QByteArray expectedBytes = toShiftJis.encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    const QByteArray expectedBytes
+        = toShiftJis.encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     ASSERT_FALSE(toShiftJis.hasError());
     EXPECT_EQ(fileBytes(QStringLiteral("Temp.dat")), expectedBytes);
 
@@ -143,11 +139,12 @@ TEST_F(CompletionTest, HandOffWritesBothFilesAndOpensTheMapWindow)
 
 TEST_F(CompletionTest, AFileThatCannotBeWrittenKeepsTheInputWindow)
 {
-    enterConditionStep(2, 2, {"1", "2", "3", "4"});
+    enterConditionStep(2, 2, { "1", "2", "3", "4" });
     QFile::remove(QStringLiteral("F2B_10.dat"));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("B2F.dat"))); // a directory cannot be written as a file
     QTest::mouseClick(form->Command23, Qt::LeftButton);
-    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString>{QStringLiteral(" データがまったく入力されていません！ ")});
+    ASSERT_EQ(dialogs->messageTexts(),
+        std::vector<QString> { QStringLiteral(" データがまったく入力されていません！ ") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(Form5::instance().isVisible());
@@ -159,15 +156,16 @@ TEST_F(ResetTest, ResetAfterTheLayoutStepStartedReturnsToTheGridSetup)
 {
     enterLayoutStep(3, 3, 5);
     QTest::mouseClick(form->Command14, Qt::LeftButton);
-    dialogs->messageAnswers = {DialogAnswer::Cancel};
+    dialogs->messageAnswers = { DialogAnswer::Cancel };
     QTest::mouseClick(form->Command4, Qt::LeftButton);
     ASSERT_EQ(dialogs->messageTexts(),
-              std::vector<QString>{QStringLiteral(" リセットすると、これまでの入力データが失われます。 本当にリセットしていいですか？")});
+        std::vector<QString> { QStringLiteral(
+            " リセットすると、これまでの入力データが失われます。 本当にリセットしていいですか？") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::OkCancel);
     EXPECT_TRUE(form->Command14->isVisible());
     EXPECT_EQ(value(1, 1), 5);
 
-    dialogs->messageAnswers = {DialogAnswer::Ok};
+    dialogs->messageAnswers = { DialogAnswer::Ok };
     QTest::mouseClick(form->Command4, Qt::LeftButton);
     EXPECT_TRUE(form->Picture1->primitives().empty());
     EXPECT_FALSE(form->Command14->isVisible());
@@ -194,11 +192,11 @@ TEST_F(ResetTest, ResetAfterTheLayoutStepStartedReturnsToTheGridSetup)
 TEST_F(ResetTest, CancelAllAndTheCloseBoxReturnToTheStartWindow)
 {
     setUpGrid(2, 2);
-    enterAll({"7"});
-    dialogs->messageAnswers = {DialogAnswer::No};
+    enterAll({ "7" });
+    dialogs->messageAnswers = { DialogAnswer::No };
     QTest::mouseClick(form->Command22, Qt::LeftButton);
     ASSERT_EQ(dialogs->messageTexts(),
-              std::vector<QString>{QStringLiteral(" 入力したすべてのデータを本当に取り消していいですか？ ")});
+        std::vector<QString> { QStringLiteral(" 入力したすべてのデータを本当に取り消していいですか？ ") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
     EXPECT_TRUE(form->isVisible());
 

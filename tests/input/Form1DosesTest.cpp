@@ -15,20 +15,19 @@ using Point = std::pair<int, int>;
 
 Point markedPoint(const OverlayShape &marker)
 {
-    return {int(marker.left() + 8) / 100, int(marker.top() + 8) / 100};
+    return { int(marker.left() + 8) / 100, int(marker.top() + 8) / 100 };
 }
 
 } // namespace
 
 TEST_F(DoseEntryTest, WalksRowByRowAndOpensTheStepCommandsAfterTheLastPoint)
 {
-    const struct
-    {
+    const struct {
         int pointsX, pointsY;
         std::vector<Point> walk;
     } grids[] = {
-        {3, 2, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}},
-        {2, 2, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+        { 3, 2, { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 0, 1 }, { 1, 1 }, { 2, 1 } } },
+        { 2, 2, { { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } } },
     };
     for (const auto &grid : grids) {
         SCOPED_TRACE(grid.pointsX * 10 + grid.pointsY);
@@ -106,7 +105,7 @@ TEST_F(DoseEntryTest, StoresLabelsRefusesAndClearsValues)
 TEST_F(DoseEntryTest, RefusesIndicesOutsideTheGrid)
 {
     setUpGrid(2, 2);
-    const char *badIndices[] = {"2", "-1", "0.5", "3abc"};
+    const char *badIndices[] = { "2", "-1", "0.5", "3abc" };
     for (const char *index : badIndices) {
         SCOPED_TRACE(index);
         dialogs->messages.clear();
@@ -130,17 +129,17 @@ TEST_F(DoseEntryTest, RefusesIndicesOutsideTheGrid)
 TEST_F(DoseEntryTest, ClickPicksTheNearestPointUpTo30Before)
 {
     setUpGrid(3, 2);
-    enterAll({QStringLiteral("5")});
-    const struct
-    {
+    enterAll({ QStringLiteral("5") });
+    const struct {
         double x;
         int column; // -1: the click is ignored
-    } clicks[] = {{69.9, 0}, {70, 1}, {-30, 0}, {-30.1, -1}, {269.9, 2}, {270, -1}};
+    } clicks[] = { { 69.9, 0 }, { 70, 1 }, { -30, 0 }, { -30.1, -1 }, { 269.9, 2 }, { 270, -1 } };
     for (const auto &click : clicks) {
         SCOPED_TRACE(click.x);
         form->Text9->setText(QStringLiteral("9"));
         emit form->Picture1->mouseDown(Qt::RightButton, QPointF(click.x, 0));
-        EXPECT_EQ(form->Text9->text(), click.column < 0 ? QStringLiteral("9") : QString::number(click.column));
+        EXPECT_EQ(
+            form->Text9->text(), click.column < 0 ? QStringLiteral("9") : QString::number(click.column));
     }
     // A point holding 5 shows "5." and Enter stores 5 again, then moves on.
     emit form->Picture1->mouseDown(Qt::LeftButton, QPointF(10, 20));
@@ -151,7 +150,7 @@ TEST_F(DoseEntryTest, ClickPicksTheNearestPointUpTo30Before)
     EXPECT_EQ(markedPoint(marker()), Point(1, 0));
 
     // A real click on the canvas near point (2, 1); an empty point shows an empty box.
-    const QPoint pixel = form->Picture1->userToPixel({190, 110}).toPoint();
+    const QPoint pixel = form->Picture1->userToPixel({ 190, 110 }).toPoint();
     QTest::mouseClick(form->Picture1, Qt::LeftButton, {}, pixel);
     EXPECT_EQ(form->Text9->text(), QStringLiteral("2"));
     EXPECT_EQ(form->Text10->text(), QStringLiteral("1"));
@@ -162,24 +161,24 @@ TEST_F(DoseEntryTest, ClickPicksTheNearestPointUpTo30Before)
 TEST_F(DoseEntryTest, EndOfStepChecksEveryPointAndAsks)
 {
     setUpGrid(2, 2);
-    enterAll({QStringLiteral("3000"), QStringLiteral("1200.5"), QStringLiteral("4000")});
+    enterAll({ QStringLiteral("3000"), QStringLiteral("1200.5"), QStringLiteral("4000") });
     typeAndEnter(form->Text11, QString()); // the bottom-right point stays empty
     dialogs->messages.clear();
     QTest::mouseClick(form->Command3, Qt::LeftButton);
-    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString>{QStringLiteral("　未入力点があります !! ")});
+    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString> { QStringLiteral("　未入力点があります !! ") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
 
     emit form->Picture1->mouseDown(Qt::LeftButton, QPointF(100, 100));
     typeAndEnter(form->Text11, QStringLiteral("2500"));
     dialogs->messages.clear();
-    dialogs->messageAnswers = {DialogAnswer::No};
+    dialogs->messageAnswers = { DialogAnswer::No };
     QTest::mouseClick(form->Command3, Qt::LeftButton);
     ASSERT_EQ(dialogs->messageTexts(),
-              std::vector<QString>{QStringLiteral("  線量(率)の入力値に間違いはありませんか？　")});
+        std::vector<QString> { QStringLiteral("  線量(率)の入力値に間違いはありませんか？　") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
     EXPECT_FALSE(form->Command14->isVisible());
 
-    dialogs->messageAnswers = {DialogAnswer::Yes};
+    dialogs->messageAnswers = { DialogAnswer::Yes };
     QTest::mouseClick(form->Command3, Qt::LeftButton);
     EXPECT_EQ(Survey().DoseMax.toDouble(), 4000);
     EXPECT_EQ(Survey().DoseMin.toDouble(), 1200.5);
@@ -187,9 +186,8 @@ TEST_F(DoseEntryTest, EndOfStepChecksEveryPointAndAsks)
     EXPECT_FALSE(form->Text11->isEnabled());
     EXPECT_TRUE(form->Text9->text().isEmpty());
     EXPECT_FALSE(marker().isVisible());
-    for (QWidget *shown : std::initializer_list<QWidget *>{
-             form->Command14, form->Command16, form->Command18, form->Text12, form->Label36,
-             form->Picture3, form->Picture4})
+    for (QWidget *shown : std::initializer_list<QWidget *> { form->Command14, form->Command16,
+             form->Command18, form->Text12, form->Label36, form->Picture3, form->Picture4 })
         EXPECT_TRUE(shown->isVisible());
     EXPECT_TRUE(form->Command20->isEnabled());
     EXPECT_TRUE(form->Command14->hasFocus());
@@ -198,11 +196,11 @@ TEST_F(DoseEntryTest, EndOfStepChecksEveryPointAndAsks)
 TEST_F(DoseEntryTest, CorrectionRedrawsEveryLabelAndRestartsTheWalk)
 {
     setUpGrid(2, 2);
-    enterAll({QStringLiteral("1"), QStringLiteral(""), QStringLiteral("7"), QStringLiteral("8.25")});
+    enterAll({ QStringLiteral("1"), QStringLiteral(""), QStringLiteral("7"), QStringLiteral("8.25") });
     form->Picture1->clear();
     Survey().EditTool = -1;
     QTest::mouseClick(form->Command9, Qt::LeftButton);
-    EXPECT_EQ(printedTexts(), (std::vector<QString>{"0", "X", "0", "Y", "1.", "7.", "8.3"}));
+    EXPECT_EQ(printedTexts(), (std::vector<QString> { "0", "X", "0", "Y", "1.", "7.", "8.3" }));
     EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
     EXPECT_EQ(Survey().EditTool.toInt(), 0);
     EXPECT_EQ(markedPoint(marker()), Point(0, 0));
@@ -213,7 +211,7 @@ TEST_F(DoseEntryTest, CorrectionRedrawsEveryLabelAndRestartsTheWalk)
 TEST_F(DoseEntryTest, FillCompletesTheGridAndLabelsTheFilledPoints)
 {
     setUpGrid(3, 3);
-    enterAll({"1", "100", "3", "10", "", "30", "5", "0", "7"});
+    enterAll({ "1", "100", "3", "10", "", "30", "5", "0", "7" });
     dialogs->messages.clear();
     QTest::mouseClick(form->Command19, Qt::LeftButton);
     EXPECT_TRUE(dialogs->messages.empty());
@@ -224,7 +222,7 @@ TEST_F(DoseEntryTest, FillCompletesTheGridAndLabelsTheFilledPoints)
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("20.")), texts.end());
     EXPECT_FALSE(marker().isVisible());
     EXPECT_TRUE(form->Command3->hasFocus());
-    dialogs->messageAnswers = {DialogAnswer::No};
+    dialogs->messageAnswers = { DialogAnswer::No };
     QTest::mouseClick(form->Command3, Qt::LeftButton);
     EXPECT_EQ(dialogs->messages.at(0).style, MessageStyle::YesNo); // no empty point left
 
@@ -239,10 +237,11 @@ TEST_F(DoseEntryTest, FillCompletesTheGridAndLabelsTheFilledPoints)
 TEST_F(DoseEntryTest, FillRefusesAMissingCorner)
 {
     setUpGrid(2, 2);
-    enterAll({"1", "2", "", "4"});
+    enterAll({ "1", "2", "", "4" });
     dialogs->messages.clear();
     QTest::mouseClick(form->Command19, Qt::LeftButton);
-    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString>{QStringLiteral("補間に必要なデータが足りません")});
+    ASSERT_EQ(
+        dialogs->messageTexts(), std::vector<QString> { QStringLiteral("補間に必要なデータが足りません") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
     EXPECT_EQ(value(0, 1), -1);
     EXPECT_EQ(entered(0, 1), -1);
@@ -251,7 +250,7 @@ TEST_F(DoseEntryTest, FillRefusesAMissingCorner)
 TEST_F(DoseEntryTest, LongLabelsOnADenseGridKeepApartFromTheNextPoint)
 {
     setUpGrid(25, 25);
-    enterAll({"1234.6", "12.3"});
+    enterAll({ "1234.6", "12.3" });
     std::vector<QString> fonts;
     for (const CanvasPrimitive &p : form->Picture1->primitives())
         if (p.kind == CanvasPrimitiveKind::Text && p.text().contains(u'.'))

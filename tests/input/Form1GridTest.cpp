@@ -67,7 +67,7 @@ TEST_F(GridSetupTest, ScaleRatiosAndFontsFollowThePointCounts)
         EXPECT_EQ(survey.EditTool.toInt(), 0);
         EXPECT_TRUE(marker().isVisible());
         EXPECT_EQ(QRectF(marker().left(), marker().top(), marker().width(), marker().height()),
-                  QRectF(-8, -8, 16, 16));
+            QRectF(-8, -8, 16, 16));
         EXPECT_TRUE(form->Picture2->isVisible());
     }
 }
@@ -91,7 +91,7 @@ TEST_F(GridSetupTest, DrawsCrossesAndAxisCaptionsOnTheInputCanvas)
     // The map and print page canvases get the mesh alone, in their own font sizes.
     const std::vector<Canvas *> canvases = form->layoutCanvases();
     ASSERT_EQ(canvases.size(), 3u);
-    const double canvasFonts[] = {12, 14, 18};
+    const double canvasFonts[] = { 12, 14, 18 };
     for (size_t k = 0; k < canvases.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(canvases[k]->fontSize(), canvasFonts[k]);
@@ -118,8 +118,8 @@ TEST_F(GridSetupTest, DrawsCrossesAndAxisCaptionsOnTheInputCanvas)
 
     // What is left of the mesh: a grey cross at a grid point, white between the points.
     const QImage image = form->Picture1->image();
-    const QPoint point = form->Picture1->userToPixel({300, 200}).toPoint();
-    const QPoint between = form->Picture1->userToPixel({350, 200}).toPoint();
+    const QPoint point = form->Picture1->userToPixel({ 300, 200 }).toPoint();
+    const QPoint between = form->Picture1->userToPixel({ 350, 200 }).toPoint();
     EXPECT_EQ(image.pixelColor(point), QColor(128, 128, 128));
     EXPECT_EQ(image.pixelColor(between), QColor(Qt::white));
 }
@@ -127,19 +127,18 @@ TEST_F(GridSetupTest, DrawsCrossesAndAxisCaptionsOnTheInputCanvas)
 TEST_F(GridSetupTest, RefusesMissingAndOutOfRangeCounts)
 {
     const QString rangeMessage = QStringLiteral(" 測定ポイント数が指定範囲を逸脱しています。訂正して下さい ");
-    const struct
-    {
+    const struct {
         const char *x, *y;
         QString message;
     } cases[] = {
-        {"", "5", QStringLiteral("測定ポイント数を入力して下さい。")},
-        {"5", "", QStringLiteral("測定ポイント数を入力して下さい。")},
-        {"26", "5", rangeMessage},
-        {"5", "1", rangeMessage},
-        {"abc", "5", rangeMessage},
-        {" ", "5", rangeMessage},
-        {"-3", "5", rangeMessage},
-        {"2.5", "5", rangeMessage},
+        { "", "5", QStringLiteral("測定ポイント数を入力して下さい。") },
+        { "5", "", QStringLiteral("測定ポイント数を入力して下さい。") },
+        { "26", "5", rangeMessage },
+        { "5", "1", rangeMessage },
+        { "abc", "5", rangeMessage },
+        { " ", "5", rangeMessage },
+        { "-3", "5", rangeMessage },
+        { "2.5", "5", rangeMessage },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.x) + " x " + c.y);
@@ -163,13 +162,13 @@ TEST_F(GridSetupTest, RefusesMissingAndOutOfRangeCounts)
 TEST_F(GridSetupTest, PressingOkAgainRedrawsAndRestartsAtTheFirstPoint)
 {
     setUpGrid(3, 2);
-    enterAll({QStringLiteral("5"), QStringLiteral("6")});
+    enterAll({ QStringLiteral("5"), QStringLiteral("6") });
     ASSERT_EQ(form->Text9->text(), QStringLiteral("2"));
     QTest::mouseClick(form->Command1, Qt::LeftButton);
 
     EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
     EXPECT_EQ(form->Text10->text(), QStringLiteral("0"));
     EXPECT_EQ(marker().left(), -8);
-    EXPECT_EQ(printedTexts(), (std::vector<QString>{"0", "X", "0", "Y"}));
+    EXPECT_EQ(printedTexts(), (std::vector<QString> { "0", "X", "0", "Y" }));
     EXPECT_EQ(entered(1, 0), 6); // the stored values stay
 }

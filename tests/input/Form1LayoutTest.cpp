@@ -15,11 +15,10 @@ namespace {
 
 QRectF boundsOf(const OverlayShape &shape)
 {
-    return {shape.left(), shape.top(), shape.width(), shape.height()};
+    return { shape.left(), shape.top(), shape.width(), shape.height() };
 }
 
-struct Click
-{
+struct Click {
     Qt::MouseButton button;
     double x, y;
 };
@@ -28,8 +27,7 @@ struct Click
 
 TEST_F(LayoutEditorTest, BoxToolsPlaceDefaultsAndFollowClicksOnAllThreeCanvases)
 {
-    const struct
-    {
+    const struct {
         const char *name;
         QPushButton *Form1::*tool;
         const char *shape;
@@ -38,21 +36,32 @@ TEST_F(LayoutEditorTest, BoxToolsPlaceDefaultsAndFollowClicksOnAllThreeCanvases)
         QRectF stored;
         QRectF outline; // as drawn
     } cases[] = {
-        {"room_default", &Form1::Command14, "Shape2", {}, {&SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth, &SurveyRecord::RoomHeight},
-         {0, 0, 1100, 800}, {-2, -2, 1100, 800}},
-        {"room_corners", &Form1::Command14, "Shape2",
-         {{Qt::LeftButton, 100, 50}, {Qt::RightButton, 500, 300}}, {&SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth, &SurveyRecord::RoomHeight},
-         {100, 50, 404, 254}, {98, 48, 404, 254}},
-        {"table_default", &Form1::Command15, "Shape3", {}, {&SurveyRecord::TableTop, &SurveyRecord::TableLeft, &SurveyRecord::TableWidth, &SurveyRecord::TableHeight},
-         {0, 0, 200, 80}, {0, 0, 200, 80}},
-        {"rectangle_click_left_of_its_edge", &Form1::Command11, "Shape5",
-         {{Qt::LeftButton, 300, 200}, {Qt::RightButton, 250, 400}}, {&SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left, &SurveyRecord::Rect1Width, &SurveyRecord::Rect1Height},
-         {300, 200, 100, 200}, {300, 200, 100, 200}},
-        {"rectangle3_middle_button", &Form1::Command5, "Shape8",
-         {{Qt::MiddleButton, 95, 145}}, {&SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, &SurveyRecord::Rect3Width, &SurveyRecord::Rect3Height},
-         {-5, -5, 100, 150}, {-5, -5, 100, 150}},
-        {"ellipse_centre", &Form1::Command10, "Shape4", {{Qt::LeftButton, 300, 200}},
-         {&SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, &SurveyRecord::EllipseWidth, &SurveyRecord::EllipseHeight}, {250, 175, 100, 50}, {250, 175, 100, 50}},
+        { "room_default", &Form1::Command14, "Shape2", {},
+            { &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
+                &SurveyRecord::RoomHeight },
+            { 0, 0, 1100, 800 }, { -2, -2, 1100, 800 } },
+        { "room_corners", &Form1::Command14, "Shape2",
+            { { Qt::LeftButton, 100, 50 }, { Qt::RightButton, 500, 300 } },
+            { &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
+                &SurveyRecord::RoomHeight },
+            { 100, 50, 404, 254 }, { 98, 48, 404, 254 } },
+        { "table_default", &Form1::Command15, "Shape3", {},
+            { &SurveyRecord::TableTop, &SurveyRecord::TableLeft, &SurveyRecord::TableWidth,
+                &SurveyRecord::TableHeight },
+            { 0, 0, 200, 80 }, { 0, 0, 200, 80 } },
+        { "rectangle_click_left_of_its_edge", &Form1::Command11, "Shape5",
+            { { Qt::LeftButton, 300, 200 }, { Qt::RightButton, 250, 400 } },
+            { &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left, &SurveyRecord::Rect1Width,
+                &SurveyRecord::Rect1Height },
+            { 300, 200, 100, 200 }, { 300, 200, 100, 200 } },
+        { "rectangle3_middle_button", &Form1::Command5, "Shape8", { { Qt::MiddleButton, 95, 145 } },
+            { &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, &SurveyRecord::Rect3Width,
+                &SurveyRecord::Rect3Height },
+            { -5, -5, 100, 150 }, { -5, -5, 100, 150 } },
+        { "ellipse_centre", &Form1::Command10, "Shape4", { { Qt::LeftButton, 300, 200 } },
+            { &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, &SurveyRecord::EllipseWidth,
+                &SurveyRecord::EllipseHeight },
+            { 250, 175, 100, 50 }, { 250, 175, 100, 50 } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,8 +73,8 @@ TEST_F(LayoutEditorTest, BoxToolsPlaceDefaultsAndFollowClicksOnAllThreeCanvases)
 
         const SurveyRecord &survey = Survey();
         EXPECT_EQ(QRectF((survey.*c.fields[1]).toDouble(), (survey.*c.fields[0]).toDouble(),
-                         (survey.*c.fields[2]).toDouble(), (survey.*c.fields[3]).toDouble()),
-                  c.stored);
+                      (survey.*c.fields[2]).toDouble(), (survey.*c.fields[3]).toDouble()),
+            c.stored);
         for (const Canvas *canvas : form->layoutCanvases()) {
             const OverlayShape &shape = const_cast<Canvas *>(canvas)->shape(QString::fromLatin1(c.shape));
             EXPECT_TRUE(shape.isVisible());
@@ -87,7 +96,8 @@ TEST_F(LayoutEditorTest, SourceTakesTheClickAsItIs)
         EXPECT_EQ(canvas->shape(QStringLiteral("Shape1")).left(), 404.5);
         EXPECT_EQ(canvas->shape(QStringLiteral("Shape1")).top(), 29.25);
         const OverlayLine &across = canvas->line(QStringLiteral("Line5"));
-        EXPECT_EQ(QLineF(across.x1(), across.y1(), across.x2(), across.y2()), QLineF(397.5, 37.25, 427.5, 37.25));
+        EXPECT_EQ(
+            QLineF(across.x1(), across.y1(), across.x2(), across.y2()), QLineF(397.5, 37.25, 427.5, 37.25));
         const OverlayLine &down = canvas->line(QStringLiteral("Line6"));
         EXPECT_EQ(QLineF(down.x1(), down.y1(), down.x2(), down.y2()), QLineF(412.5, 22.25, 412.5, 52.25));
         EXPECT_TRUE(down.isVisible());
@@ -97,7 +107,7 @@ TEST_F(LayoutEditorTest, SourceTakesTheClickAsItIs)
 TEST_F(LayoutEditorTest, TextStringIsAskedForThenPlacedByAClick)
 {
     enterLayoutStep(3, 3);
-    dialogs->inputAnswers = {QStringLiteral("入口")};
+    dialogs->inputAnswers = { QStringLiteral("入口") };
     QTest::mouseClick(form->Command12, Qt::LeftButton);
     ASSERT_EQ(dialogs->inputs.size(), 1u);
     EXPECT_EQ(dialogs->inputs[0].prompt, QStringLiteral("文字列を入力してください"));
@@ -157,9 +167,10 @@ TEST_F(LayoutEditorTest, EndOfStepOpensTheConditions)
 {
     enterLayoutStep(3, 3);
     QTest::mouseClick(form->Command14, Qt::LeftButton);
-    dialogs->messageAnswers = {DialogAnswer::No};
+    dialogs->messageAnswers = { DialogAnswer::No };
     QTest::mouseClick(form->Command20, Qt::LeftButton);
-    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString>{QStringLiteral("　配置図の設定を完了していいですか？　")});
+    ASSERT_EQ(dialogs->messageTexts(),
+        std::vector<QString> { QStringLiteral("　配置図の設定を完了していいですか？　") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
     EXPECT_EQ(Survey().EditTool.toInt(), Form1::RoomTool);
     EXPECT_FALSE(form->Text3->isEnabled());

@@ -13,7 +13,7 @@ TEST_F(InitSurveyTest, ASecondNewSurveyStartsFromTheSameInitialState)
 {
     // Leave traces of a first survey: a grid, values, a level, a layout field, tools shown.
     setUpGrid(2, 2);
-    enterAll({"1", "2", "3", "4"});
+    enterAll({ "1", "2", "3", "4" });
     Survey().LevelValues[3] = 5.0;
     Survey().RoomWidth = 400.0;
     form->Command14->show();
@@ -51,16 +51,15 @@ TEST_F(InitSurveyTest, ASecondNewSurveyStartsFromTheSameInitialState)
     EXPECT_EQ(survey.DoseUnit, QStringLiteral("μSv/h"));
 
     // Only the grid size, spacing and unit can be entered.
-    for (QWidget *enabled : std::initializer_list<QWidget *>{form->Text1, form->Text2, form->Command1,
-                                                             form->Text15, form->Combo1})
+    for (QWidget *enabled : std::initializer_list<QWidget *> {
+             form->Text1, form->Text2, form->Command1, form->Text15, form->Combo1 })
         EXPECT_TRUE(enabled->isEnabled());
-    for (QWidget *disabled : std::initializer_list<QWidget *>{
-             form->Text3, form->Frame3, form->Combo2, form->Text8, form->Text9, form->Text11,
-             form->Command3, form->Command19, form->Command9, form->Command20, form->Command23})
+    for (QWidget *disabled :
+        std::initializer_list<QWidget *> { form->Text3, form->Frame3, form->Combo2, form->Text8, form->Text9,
+            form->Text11, form->Command3, form->Command19, form->Command9, form->Command20, form->Command23 })
         EXPECT_FALSE(disabled->isEnabled());
-    for (QWidget *hidden : std::initializer_list<QWidget *>{
-             form->Command14, form->Command16, form->Picture2, form->Text12, form->Label38,
-             form->Label37})
+    for (QWidget *hidden : std::initializer_list<QWidget *> {
+             form->Command14, form->Command16, form->Picture2, form->Text12, form->Label38, form->Label37 })
         EXPECT_FALSE(hidden->isVisible());
     EXPECT_TRUE(form->Text15->isVisible());
     EXPECT_TRUE(form->Label5->isVisible());

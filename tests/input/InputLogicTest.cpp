@@ -10,16 +10,28 @@
 
 TEST(LeadingNumber, TakesTheLongestLeadingDecimalNumber)
 {
-    const struct
-    {
+    const struct {
         const char *text;
         double expected;
     } cases[] = {
-        {"", 0},          {"12", 12},        {" 1 2 ", 12},     {"12abc", 12},
-        {"abc", 0},       {"-5", -5},        {"+5", 5},         {".5", 0.5},
-        {"5.", 5},        {"1.2.3", 1.2},    {"-", 0},          {"-.", 0},
-        {"12.34", 12.34}, {"1e3", 1},        {"3,5", 3},        {"\t7\t", 7},
-        {"- 2.5", -2.5},  {"0.0004", 0.0004},
+        { "", 0 },
+        { "12", 12 },
+        { " 1 2 ", 12 },
+        { "12abc", 12 },
+        { "abc", 0 },
+        { "-5", -5 },
+        { "+5", 5 },
+        { ".5", 0.5 },
+        { "5.", 5 },
+        { "1.2.3", 1.2 },
+        { "-", 0 },
+        { "-.", 0 },
+        { "12.34", 12.34 },
+        { "1e3", 1 },
+        { "3,5", 3 },
+        { "\t7\t", 7 },
+        { "- 2.5", -2.5 },
+        { "0.0004", 0.0004 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -34,14 +46,20 @@ TEST(LeadingNumber, TakesTheLongestLeadingDecimalNumber)
 
 TEST(NumberPattern, OneDecimalAlwaysWritesThePoint)
 {
-    const struct
-    {
+    const struct {
         double value;
         const char *expected;
     } cases[] = {
-        {0, "0."},         {7, "7."},         {12.34, "12.3"},  {12.35, "12.4"}, {0.05, "0.1"},
-        {0.04, "0."},      {9.96, "10."},     {1234.56, "1234.6"}, {100000, "100000."},
-        {-1.25, "-1.3"},
+        { 0, "0." },
+        { 7, "7." },
+        { 12.34, "12.3" },
+        { 12.35, "12.4" },
+        { 0.05, "0.1" },
+        { 0.04, "0." },
+        { 9.96, "10." },
+        { 1234.56, "1234.6" },
+        { 100000, "100000." },
+        { -1.25, "-1.3" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
@@ -51,11 +69,10 @@ TEST(NumberPattern, OneDecimalAlwaysWritesThePoint)
 
 TEST(NumberPattern, WholeNumberRoundsHalvesAwayFromZero)
 {
-    const struct
-    {
+    const struct {
         double value;
         const char *expected;
-    } cases[] = {{62, "62"}, {-15, "-15"}, {-0.4, "0"}, {2.5, "3"}, {-2.5, "-3"}, {0, "0"}};
+    } cases[] = { { 62, "62" }, { -15, "-15" }, { -0.4, "0" }, { 2.5, "3" }, { -2.5, "-3" }, { 0, "0" } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(formatWholeNumber(c.value), QString::fromUtf8(c.expected));
@@ -92,13 +109,9 @@ TEST(CanvasGridScale, AxisCaptionsSitBesideTheGrid)
     };
     // 11 × 8 points: "Y" lands on the 5 of the Y axis, as the layout has always had it.
     EXPECT_EQ(flatten(axisCaptions(10, 7)),
-              (Captions{{"0", {-5, -60}},
-                        {" 5 ", {480, -60}},
-                        {" 10 ", {950, -60}},
-                        {"X", {800, -80}},
-                        {"0", {-40, -20}},
-                        {" 5 ", {-80, 490}},
-                        {"Y", {-80, 500}}}));
+        (Captions { { "0", { -5, -60 } }, { " 5 ", { 480, -60 } }, { " 10 ", { 950, -60 } },
+            { "X", { 800, -80 } }, { "0", { -40, -20 } }, { " 5 ", { -80, 490 } }, { "Y", { -80, 500 } } }));
     EXPECT_EQ(flatten(axisCaptions(1, 1)),
-              (Captions{{"0", {-5, -60}}, {"X", {-100, -80}}, {"0", {-40, -20}}, {"Y", {-80, -100}}}));
+        (Captions {
+            { "0", { -5, -60 } }, { "X", { -100, -80 } }, { "0", { -40, -20 } }, { "Y", { -80, -100 } } }));
 }

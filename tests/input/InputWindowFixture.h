@@ -16,8 +16,7 @@
 #include <vector>
 
 // The real input window after a new survey, driven with keys and clicks; dialogs are scripted.
-class InputWindowTest : public ::testing::Test
-{
+class InputWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -62,7 +61,7 @@ protected:
     {
         setUpGrid(pointsX, pointsY);
         enterAll(std::vector<QString>(size_t(pointsX * pointsY), QString::number(dose)));
-        dialogs->messageAnswers = {DialogAnswer::Yes};
+        dialogs->messageAnswers = { DialogAnswer::Yes };
         QTest::mouseClick(form->Command3, Qt::LeftButton);
         dialogs->messages.clear();
     }

@@ -14,7 +14,7 @@ using Rows = std::vector<std::vector<double>>;
 
 MissingPointFill::Grid gridOf(const Rows &rows)
 {
-    MissingPointFill::Grid grid{};
+    MissingPointFill::Grid grid {};
     for (auto &column : grid)
         column.fill(-7); // outside the grid: must never be read or written
     for (size_t j = 0; j < rows.size(); ++j)
@@ -37,41 +37,30 @@ Rows rowsOf(const MissingPointFill::Grid &grid, const Rows &shape)
 TEST(MissingPointFill, FillsEdgesThenRowsFromKnownValuesOnly)
 {
     using Outcome = MissingPointFill::Outcome;
-    const struct
-    {
+    const struct {
         const char *name;
         Rows before;
         Outcome outcome;
         Rows after;
     } cases[] = {
-        {"2x2_complete", {{1, 2}, {3, 4}}, Outcome::NothingMissing, {{1, 2}, {3, 4}}},
+        { "2x2_complete", { { 1, 2 }, { 3, 4 } }, Outcome::NothingMissing, { { 1, 2 }, { 3, 4 } } },
         // The centre takes the mean of its row; 100 above and 0 below play no part.
-        {"centre_only",
-         {{1, 100, 3}, {10, Missing, 30}, {5, 0, 7}},
-         Outcome::Filled,
-         {{1, 100, 3}, {10, 20, 30}, {5, 0, 7}}},
-        {"left_edge_column",
-         {{100, 1}, {Missing, 1}, {Missing, 1}, {Missing, 1}, {20, 1}},
-         Outcome::Filled,
-         {{100, 1}, {80, 1}, {60, 1}, {40, 1}, {20, 1}}},
-        {"row_with_two_gaps",
-         {{10, Missing, Missing, 40}, {1, 1, 1, 1}},
-         Outcome::Filled,
-         {{10, 20, 30, 40}, {1, 1, 1, 1}}},
+        { "centre_only", { { 1, 100, 3 }, { 10, Missing, 30 }, { 5, 0, 7 } }, Outcome::Filled,
+            { { 1, 100, 3 }, { 10, 20, 30 }, { 5, 0, 7 } } },
+        { "left_edge_column", { { 100, 1 }, { Missing, 1 }, { Missing, 1 }, { Missing, 1 }, { 20, 1 } },
+            Outcome::Filled, { { 100, 1 }, { 80, 1 }, { 60, 1 }, { 40, 1 }, { 20, 1 } } },
+        { "row_with_two_gaps", { { 10, Missing, Missing, 40 }, { 1, 1, 1, 1 } }, Outcome::Filled,
+            { { 10, 20, 30, 40 }, { 1, 1, 1, 1 } } },
         // Points filled in a line never serve as support for the next gap.
-        {"row_with_three_known",
-         {{0, Missing, 10, Missing, Missing, 40}, {1, 1, 1, 1, 1, 1}},
-         Outcome::Filled,
-         {{0, 5, 10, 20, 30, 40}, {1, 1, 1, 1, 1, 1}}},
+        { "row_with_three_known", { { 0, Missing, 10, Missing, Missing, 40 }, { 1, 1, 1, 1, 1, 1 } },
+            Outcome::Filled, { { 0, 5, 10, 20, 30, 40 }, { 1, 1, 1, 1, 1, 1 } } },
         // Only the corners: edges first, then rows, give the bilinear surface.
-        {"corners_only",
-         {{0, Missing, Missing, 30}, {Missing, Missing, Missing, Missing}, {60, Missing, Missing, 150}},
-         Outcome::Filled,
-         {{0, 10, 20, 30}, {30, 50, 70, 90}, {60, 90, 120, 150}}},
-        {"missing_lower_left_corner",
-         {{1, 2}, {Missing, 4}},
-         Outcome::CornerMissing,
-         {{1, 2}, {Missing, 4}}},
+        { "corners_only",
+            { { 0, Missing, Missing, 30 }, { Missing, Missing, Missing, Missing },
+                { 60, Missing, Missing, 150 } },
+            Outcome::Filled, { { 0, 10, 20, 30 }, { 30, 50, 70, 90 }, { 60, 90, 120, 150 } } },
+        { "missing_lower_left_corner", { { 1, 2 }, { Missing, 4 } }, Outcome::CornerMissing,
+            { { 1, 2 }, { Missing, 4 } } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
