@@ -45,6 +45,8 @@ QPushButton *makeButton(QWidget *parent, const QString &caption, int left, int t
                         int height)
 {
     auto *button = new QPushButton(caption, parent);
+    // Enter on a focused button presses it, as the keyboard flow of the level rows expects.
+    button->setAutoDefault(true);
     FormWindow::placeTwips(button, left, top, width, height);
     return button;
 }
@@ -184,6 +186,7 @@ void Form5::createLevelTable()
         m_levelButtons[std::size_t(k - 1)] = button;
     }
     Command21 = new VerticalPushButton(QStringLiteral("曲線の途切れ補修"), this);
+    Command21->setAutoDefault(true);
     placeTwips(Command21, 7230, LevelRowTop, 450, 3975);
     Command12 = makeButton(this, QStringLiteral("全描画"), 5280, 9960, 1920, 435);
 }

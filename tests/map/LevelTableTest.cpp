@@ -123,9 +123,13 @@ TEST_F(LevelTableTest, EmptyBoxIsSkippedAndLevelElevenKeepsTheFocus)
 TEST_F(LevelTableTest, EnterMovesToTheButtonAndTheOptionsSwitchTheRepairButton)
 {
     Form5 &form = Form5::instance();
+    form.Text21->setText(QStringLiteral("30"));
     form.Text21->setFocus();
     QTest::keyClick(form.Text21, Qt::Key_Return);
     EXPECT_EQ(form.focusWidget(), form.Command7);
+    QTest::keyClick(form.Command7, Qt::Key_Return); // Enter presses the focused button
+    EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 7);
+    EXPECT_EQ(form.focusWidget(), form.Text22);
 
     // Clicked on the indicator: the rest of the option's width does not take clicks.
     const QPoint indicator(8, form.Option2->height() / 2);
