@@ -5,7 +5,7 @@ packages=(
   cmake g++ make
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-liberation fonts-urw-base35
 )
 missing=()
 for p in "${packages[@]}"; do
