@@ -2,13 +2,12 @@
 
 #include "batch/BatchDialogService.h"
 #include "batch/BatchOptions.h"
-#include "batch/BatchSurveyLoad.h"
 #include "batch/PrintPageFile.h"
+#include "files/OpenSavedSurvey.h"
 #include "input/Form1.h"
 #include "map/EngineProgram.h"
 #include "map/Form10.h"
 #include "map/Form5.h"
-#include "map/MapDrawing.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -120,7 +119,7 @@ private:
 
     QString load()
     {
-        const FileResult loaded = LoadSurveyForBatch(m_surveyPath);
+        const FileResult loaded = OpenSavedSurvey(m_surveyPath);
         m_dialogs->takeWarnings();
         if (!loaded)
             return QStringLiteral("ファイルが正しく読めません。 %1 (%2)")

@@ -6,8 +6,6 @@ list(APPEND KELVO_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BatchOptions.h
   ${CMAKE_CURRENT_LIST_DIR}/BatchRender.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BatchRender.h
-  ${CMAKE_CURRENT_LIST_DIR}/BatchSurveyLoad.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BatchSurveyLoad.h
   ${CMAKE_CURRENT_LIST_DIR}/PrintPageFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintPageFile.h
 )

@@ -108,6 +108,27 @@ TEST_F(BatchRenderTest, LevelsGivenOnTheCommandLineReplaceTheStoredOnes)
     EXPECT_EQ(pixelsOfLevel(map, 5), 0);
 }
 
+TEST_F(BatchRenderTest, AnOlderBnpFileRendersWithItsOwnLevels)
+{
+    // 3 × 3 points, the doses column by column, two levels (each with two numbers that are
+    // skipped), the unit, the layout and three notes.
+    QFile bnp(path("old.bnp"));
+    ASSERT_TRUE(bnp.open(QIODevice::WriteOnly));
+    bnp.write("old survey\r\n2\r\n2\r\n"
+              "10,20,10\r\n20,400,20\r\n10,20,10\r\n"
+              "2\r\n100,0,0\r\n30,0,0\r\nuSv/h\r\n"
+              "100,100, -20,-20,240,240, 60,50,80,100, 20,10,0,0, 10,10,0,0\r\n"
+              "10,10\r\n\r\n10,10\r\n\r\n10,10\r\n\r\n");
+    bnp.close();
+
+    const KelvoRun run = kelvo({ "--render", "old.bnp", "--fill", "--out", "old.png" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage map = QImage(path("old.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(pixelsOfLevel(map, 1), 5000);
+    EXPECT_GT(pixelsOfLevel(map, 2), 5000);
+    EXPECT_EQ(pixelsOfLevel(map, 3), 0);
+}
+
 TEST_F(BatchRenderTest, SvgAndPdfCurvesAreVectors)
 {
     KelvoRun run = kelvo({ "--render", SampleSurvey, "--repair", "--out", "map.svg" });
