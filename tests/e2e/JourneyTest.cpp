@@ -1,5 +1,6 @@
 // A survey from the first click to the printed map and back from its data file, driven through
 // the real windows with keys and clicks, the real engine and a scripted dialog service.
+#include "DataFileWindowClicks.h"
 #include "FakeDialogService.h"
 #include "files/Form3.h"
 #include "input/Form1.h"
@@ -11,7 +12,6 @@
 #include "survey/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DirListBox.h"
-#include "ui/FileListBox.h"
 
 #include <gtest/gtest.h>
 
@@ -384,8 +384,9 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     dialogs->fileAnswers = { saved };
     click(map.Command15);
     ASSERT_TRUE(QFile::exists(saved));
-    for (const auto &message : dialogs->messages)
-        EXPECT_NE(message.style, MessageStyle::Warning) << message.text.toStdString();
+    ASSERT_EQ(
+        dialogs->messageTexts(), std::vector<QString> { QStringLiteral(" 散乱線分布データを保存しました ") });
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
     dialogs->messages.clear();
     EXPECT_EQ(Survey().MapSaved.toInt(), 1);
     click(map.Command16); // "終 了": saved, so no question
@@ -398,11 +399,7 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     Form3 &files = Form3::instance();
     ASSERT_TRUE(files.isVisible());
     files.Dir1->setPath(workDir.path());
-    const QList<QListWidgetItem *> listed
-        = files.File1->findItems(QStringLiteral("journey.kvd"), Qt::MatchExactly);
-    ASSERT_EQ(listed.size(), 1);
-    QTest::mouseClick(files.File1->viewport(), Qt::LeftButton, Qt::NoModifier,
-        files.File1->visualItemRect(listed[0]).center());
+    clickListedFile(files, QStringLiteral("journey.kvd"));
     EXPECT_EQ(files.Text1->text(), Survey().DataComment);
     click(files.Command1);
     ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
