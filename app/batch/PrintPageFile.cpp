@@ -46,6 +46,9 @@ bool writePdf(const Canvas &page, QIODevice &device)
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
+    // Fill bands are flat colours: stored losslessly they stay sharp, and the writer skips
+    // trying a JPEG of every band.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     page.render(painter, QRectF(0, 0, writer.width(), writer.height()));
     return painter.end();
 }

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Times the batch mode (kelvo --render, engine included) on a 25 x 25 survey with five fill levels.
+# Usage: bash bench/batch/run-batch-bench.sh [build folder] [runs]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+runs=${2:-7}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target kelvo sub_kelvo make_sample_survey -j2 >/dev/null
+scratch=$(mktemp -d /tmp/kelvo-batch-bench.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+"$build/tests/make_sample_survey" "$scratch/room25.kvd" 25x25
+
+python3 - "$build/bin/kelvo" "$scratch" "$runs" <<'PY'
+import os, resource, statistics, subprocess, sys, time
+
+kelvo, scratch, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+target = 2.0
+env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY")}
+
+def run(fmt):
+    out = os.path.join(scratch, "map." + fmt)
+    args = [kelvo, "--render", os.path.join(scratch, "room25.kvd"),
+            "--levels", "5000,1000,300,100,30", "--fill", "--out", out]
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.perf_counter()
+    done = subprocess.run(args, env=env, cwd=scratch, capture_output=True, text=True)
+    wall = time.perf_counter() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    if done.returncode != 0:
+        sys.exit("kelvo failed: " + done.stderr.strip())
+    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    return wall, cpu
+
+for fmt in ("png", "pdf"):
+    run(fmt)  # warm-up: page cache, fonts
+    times = [run(fmt) for _ in range(runs)]
+    wall = statistics.median(t[0] for t in times)
+    cpu = statistics.median(t[1] for t in times)
+    verdict = "ok" if wall <= target else "MISSED"
+    print(f"batch 25x25, 5 fill levels, {fmt}: median wall {wall:.2f} s, CPU {cpu:.2f} s "
+          f"over {runs} runs (target <= {target:.0f} s wall) {verdict}")
+# The largest resident set of any child so far: kelvo (sub_kelvo runs as its own child).
+print(f"peak memory of kelvo: {resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024:.0f} MB")
+PY
