@@ -9,7 +9,10 @@ constexpr double FillBoxSize = 0.5;
 constexpr int Tile = 64;
 
 // For each pixel index along one axis, the first and last element whose box touches it
-// (first > last where none does). Element e spans [e, e + 0.5] in user units.
+// (first > last where none does). Element e spans [e, e + 0.5] in user units: a box paints the
+// pixels from the one holding its first corner to the one holding its second. Where a pixel is
+// narrower than the gap of half a unit between two boxes, boxes would leave unpainted pixel rows
+// and columns inside a band; there each element paints its whole cell [e, e + 1) instead.
 struct PixelSpans
 {
     std::vector<int> first;
@@ -18,11 +21,14 @@ struct PixelSpans
     PixelSpans(int lastElement, int pixelCount, const std::function<double(double)> &toPixel)
         : first(std::size_t(pixelCount), lastElement + 1), last(std::size_t(pixelCount), -1)
     {
+        const bool wholeCells = std::abs(toPixel(1) - toPixel(0)) > 1 / FillBoxSize;
         for (int e = 0; e <= lastElement; ++e) {
-            double a = std::floor(toPixel(e));
-            double b = std::floor(toPixel(e + FillBoxSize));
+            double a = toPixel(e);
+            double b = toPixel(e + (wholeCells ? 1.0 : FillBoxSize));
             if (a > b)
                 std::swap(a, b);
+            a = std::floor(a);
+            b = wholeCells ? std::ceil(b) - 1 : std::floor(b);
             if (b < 0 || a >= pixelCount)
                 continue;
             const int from = int(std::max(a, 0.0));

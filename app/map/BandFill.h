@@ -53,7 +53,8 @@ private:
 // The layer (ARGB, transparent elsewhere) that painting a filled box from (x, y) to
 // (x + 0.5, y + 0.5) for every painted element would give on an image of `pixels` under
 // `scale`: a box paints every pixel from the one holding its first corner to the one holding
-// its second corner. Computed pixel column by pixel column from the mask instead of box by box;
-// afterColumn runs after each pixel column.
+// its second corner. Along an axis whose pixels are smaller than half a unit the box covers the
+// element's whole cell, so that bands stay solid. Computed pixel column by pixel column from the
+// mask instead of box by box; afterColumn runs after each pixel column.
 QImage rasterizeBand(const BandMask &mask, const CanvasScale &scale, QSize pixels,
                      const QColor &color, const std::function<void()> &afterColumn);
