@@ -79,8 +79,12 @@ void Form1::fillMapWindow(double pageCanvasFontScale)
         { map.Text27, survey.MeasureHeightCm },
         { map.Text11, survey.BeamDirection },
     };
-    for (const auto &[box, text] : texts)
+    for (const auto &[box, text] : texts) {
         box->setText(text);
+        // A long text shows its beginning; the whole of it is in the tool tip.
+        box->setCursorPosition(0);
+        box->setToolTip(text);
+    }
     for (int level = 1; level <= Form5::LevelCount; ++level) {
         const SurveyValue &value = survey.LevelValues[level];
         map.levelBox(level)->setText(value.toDouble() > 0 ? NumberFormat::plainDigits(value) : QString());
