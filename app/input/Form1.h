@@ -180,7 +180,7 @@ public:
     CanvasGridScale applyGridScale(double mx, double my);
     // The axis captions of the input canvas.
     void drawAxisCaptions();
-    // The label of an entered point: its circle and value (the label area cleared first).
+    // The label of an entered point: its circle and value, drawn over what the canvas shows.
     void drawPointLabel(int i, int j, double value);
     // Puts the red marker on grid point (i, j) and shows it.
     void moveMarkerTo(double i, double j);

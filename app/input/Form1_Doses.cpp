@@ -149,6 +149,7 @@ void Form1::Text11_KeyDown(int keyCode)
     } else {
         valueMember(i, j) = value;
         enteredMember(i, j) = value;
+        clearPointLabelArea(i, j);
         drawPointLabel(i, j, value);
         Text11->clear();
     }
@@ -188,7 +189,6 @@ void Form1::clearPointLabelArea(int i, int j)
 
 void Form1::drawPointLabel(int i, int j, double value)
 {
-    clearPointLabelArea(i, j);
     Picture1->drawCircle({ 100.0 * i, 100.0 * j }, 6, paletteColor(0));
     Picture1->setCurrentX(100.0 * i - 15);
     Picture1->setCurrentY(100.0 * j + 15);

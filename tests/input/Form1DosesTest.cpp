@@ -201,6 +201,9 @@ TEST_F(DoseEntryTest, CorrectionRedrawsEveryLabelAndRestartsTheWalk)
     Survey().EditTool = -1;
     QTest::mouseClick(form->Command9, Qt::LeftButton);
     EXPECT_EQ(printedTexts(), (std::vector<QString> { "0", "X", "0", "Y", "1.", "7.", "8.3" }));
+    // Labels are drawn over the canvas: nothing is erased (the grid crosses stay whole).
+    for (const CanvasPrimitive &primitive : form->Picture1->primitives())
+        EXPECT_NE(primitive.kind, CanvasPrimitiveKind::Box);
     EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
     EXPECT_EQ(Survey().EditTool.toInt(), 0);
     EXPECT_EQ(markedPoint(marker()), Point(0, 0));
