@@ -55,3 +55,11 @@ void Form3::Command2_Click()
     Form7::instance().show();
     hide();
 }
+
+// The close box goes back to the start window like "Cancel". Without it the program would lose
+// its only visible window and end without the start window's exit sequence.
+void Form3::Form_Unload(bool &cancel)
+{
+    cancel = false;
+    Form7::instance().show();
+}

@@ -31,4 +31,7 @@ public:
     void File1_Click();
     void Command1_Click();
     void Command2_Click();
+
+protected:
+    void Form_Unload(bool &cancel) override;
 };

@@ -4,6 +4,7 @@
 #include "files/Form3.h"
 #include "files/ShiftJis.h"
 #include "files/SurveyDataFile.h"
+#include "survey/Form7.h"
 #include "ui/DirListBox.h"
 #include "ui/DriveListBox.h"
 #include "ui/FileListBox.h"
@@ -219,6 +220,20 @@ TEST_F(DataFileWindowTest, PreviewOfAFileThatCannotBeReadIsEmptyAndKeepsTheComme
     EXPECT_EQ(window->Text1->text(), QString());
     EXPECT_EQ(Survey().DataComment, QStringLiteral("前のコメント"));
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(DataFileWindowTest, CloseBoxGoesBackToTheStartWindowLikeCancel)
+{
+    Form7 &start = Form7::instance();
+    start.hide();
+    Survey().DataComment = QStringLiteral("残るコメント");
+
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(start.isVisible());
+    EXPECT_EQ(&Form3::instance(), window); // hidden, not destroyed: its lists persist
+    EXPECT_EQ(Survey().DataComment, QStringLiteral("残るコメント"));
+    start.hide();
 }
 
 TEST_F(DataFileWindowTest, DriveListOffersTheRootAndTheHomeAndMovesBothLists)
