@@ -100,6 +100,9 @@ void Form1::restoreFromSurvey(RestoreSource source)
     Text2->setText(QString::number(pointsY));
     Text15->setText(NumberFormat::plainDigits(survey.MeshSpacingCm));
     Combo1->setCurrentText(survey.DoseUnit);
+    // The unit beside the dose box must be the restored survey's, not the previous one's.
+    Label3->setText(survey.DoseUnit);
+    Label3->adjustSize();
     Text9->clear();
     Text10->clear();
     Text11->clear();

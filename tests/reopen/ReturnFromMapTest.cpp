@@ -59,6 +59,7 @@ TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
     EXPECT_EQ(input->Text2->text(), QStringLiteral("4"));
     EXPECT_EQ(input->Text15->text(), QStringLiteral("40"));
     EXPECT_EQ(input->Combo1->currentText(), QStringLiteral("μGy"));
+    EXPECT_EQ(input->Label3->text(), QStringLiteral("μGy"));
     EXPECT_EQ(input->Combo2->currentText(), QStringLiteral("PMMA"));
     EXPECT_EQ(input->Text3->text(), QStringLiteral("第1撮影室"));
     EXPECT_EQ(input->Text13->text(), QStringLiteral("03-14-2026"));
