@@ -1,6 +1,6 @@
 // kelvo: the interactive program. Opens the start window; the program ends from there.
 #include "batch/BatchRender.h"
-#include "survey/Form7.h"
+#include "windows/start/Form7.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // libFuzzer target for every reader of kelvo's files. The first byte chooses the reader
 // (its value modulo 5: 'd' survey data file, 'e' "B2F.dat", 'p' provisional file, 'b' ".bnp",
 // 'r' engine result file); the rest is the file.
-#include "files/BnpFile.h"
-#include "files/EngineInputFile.h"
-#include "files/ProvisionalFile.h"
-#include "files/ResultFileReader.h"
-#include "files/SurveyDataFile.h"
-#include "survey/SurveyRecord.h"
+#include "model/BnpFile.h"
+#include "model/EngineInputFile.h"
+#include "model/ProvisionalFile.h"
+#include "model/ResultFileReader.h"
+#include "model/SurveyDataFile.h"
+#include "model/SurveyRecord.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

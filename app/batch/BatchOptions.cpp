@@ -20,18 +20,6 @@ bool isBatchOption(const QString &argument)
     return false;
 }
 
-std::optional<BatchOptions::Format> formatOf(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return BatchOptions::Format::Png;
-    if (suffix == QLatin1String("pdf"))
-        return BatchOptions::Format::Pdf;
-    if (suffix == QLatin1String("svg"))
-        return BatchOptions::Format::Svg;
-    return std::nullopt;
-}
-
 // "V1,V2,...": at most eleven entries, each empty or a positive number.
 std::optional<QStringList> parseLevels(const QString &text, QString &error)
 {
@@ -126,7 +114,7 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         error = QStringLiteral("--out で出力ファイル (.png / .pdf / .svg) を指定して下さい");
         return std::nullopt;
     }
-    const std::optional<Format> format = formatOf(options.outputPath);
+    const std::optional<PageFileFormat> format = pageFileFormatOf(options.outputPath);
     if (!format) {
         error = QStringLiteral("出力ファイルの拡張子は .png, .pdf, .svg のいずれかにして下さい: %1")
                     .arg(options.outputPath);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PrintPageFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,6 @@
 //   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] --out
 //   MAP.png|MAP.pdf|MAP.svg
 struct BatchOptions {
-    enum class Format { Png, Pdf, Svg };
-
     QString surveyPath;
     // The texts of level boxes 1, 2, …; an empty entry leaves its box empty. Without --levels
     // the levels stored in the survey file are drawn.
@@ -18,7 +18,7 @@ struct BatchOptions {
     bool fill = false;
     bool repair = false;
     QString outputPath;
-    Format format = Format::Png;
+    PageFileFormat format = PageFileFormat::Png;
 
     // True when the arguments (without the program name) ask for the batch mode: any of its
     // options is present. Other arguments (Qt's own, such as -platform) leave the windows alone.

@@ -2,12 +2,12 @@
 
 #include "batch/BatchDialogService.h"
 #include "batch/BatchOptions.h"
-#include "batch/PrintPageFile.h"
-#include "files/OpenSavedSurvey.h"
-#include "input/Form1.h"
-#include "map/EngineProgram.h"
-#include "map/Form10.h"
-#include "map/Form5.h"
+#include "ui/PrintPageFile.h"
+#include "windows/files/OpenSavedSurvey.h"
+#include "windows/input/Form1.h"
+#include "windows/map/EngineProgram.h"
+#include "windows/map/Form10.h"
+#include "windows/map/Form5.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>

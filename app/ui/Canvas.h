@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/CanvasPrimitive.h"
-#include "ui/CanvasScale.h"
+#include "drawing/CanvasScale.h"
 #include "ui/OverlayElements.h"
 
 #include <QColor>

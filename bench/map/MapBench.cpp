@@ -9,10 +9,10 @@
 // Usage: map_bench [path/to/sub_kelvo] [runs]
 
 #include "FakeDialogService.h"
-#include "map/Form10.h"
-#include "map/Form5.h"
-#include "map/MapDrawing.h"
-#include "survey/SurveyRecord.h"
+#include "windows/map/Form10.h"
+#include "windows/map/Form5.h"
+#include "windows/map/MapDrawing.h"
+#include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 
 #include <QApplication>

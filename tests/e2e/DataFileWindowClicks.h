@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/Form3.h"
+#include "windows/files/Form3.h"
 #include "ui/FileListBox.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // (scripts/run-kelvo.sh copies samples/* into its work folder), then the data file window.
 #include "DataFileWindowClicks.h"
 #include "FakeDialogService.h"
-#include "map/Form5.h"
-#include "survey/Form7.h"
+#include "windows/map/Form5.h"
+#include "windows/start/Form7.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,0 @@
-list(APPEND KELVO_MODEL_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/GridView.h
-  ${CMAKE_CURRENT_LIST_DIR}/ResultFileReader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ResultFiles.cpp
-)

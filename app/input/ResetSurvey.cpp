@@ -1,8 +1,0 @@
-#include "input/ResetSurvey.h"
-
-#include "input/Form1.h"
-
-void ResetSurvey()
-{
-    Form1::instance().resetToGridSetup();
-}

@@ -1,0 +1,53 @@
+#include "model/BnpFile.h"
+
+#include "model/SurveySections.h"
+#include "model/SurveyTextReader.h"
+
+FileResult BnpFile::read(SurveyRecord &record, const QString &path)
+{
+    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) { return parse(record, content); });
+}
+
+FileResult BnpFile::parse(SurveyRecord &record, const QByteArray &content)
+{
+    SurveyTextReader reader(content);
+    if (!reader.readText(record.DataComment))
+        return reader.result();
+
+    constexpr int maxIntervals = SurveyRecord::MaxPoints - 1;
+    int meshX = 0, meshY = 0;
+    if (!reader.readCount(1, maxIntervals, meshX))
+        return reader.result();
+    record.MeshCountX = double(meshX);
+    if (!reader.readCount(1, maxIntervals, meshY))
+        return reader.result();
+    record.MeshCountY = double(meshY);
+
+    for (int i = 1; i <= meshX + 1; ++i) {
+        for (int j = 1; j <= meshY + 1; ++j) {
+            if (!reader.readNumber(record.MeasuredDose[i][j]))
+                return reader.result();
+        }
+    }
+    SurveySections::recordDoseRange(record, meshX + 1, meshY + 1);
+
+    int levels = 0;
+    if (!reader.readCount(0, SurveyRecord::LevelCount, levels))
+        return reader.result();
+    for (int k = 1; k <= levels; ++k) {
+        SurveyValue skipped;
+        if (!reader.readNumber(record.LevelValues[k]) || !reader.readNumber(skipped) || !reader.readNumber(skipped))
+            return reader.result();
+    }
+
+    if (!reader.readText(record.DoseUnit))
+        return reader.result();
+    using namespace SurveySections;
+    if (!readNumbers(reader, record, layoutNumbers, layoutNumbers + layoutNumbersThroughRect1))
+        return reader.result();
+    for (const NoteFields &note : notes) {
+        if (!reader.readNumber(record.*note.x) || !reader.readNumber(record.*note.y) || !reader.readText(record.*note.text))
+            return reader.result();
+    }
+    return FileResult::success();
+}

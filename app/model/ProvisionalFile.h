@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/FileResult.h"
+#include "model/SurveyRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The provisional file ("*.temp") of unfinished input: comment, largest point indices, mesh
+// spacing, one "000000.000" value per point (−1 where none is entered), the conditions, layout,
+// canvas scale and ratios; no levels. Shift-JIS with CR LF.
+class ProvisionalFile
+{
+public:
+    static constexpr char extension[] = ".temp";
+
+    // Writes the input-phase record (PointCountX/Y are largest indices, 1..24) with `comment`
+    // as first line, through a temporary file renamed over `path` when complete.
+    static FileResult write(const SurveyRecord &record, const QString &comment, const QString &path);
+
+    // Reads the file into the record: DataComment, PointCountX/Y (largest indices), MeshSpacingCm,
+    // both DoseGrid layers at the points, the conditions, layout, scale and ratios. On failure
+    // the items read before stay.
+    static FileResult read(SurveyRecord &record, const QString &path);
+    // The same from the file's bytes.
+    static FileResult parse(SurveyRecord &record, const QByteArray &content);
+};

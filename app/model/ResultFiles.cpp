@@ -1,0 +1,9 @@
+#include "model/ResultFiles.h"
+
+#include <QFile>
+
+void ResultFiles::deleteAll()
+{
+    QFile::remove(TenFold);
+    QFile::remove(HundredFold);
+}

@@ -1,0 +1,98 @@
+#include "model/SurveyDataFile.h"
+
+#include "model/NumberFormat.h"
+#include "model/SurveySections.h"
+#include "model/SurveyTextReader.h"
+#include "model/SurveyTextWriter.h"
+
+namespace {
+
+const QString commentCaption = QStringLiteral("コメント");
+
+} // namespace
+
+FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path, DoseRowSource source)
+{
+    MeasuredGrid grid;
+    const FileResult gridResult = source == DoseRowSource::MeasuredDose ? MeasuredGrid::fromMeasuredDose(record, grid)
+                                                                        : MeasuredGrid::fromDoseGrid(record, grid);
+    if (!gridResult)
+        return gridResult;
+    return write(record, path, grid);
+}
+
+FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path, const MeasuredGrid &grid)
+{
+    SurveyTextWriter writer;
+    writer.text(commentCaption, record.DataComment);
+    writer.formatted(NumberFormat::threeDigits(grid.pointsX));
+    writer.formatted(NumberFormat::threeDigits(grid.pointsY));
+    writer.formatted(NumberFormat::threeDigits(record.MeshSpacingCm.toDouble()));
+    for (int q = 0; q < grid.pointsY; ++q) {
+        QByteArray row;
+        for (int p = 0; p < grid.pointsX; ++p)
+            row += NumberFormat::blankScientific(grid.values[p][q]);
+        writer.formatted(row);
+    }
+    SurveySections::writeConditions(writer, record);
+    SurveySections::writeLayoutAndScale(writer, record);
+    SurveySections::writeRatios(writer, record);
+    for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
+        writer.plainNumber(record.LevelValues[level]);
+    return writer.save(path);
+}
+
+FileResult SurveyDataFile::read(SurveyRecord &record, const QString &path)
+{
+    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) { return parse(record, content); });
+}
+
+FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content)
+{
+    SurveyTextReader reader(content);
+    if (!reader.readText(record.DataComment))
+        return reader.result();
+
+    // Counts are checked before they are stored, so the record never holds a count that
+    // would lead a later loop past the arrays.
+    int pointsX = 0, pointsY = 0;
+    if (!reader.readCount(2, SurveyRecord::MaxPoints, pointsX))
+        return reader.result();
+    record.PointCountX = double(pointsX);
+    if (!reader.readCount(2, SurveyRecord::MaxPoints, pointsY))
+        return reader.result();
+    record.PointCountY = double(pointsY);
+    if (!reader.readNumber(record.MeshSpacingCm))
+        return reader.result();
+
+    for (int j = 1; j <= pointsY; ++j) {
+        for (int i = 1; i <= pointsX; ++i) {
+            if (!reader.readNumber(record.MeasuredDose[i][j]))
+                return reader.result();
+        }
+    }
+    SurveySections::recordDoseRange(record, pointsX, pointsY);
+
+    if (!SurveySections::readConditions(reader, record) || !SurveySections::readLayoutAndScale(reader, record)
+        || !SurveySections::readRatios(reader, record))
+        return reader.result();
+    for (int level = 1; level <= SurveyRecord::LevelCount; ++level) {
+        if (!reader.readNumber(record.LevelValues[level]))
+            return reader.result();
+    }
+
+    record.MeshCountX = double(pointsX - 1);
+    record.MeshCountY = double(pointsY - 1);
+    return FileResult::success();
+}
+
+FileResult SurveyDataFile::readFirstLine(const QString &path, QString &line)
+{
+    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) {
+        SurveyTextReader reader(content);
+        QString text;
+        if (reader.readText(text))
+            line = text;
+        return reader.result();
+    });
+}

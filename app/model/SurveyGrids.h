@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/GridView.h"
+#include "model/SurveyRecord.h"
+
+#include <algorithm>
+
+// Views of the survey record's refined grids for the reader and the drawing algorithms, with
+// their last indices for the survey's point counts (limited to the arrays).
+
+inline GridView doseValueView(SurveyRecord &record)
+{
+    double *base = &record.DoseGrid(0, 0, 0);
+    return GridView(base, &record.DoseGrid(0, 1, 0) - base, &record.DoseGrid(0, 0, 1) - base);
+}
+
+inline GridView fineGridView(SurveyRecord &record)
+{
+    double *base = &record.FineGrid(0, 0);
+    return GridView(base, &record.FineGrid(1, 0) - base, &record.FineGrid(0, 1) - base);
+}
+
+// Last refined index along one axis for `points` measured points and `factor` refined steps
+// per mesh interval; −1 when there is no grid.
+inline int lastRefinedIndex(int points, int factor, int arraySize)
+{
+    return std::min((points - 1) * factor, arraySize - 1);
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "model/SurveyValue.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+
+// The two-layer grid of tenths of a mesh interval: layer 0 is the value member (the grid handed
+// to the engine, later the tenfold-refined grid), layer 1 the entered member shown in the input
+// window. Cells are plain doubles because their kind never reaches a file as such.
+class DoseCellGrid
+{
+public:
+    static constexpr int Layers = 2;
+    static constexpr int Size = 251; // x and y run 0..250
+
+    DoseCellGrid();
+    double &operator()(int layer, int x, int y)
+    {
+        Q_ASSERT(contains(layer, x, y));
+        return m_cells[index(layer, x, y)];
+    }
+    double operator()(int layer, int x, int y) const
+    {
+        Q_ASSERT(contains(layer, x, y));
+        return m_cells[index(layer, x, y)];
+    }
+    static bool contains(int layer, int x, int y)
+    {
+        return layer >= 0 && layer < Layers && x >= 0 && x < Size && y >= 0 && y < Size;
+    }
+    // Sets every cell of both layers.
+    void fill(double value);
+
+private:
+    // Layer varies fastest, then x, then y.
+    static std::size_t index(int layer, int x, int y)
+    {
+        return (static_cast<std::size_t>(y) * Size + x) * Layers + layer;
+    }
+    std::unique_ptr<double[]> m_cells;
+};
+
+// The hundredfold-refined grid, one value per canvas unit (x and y 0..2500). Allocated once per
+// process with zeroed pages, so memory is only touched where values are stored.
+class FineCellGrid
+{
+public:
+    static constexpr int Size = 2501;
+
+    FineCellGrid();
+    double &operator()(int x, int y)
+    {
+        Q_ASSERT(contains(x, y));
+        return m_cells.get()[index(x, y)];
+    }
+    double operator()(int x, int y) const
+    {
+        Q_ASSERT(contains(x, y));
+        return m_cells.get()[index(x, y)];
+    }
+    static bool contains(int x, int y) { return x >= 0 && x < Size && y >= 0 && y < Size; }
+    // Sets every cell (touches all 50 MB; prefer overwriting the part in use).
+    void fill(double value);
+
+private:
+    // x varies fastest.
+    static std::size_t index(int x, int y) { return static_cast<std::size_t>(y) * Size + x; }
+    struct FreeDeleter
+    {
+        void operator()(double *cells) const;
+    };
+    std::unique_ptr<double, FreeDeleter> m_cells;
+};
+
+// One known point of the missing-point fill: a grid index along the line being filled and its value.
+struct FillPoint
+{
+    SurveyValue Position;
+    SurveyValue Value;
+};
+
+// The one shared state of kelvo. Fields keep the names every window and file format uses;
+// numeric scalars are SurveyValue (their kind decides how files print them), texts are QString.
+struct SurveyRecord
+{
+    static constexpr int MaxPoints = 25;     // points along one axis
+    static constexpr int LevelCount = 11;    // map levels 1..11
+
+    // Grid size. PointCountX/Y hold points − 1 while the input window owns the survey and the
+    // number of points after input completion or a file load; MeshCountX/Y are always intervals.
+    SurveyValue PointCountX, PointCountY;
+    SurveyValue MeshCountX, MeshCountY;
+    SurveyValue MeshSpacingCm;
+
+    // Dose arrays. MeasuredDose is used 1-based: [i][j] is the point (i − 1, j − 1).
+    DoseCellGrid DoseGrid;
+    SurveyValue MeasuredDose[MaxPoints + 1][MaxPoints + 1];
+    FineCellGrid FineGrid;
+    FillPoint FillWork[MaxPoints + 1];
+
+    // Dose range of the measured grid.
+    SurveyValue DoseMax, DoseMin;
+
+    // Room layout in canvas units; boxes as Top, Left, Width, Height.
+    SurveyValue SourceX, SourceY;
+    SurveyValue RoomTop, RoomLeft, RoomWidth, RoomHeight;
+    SurveyValue TableTop, TableLeft, TableWidth, TableHeight;
+    SurveyValue EllipseTop, EllipseLeft, EllipseWidth, EllipseHeight;
+    SurveyValue Rect1Top, Rect1Left, Rect1Width, Rect1Height;
+    SurveyValue Rect2Top, Rect2Left, Rect2Width, Rect2Height;
+    SurveyValue Rect3Top, Rect3Left, Rect3Width, Rect3Height;
+    SurveyValue Note1X, Note1Y;
+    QString Note1Text;
+    SurveyValue Note2X, Note2Y;
+    QString Note2Text;
+    SurveyValue Note3X, Note3Y;
+    QString Note3Text;
+
+    // Editing mode and flags.
+    SurveyValue EditTool;
+    SurveyValue SurveyOrigin;
+    SurveyValue MapSaved;
+    SurveyValue DisplayStyle;
+
+    // Exposure conditions and identification.
+    QString RoomName, DeviceModel, TubeVoltage, TubeCurrent, ExposureMode, ExposureTime, Phantom,
+        MeasureHeightCm, Instrument, Measurer, MeasureDate, DoseUnit, BeamDirection, DataComment;
+
+    // Canvas scale recorded at grid set-up.
+    SurveyValue CanvasScaleHeight, CanvasScaleWidth, CanvasScaleTop, CanvasScaleLeft;
+    SurveyValue CanvasFontSize;
+    SurveyValue CanvasRatioA, CanvasRatioB;
+
+    // Map levels; index 1..11 used.
+    SurveyValue LevelValues[LevelCount + 1];
+    SurveyValue CurrentLevelIndex;
+    SurveyValue CurrentLevel;
+    SurveyValue LevelRed, LevelGreen, LevelBlue;
+
+    // Data file chosen in the data file window.
+    QString SelectedFileName;
+    QString SelectedFileStem;
+};
+
+// The one record of the process, created empty on first use and never freed.
+SurveyRecord &Survey();

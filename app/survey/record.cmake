@@ -1,4 +1,0 @@
-list(APPEND KELVO_MODEL_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/SurveyValue.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SurveyRecord.cpp
-)

@@ -1,0 +1,114 @@
+#include "ui/PrintPageFile.h"
+
+#include "ui/Canvas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace {
+
+constexpr double PointsPerInch = 72;
+constexpr double MetresPerInch = 0.0254;
+
+const QString PageTitle = QStringLiteral("散乱線分布図");
+
+// The page's size in screen pixels (1/96 inch): the size of the canvas on the print page.
+QSizeF pageSizeInScreenPixels(const Canvas &page)
+{
+    const double ratio = page.imageDpi() / Canvas::kScreenDpi;
+    return QSizeF(page.pixelSize()) / ratio;
+}
+
+bool writePng(const Canvas &page, QIODevice &device)
+{
+    QImage picture = page.renderImage();
+    const int dotsPerMetre = qRound(page.imageDpi() / MetresPerInch);
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+    QImageWriter writer(&device, "png");
+    return writer.write(picture);
+}
+
+bool writePdf(const Canvas &page, QIODevice &device)
+{
+    const QSizeF inches = pageSizeInScreenPixels(page) / Canvas::kScreenDpi;
+    QPdfWriter writer(&device);
+    writer.setTitle(PageTitle);
+    writer.setCreator(QStringLiteral("kelvo"));
+    writer.setResolution(qRound(page.imageDpi()));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setPageSize(QPageSize(inches * PointsPerInch, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    // Fill bands are flat colours: stored losslessly they stay sharp, and the writer skips
+    // trying a JPEG of every band.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    page.render(painter, QRectF(0, 0, writer.width(), writer.height()));
+    return painter.end();
+}
+
+bool writeSvg(const Canvas &page, QIODevice &device)
+{
+    const QSize size = pageSizeInScreenPixels(page).toSize();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setTitle(PageTitle);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(qRound(Canvas::kScreenDpi));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    page.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return painter.end();
+}
+
+} // namespace
+
+std::optional<PageFileFormat> pageFileFormatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return PageFileFormat::Png;
+    if (suffix == QLatin1String("pdf"))
+        return PageFileFormat::Pdf;
+    if (suffix == QLatin1String("svg"))
+        return PageFileFormat::Svg;
+    return std::nullopt;
+}
+
+QString PrintPageFile::write(const Canvas &page, const QString &path, PageFileFormat format)
+{
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("出力ファイルを作成できません: %1 (%2)").arg(shownPath, file.errorString());
+
+    bool written = false;
+    switch (format) {
+    case PageFileFormat::Png:
+        written = writePng(page, file);
+        break;
+    case PageFileFormat::Pdf:
+        written = writePdf(page, file);
+        break;
+    case PageFileFormat::Svg:
+        written = writeSvg(page, file);
+        break;
+    }
+    if (!written || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return QStringLiteral("出力ファイルを書き込めません: %1 (%2)").arg(shownPath, reason);
+    }
+    if (!file.commit())
+        return QStringLiteral("出力ファイルを書き込めません: %1 (%2)").arg(shownPath, file.errorString());
+    return QString();
+}

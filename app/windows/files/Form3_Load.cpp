@@ -1,0 +1,46 @@
+// The data file window's comment preview and "OK", which opens the chosen survey in the map
+// window.
+#include "windows/files/Form3.h"
+
+#include "windows/files/CommentPreview.h"
+#include "windows/files/OpenSavedSurvey.h"
+#include "windows/map/Form5.h"
+#include "ui/DialogService.h"
+#include "ui/DirListBox.h"
+#include "ui/FileListBox.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString selectedPath(const DirListBox &directories, const QString &fileName)
+{
+    return QDir(directories.path()).filePath(fileName);
+}
+
+} // namespace
+
+void Form3::File1_Click()
+{
+    const QString name = File1->fileName();
+    ShowCommentPreview(name.isEmpty() ? QString() : selectedPath(*Dir1, name), *Text1);
+}
+
+void Form3::Command1_Click()
+{
+    const QString name = File1->fileName();
+    if (name.isEmpty()) {
+        Dialogs().message(QStringLiteral("ファイルを選択して下さい"), MessageStyle::Warning);
+        return;
+    }
+    if (!OpenSavedSurvey(selectedPath(*Dir1, name))) {
+        Dialogs().message(QStringLiteral("ファイルが正しく読めません。"), MessageStyle::Warning);
+        return;
+    }
+    Form5 &map = Form5::instance();
+    map.show();
+    map.Command13->setFocus();
+    hide();
+}

@@ -1,0 +1,38 @@
+#include "windows/files/Form8.h"
+
+#include "ui/FileListBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+Form8 &Form8::instance()
+{
+    return SingleWindow<Form8>::get();
+}
+
+Form8::Form8()
+{
+    setWindowTitle(QStringLiteral("暫定保存"));
+    setWindowFlag(Qt::Dialog);
+    setClientSizeTwips(4695, 6255);
+    centerOnScreen();
+    Label1 = newLabel(QStringLiteral("データ暫定保存"), 1200, 120);
+    File1 = new FileListBox(this);
+    File1->setPattern(QStringLiteral("*temp"));
+    placeTwips(File1, 240, 600, 4215, 2490);
+    Label3 = newLabel(QStringLiteral("このデータについてのコメント"), 600, 3360);
+    Text2 = newTextBox(240, 3720, 4215, 375);
+    Label2 = newLabel(QStringLiteral("ファイル名を 拡張子なし で入力して下さい"), 120, 4320);
+    Text1 = newTextBox(240, 4800, 4215, 375);
+    Command1 = newButton(QStringLiteral("OK"), 960, 5520, 1095, 495);
+    Command2 = newButton(QStringLiteral("キャンセル"), 2640, 5520, 1095, 495);
+
+    connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form8::Command2_Click);
+}
+
+void Form8::Command2_Click()
+{
+    hide();
+}

@@ -1,0 +1,76 @@
+// Provisional load: "暫定データ読込" of the input window opens Form9, which previews, deletes or
+// loads a ".temp" file of the current directory and rebuilds the input window from it.
+#include "windows/files/Form9.h"
+
+#include "windows/files/CommentPreview.h"
+#include "model/ProvisionalFile.h"
+#include "model/SurveyTextReader.h"
+#include "windows/input/Form1.h"
+#include "model/SurveyRecord.h"
+#include "ui/DialogService.h"
+#include "ui/FileListBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+// Reads the file into the survey record only when the whole file reads, so that a missing,
+// truncated or foreign file leaves the record (and the input window) as they were.
+FileResult readWholeProvisionalFile(const QString &path)
+{
+    return SurveyTextReader::parseFile(path, [](const QByteArray &content) {
+        const auto trial = std::make_unique<SurveyRecord>();
+        if (FileResult result = ProvisionalFile::parse(*trial, content); !result)
+            return result;
+        return ProvisionalFile::parse(Survey(), content);
+    });
+}
+
+} // namespace
+
+void Form1::Command7_Click()
+{
+    Form9 &dialog = Form9::instance();
+    dialog.File1->setPath(QDir::currentPath());
+    dialog.Text2->clear();
+    dialog.show();
+}
+
+void Form9::File1_Click()
+{
+    const QString name = File1->fileName();
+    ShowCommentPreview(name.isEmpty() ? QString() : QDir(File1->path()).filePath(name), *Text2);
+}
+
+void Form9::Command1_Click()
+{
+    const QString name = File1->fileName();
+    if (name.isEmpty()) {
+        Dialogs().message(QStringLiteral(" ファイルを選択して下さい "), MessageStyle::Warning);
+        return;
+    }
+    if (const FileResult result = readWholeProvisionalFile(QDir(File1->path()).filePath(name)); !result) {
+        Dialogs().message(QStringLiteral(" 暫定データを読み込めませんでした。%1 ").arg(result.error),
+                          MessageStyle::Warning);
+        return;
+    }
+    Form1::instance().restoreFromSurvey(Form1::RestoreSource::ProvisionalFile);
+    Dialogs().message(QStringLiteral(" 暫定データを読み込みました "), MessageStyle::Ok);
+    Survey().SurveyOrigin = 1;
+    hide();
+}
+
+void Form9::Command3_Click()
+{
+    if (Dialogs().message(QStringLiteral(" この暫定ファイルを消去していいですか？ "), MessageStyle::YesNo)
+        != DialogAnswer::Yes)
+        return;
+    // Nothing selected or a file that cannot be deleted: nothing to do.
+    if (const QString name = File1->fileName(); !name.isEmpty())
+        QFile::remove(QDir(File1->path()).filePath(name));
+    File1->refresh();
+}

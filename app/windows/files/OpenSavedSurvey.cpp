@@ -1,0 +1,87 @@
+#include "windows/files/OpenSavedSurvey.h"
+
+#include "model/BnpFile.h"
+#include "model/EngineInputFile.h"
+#include "model/ResultFiles.h"
+#include "model/SurveyDataFile.h"
+#include "model/CanvasGridScale.h"
+#include "windows/input/Form1.h"
+#include "windows/map/Form5.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+
+// A ".bnp" file carries no canvas scale: the input, map and print page canvases get the scale
+// of a grid set-up for its mesh counts, the input canvas and its notes a size for its density.
+void setUpBnpCanvases(SurveyRecord &survey)
+{
+    const double mx = survey.MeshCountX.toDouble();
+    const double my = survey.MeshCountY.toDouble();
+    Form1 &input = Form1::instance();
+    const CanvasGridScale scale = input.applyGridScale(mx, my);
+
+    const double fontSize = Form1::restoredCanvasFontSize(mx, my);
+    input.Picture1->setFontSize(fontSize);
+    for (const char *note : {"Label8", "Label16", "Label17"})
+        input.Picture1->label(QString::fromLatin1(note)).setFontSize(fontSize);
+    // Nor a font size: a survey opened before any grid set-up of the process takes the input
+    // canvas's, so that the map's texts do not vanish at size 0.
+    if (survey.CanvasFontSize.toDouble() <= 0)
+        survey.CanvasFontSize = fontSize;
+
+    survey.CanvasScaleHeight = float(scale.height);
+    survey.CanvasScaleWidth = float(scale.width);
+    survey.CanvasScaleTop = float(scale.top);
+    survey.CanvasScaleLeft = float(scale.left);
+    survey.PointCountX = mx + 1;
+    survey.PointCountY = my + 1;
+}
+
+FileResult readSurveyFile(SurveyRecord &survey, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() < 4)
+        return FileResult::failure(QStringLiteral("ファイル名が短すぎます。"));
+    survey.SelectedFileName = name;
+    survey.SelectedFileStem = name.left(name.size() - 4);
+    const QString kind = name.right(3);
+    if (kind.compare(QLatin1String("kvd"), Qt::CaseInsensitive) == 0)
+        return SurveyDataFile::read(survey, path);
+    if (kind.compare(QLatin1String("bnp"), Qt::CaseInsensitive) == 0) {
+        FileResult result = BnpFile::read(survey, path);
+        if (result)
+            setUpBnpCanvases(survey);
+        return result;
+    }
+    return FileResult::failure(QStringLiteral("拡張子が kvd でも bnp でもありません。"));
+}
+
+} // namespace
+
+FileResult OpenSavedSurvey(const QString &path)
+{
+    SurveyRecord &survey = Survey();
+    for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
+        survey.LevelValues[level] = 0;
+    if (FileResult result = readSurveyFile(survey, path); !result)
+        return result;
+
+    // Results of an earlier survey must never be loaded as this one's.
+    ResultFiles::deleteAll();
+    if (FileResult result =
+            EngineInputFile::writeFromMeasuredDose(survey, QString::fromLatin1(EngineInputFile::fileName));
+        !result)
+        return result;
+    survey.EditTool = Form1::NoTool;
+
+    // The map window as after input completion, except that the print page canvas takes the
+    // survey's font size itself and the survey counts as saved.
+    Form1::instance().fillMapWindow(1.0);
+    Form5::instance().Command21->setEnabled(false);
+    survey.MapSaved = 1;
+    return FileResult::success();
+}

@@ -1,0 +1,353 @@
+#include "windows/input/Form1.h"
+
+#include "ui/Canvas.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "windows/map/Form10.h"
+#include "windows/map/Form5.h"
+
+namespace {
+
+constexpr int kTextBoxHeight = 375;
+constexpr int kButtonHeight = 495;
+const QColor kToolAbsentColor(255, 255, 192);
+const QColor kDeleteButtonColor(255, 192, 255);
+
+QComboBox *makeComboBox(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert); // typed text is taken as it is, not added
+    FormWindow::placeTwips(combo, left, top, width, height);
+    return combo;
+}
+
+// The step pointer: a right-pointing arrow of our own drawing.
+QPixmap stepArrowPixmap()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(3, 11);
+    arrow.lineTo(17, 11);
+    arrow.lineTo(17, 3);
+    arrow.lineTo(30, 16);
+    arrow.lineTo(17, 29);
+    arrow.lineTo(17, 21);
+    arrow.lineTo(3, 21);
+    arrow.closeSubpath();
+    painter.setPen(QPen(QColor(0, 90, 40), 1.5));
+    painter.setBrush(QColor(40, 170, 80));
+    painter.drawPath(arrow);
+    return pixmap;
+}
+
+QLabel *makeStepPointer(QWidget *parent, const QString &toolTip, int left, int top)
+{
+    auto *pointer = new QLabel(parent);
+    pointer->setPixmap(stepArrowPixmap());
+    pointer->setAlignment(Qt::AlignCenter);
+    pointer->setToolTip(toolTip);
+    FormWindow::placeTwips(pointer, left, top, 480, 480);
+    return pointer;
+}
+
+// The step titles stand out in bold.
+QLabel *asStepTitle(QLabel *title)
+{
+    title->setFont(makeFont(QStringLiteral("メイリオ"), 12, true));
+    title->adjustSize();
+    return title;
+}
+
+} // namespace
+
+Form1 &Form1::instance()
+{
+    return SingleWindow<Form1>::get();
+}
+
+Form1::Form1()
+{
+    setClientSizeTwips(15975, 13560);
+    createSetupPanel();
+    createCanvas();
+    createEntryPanel();
+    createLayoutTools();
+    createConditionPanel();
+    createWindowCommands();
+    // The keyboard path of every step ends on a button ("OK", "入力終了", "入力終了  次へ"):
+    // Enter presses the focused button.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+    connectHandlers();
+}
+
+void Form1::createSetupPanel()
+{
+    Label30 = asStepTitle(newLabel(QStringLiteral("ステップ①"), 360, 120));
+    Label1 = newLabel(QStringLiteral("測定ポイント数（最大 25×25 ）"), 600, 480);
+    Label9 = newLabel(QStringLiteral("Ｘ軸方向"), 840, 900);
+    Text1 = newTextBox(1920, 840, 975, kTextBoxHeight);
+    Label11 = newLabel(QStringLiteral("ポイント"), 2980, 900);
+    Label10 = newLabel(QStringLiteral("Ｙ軸方向"), 840, 1260);
+    Text2 = newTextBox(1920, 1200, 975, kTextBoxHeight);
+    Label12 = newLabel(QStringLiteral("ポイント"), 2980, 1260);
+    Label40 = newLabel(QStringLiteral("メッシュ間隔"), 1080, 1620);
+    Text15 = newTextBox(2400, 1560, 975, kTextBoxHeight);
+    Label39 = newLabel(QStringLiteral("cm"), 3460, 1620);
+    Label18 = newLabel(QStringLiteral("単 位"), 600, 2130);
+    Combo1 = makeComboBox(this, 1200, 2040, 1215, 465);
+    Command1 = newButton(QStringLiteral("OK"), 2640, 2040, 1335, kButtonHeight);
+    Picture2 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 2160);
+}
+
+void Form1::createCanvas()
+{
+    Picture1 = new Canvas(this);
+    placeTwips(Picture1, 5160, 360, 10575, 9975);
+    Picture1->setBackgroundColor(Qt::white);
+    Picture1->setForeColor(Qt::black);
+    Picture1->setFontName(QStringLiteral("メイリオ"));
+    Picture1->clear();
+
+    // The title texts stand centred over the empty canvas.
+    Label5 = new QLabel(QStringLiteral("Kelvo"), Picture1);
+    Label5->setFont(makeFont(QStringLiteral("Times New Roman"), 36, false));
+    QFont italic = Label5->font();
+    italic.setItalic(true);
+    Label5->setFont(italic);
+    Label5->setAlignment(Qt::AlignCenter);
+    placeTwips(Label5, 0, 3240, 10575, 1200);
+    Label6 = new QLabel(QStringLiteral("散乱線分布図作成"), Picture1);
+    Label6->setFont(makeFont(QStringLiteral("メイリオ"), 18));
+    Label6->setAlignment(Qt::AlignCenter);
+    placeTwips(Label6, 0, 4560, 10575, 720);
+    for (QLabel *title : { Label5, Label6 })
+        title->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // The room plan and the point marker, as overlay elements above the drawing.
+    OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
+    marker.setKind(OverlayShapeKind::Circle);
+    marker.setBorderColor(QColor(255, 0, 0));
+    marker.setFilled(true);
+    marker.setFillColor(QColor(255, 0, 0));
+    marker.setBounds(-8, -8, 16, 16);
+    for (const char *name : { "Line5", "Line6" }) {
+        OverlayLine &cross = Picture1->line(QString::fromLatin1(name));
+        cross.setColor(QColor(255, 0, 0));
+        cross.setWidth(1);
+    }
+    OverlayShape &room = Picture1->shape(QStringLiteral("Shape2"));
+    room.setBorderColor(QColor(192, 192, 192));
+    room.setBorderWidth(5);
+    for (const char *name : { "Shape3", "Shape4", "Shape5", "Shape7", "Shape8" }) {
+        OverlayShape &box = Picture1->shape(QString::fromLatin1(name));
+        box.setBorderColor(QColor(64, 64, 64));
+        box.setBorderWidth(2);
+    }
+    Picture1->shape(QStringLiteral("Shape4")).setKind(OverlayShapeKind::Ellipse);
+    for (const char *name : { "Label8", "Label16", "Label17" }) {
+        OverlayLabel &note = Picture1->label(QString::fromLatin1(name));
+        note.setFontName(QStringLiteral("メイリオ"));
+        note.setFontSize(14);
+        note.setColor(Qt::black);
+    }
+    for (const char *name : { "Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape7", "Shape8" })
+        Picture1->shape(QString::fromLatin1(name)).setVisible(false);
+    for (const char *name : { "Line5", "Line6" })
+        Picture1->line(QString::fromLatin1(name)).setVisible(false);
+    for (const char *name : { "Label8", "Label16", "Label17" })
+        Picture1->label(QString::fromLatin1(name)).setVisible(false);
+}
+
+void Form1::createEntryPanel()
+{
+    Label2 = newLabel(QStringLiteral("各ポイント（右図）における線量(率)"), 600, 2700);
+    Label13 = newLabel(QStringLiteral("Ｘ軸"), 840, 3060);
+    Text9 = newTextBox(1320, 3000, 735, kTextBoxHeight);
+    Label14 = newLabel(QStringLiteral("Ｙ軸"), 840, 3420);
+    Text10 = newTextBox(1320, 3360, 735, kTextBoxHeight);
+    Text11 = newTextBox(2160, 3120, 1215, 495);
+    Label3 = newLabel(QString(), 3460, 3240);
+    Label3->setMinimumWidth(twipsToPixels(960));
+    Command9 = newButton(QStringLiteral("修 正"), 600, 3840, 1575, kButtonHeight);
+    Command19 = newButton(QStringLiteral("未入力点補填"), 2400, 3840, 1575, kButtonHeight);
+    Command3 = newButton(QStringLiteral("入力終了"), 600, 4440, 1575, kButtonHeight);
+    Command4 = newButton(QStringLiteral("リセット"), 2760, 4440, 1215, kButtonHeight);
+    Picture3 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 4440);
+}
+
+void Form1::createLayoutTools()
+{
+    Label35 = asStepTitle(newLabel(QStringLiteral("ステップ"), 360, 5280));
+    Label36 = asStepTitle(newLabel(QStringLiteral("②"), 360 + Label35->width() * kTwipsPerPixel + 60, 5280));
+    Label7 = new QLabel(
+        QStringLiteral("Ｘ線診療室の範囲、撮影台Ｘ線源位置などを、右図上で設定して下さい"), this);
+    Label7->setWordWrap(true);
+    placeTwips(Label7, 600, 5760, 3855, 735);
+    Command20 = newButton(QStringLiteral("終了"), 3240, 6600, 1215, kButtonHeight);
+    Picture4 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 6600);
+
+    const struct {
+        QPushButton **button;
+        const char *caption;
+        int left, top, width;
+    } tools[] = {
+        { &Command14, "部屋の範囲", 5160, 10560, 1455 },
+        { &Command13, "Ｘ線源位置", 6720, 10560, 1335 },
+        { &Command15, "撮影台", 5160, 11160, 1455 },
+        { &Command11, "四角形①", 6720, 11160, 1335 },
+        { &Command2, "四角形②", 8160, 11160, 1335 },
+        { &Command5, "四角形③", 9600, 11160, 1335 },
+        { &Command10, "楕円形", 5160, 11760, 1455 },
+        { &Command12, "文字列①", 6720, 11760, 1335 },
+        { &Command17, "文字列②", 8160, 11760, 1335 },
+        { &Command18, "文字列③", 9600, 11760, 1335 },
+        { &Command16, "削除", 11160, 11760, 735 },
+    };
+    for (const auto &tool : tools) {
+        *tool.button
+            = newButton(QString::fromUtf8(tool.caption), tool.left, tool.top, tool.width, kButtonHeight);
+        setButtonColor(*tool.button, kToolAbsentColor);
+    }
+    setButtonColor(Command16, kDeleteButtonColor);
+
+    Label38 = newLabel(QStringLiteral("マウスカーソル位置"), 12840, 10560);
+    Label33 = newLabel(QStringLiteral("X ="), 11955, 11040);
+    Text12 = newTextBox(12480, 10980, 1095, 495);
+    Label34 = newLabel(QStringLiteral("Y =                cm"), 13680, 11040);
+    Text17 = newTextBox(14160, 10980, 1095, 495);
+    for (QLineEdit *readout : { Text12, Text17 }) {
+        readout->setReadOnly(true);
+        readout->setAlignment(Qt::AlignRight);
+        readout->raise(); // over the blank middle of "Y =  …  cm"
+    }
+}
+
+void Form1::createConditionPanel()
+{
+    Label37 = asStepTitle(newLabel(QStringLiteral("ステップ③"), 360, 6960));
+    Picture5 = makeStepPointer(this, QStringLiteral("次へ進もう"), 4560, 12600);
+
+    Label19 = newLabel(QStringLiteral("検査室名"), 600, 7500);
+    Text3 = newTextBox(1920, 7440, 2535, kTextBoxHeight);
+    Label20 = newLabel(QStringLiteral("装置型名"), 600, 7980);
+    Text4 = newTextBox(1920, 7920, 2535, kTextBoxHeight);
+    Label21 = newLabel(QStringLiteral("Ｘ線管電圧"), 600, 8460);
+    Text5 = newTextBox(1920, 8400, 1215, kTextBoxHeight);
+    Label22 = newLabel(QStringLiteral("kV"), 3220, 8460);
+    Label23 = newLabel(QStringLiteral("Ｘ線管電流"), 600, 8940);
+    Text6 = newTextBox(1920, 8880, 1215, kTextBoxHeight);
+    Label24 = newLabel(QStringLiteral("mA"), 3220, 8940);
+
+    Frame3 = new QGroupBox(QStringLiteral("照射モード"), this);
+    placeTwips(Frame3, 600, 9360, 3855, 1095);
+    Option12 = new QRadioButton(QStringLiteral("透視"), Frame3);
+    placeTwips(Option12, 240, 360, 975, 300);
+    Option13 = new QRadioButton(QStringLiteral("撮影"), Frame3);
+    placeTwips(Option13, 240, 720, 975, 300);
+    Text7 = new QLineEdit(Frame3);
+    placeTwips(Text7, 1320, 480, 975, kTextBoxHeight);
+    Label26 = new QLabel(QStringLiteral("秒"), Frame3);
+    placeTwips(Label26, 2400, 540);
+
+    Label4 = newLabel(QStringLiteral("線束方向"), 600, 10620);
+    Combo3 = makeComboBox(this, 2160, 10560, 1935, 405);
+    Label25 = newLabel(QStringLiteral("ファントム"), 600, 11100);
+    Combo2 = makeComboBox(this, 2160, 11040, 1935, 405);
+    Label31 = newLabel(QStringLiteral("測定点 床上"), 600, 11580);
+    Text16 = newTextBox(2160, 11520, 975, kTextBoxHeight);
+    Label32 = newLabel(QStringLiteral("cm"), 3220, 11580);
+    Label29 = newLabel(QStringLiteral("測定機器"), 600, 12060);
+    Text14 = newTextBox(2160, 12000, 2175, kTextBoxHeight);
+    Label28 = newLabel(QStringLiteral("測定日"), 600, 12540);
+    Text13 = newTextBox(2160, 12480, 2175, kTextBoxHeight);
+    Label27 = newLabel(QStringLiteral("測定者"), 600, 13020);
+    Text8 = newTextBox(2160, 12960, 2175, kTextBoxHeight);
+}
+
+void Form1::createWindowCommands()
+{
+    Command23 = newButton(QStringLiteral("入力終了  次へ"), 5160, 12600, 2175, kButtonHeight);
+    Command6 = newButton(QStringLiteral("データ暫定保存"), 8760, 12600, 1935, kButtonHeight);
+    Command7 = newButton(QStringLiteral("暫定データ読込"), 11040, 12600, 1935, kButtonHeight);
+    Command22 = newButton(QStringLiteral("すべて取り消し"), 13680, 12600, 1935, kButtonHeight);
+}
+
+void Form1::connectHandlers()
+{
+    connectClick(Text1, [this] { Text1_Click(); });
+    connectClick(Text2, [this] { Text2_Click(); });
+    connectKeyDown(Text1, [this](int key) { Text1_KeyDown(key); });
+    connectKeyDown(Text2, [this](int key) { Text2_KeyDown(key); });
+    connectKeyDown(Text15, [this](int key) { Text15_KeyDown(key); });
+    connectLostFocus(Text15, [this] { Text15_LostFocus(); });
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+
+    connectClick(Text9, [this] { Text9_Click(); });
+    connectClick(Text10, [this] { Text10_Click(); });
+    connectClick(Text11, [this] { Text11_Click(); });
+    connectKeyDown(Text9, [this](int key) { Text9_KeyDown(key); });
+    connectKeyDown(Text10, [this](int key) { Text10_KeyDown(key); });
+    connectKeyDown(Text11, [this](int key) { Text11_KeyDown(key); });
+    connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command19, &QPushButton::clicked, this, &Form1::Command19_Click);
+
+    connect(Picture1, &Canvas::mouseDown, this, &Form1::Picture1_MouseDown);
+    connect(Picture1, &Canvas::mouseMoved, this, &Form1::Picture1_MouseMove);
+
+    const std::pair<QPushButton *, void (Form1::*)()> buttons[] = {
+        { Command14, &Form1::Command14_Click },
+        { Command13, &Form1::Command13_Click },
+        { Command15, &Form1::Command15_Click },
+        { Command10, &Form1::Command10_Click },
+        { Command11, &Form1::Command11_Click },
+        { Command2, &Form1::Command2_Click },
+        { Command5, &Form1::Command5_Click },
+        { Command12, &Form1::Command12_Click },
+        { Command17, &Form1::Command17_Click },
+        { Command18, &Form1::Command18_Click },
+        { Command16, &Form1::Command16_Click },
+        { Command20, &Form1::Command20_Click },
+        { Command23, &Form1::Command23_Click },
+        { Command4, &Form1::Command4_Click },
+        { Command22, &Form1::Command22_Click },
+        { Command6, &Form1::Command6_Click },
+        { Command7, &Form1::Command7_Click },
+    };
+    for (const auto &[button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, handler);
+
+    const std::pair<QLineEdit *, void (Form1::*)(int)> conditionBoxes[] = {
+        { Text3, &Form1::Text3_KeyDown },
+        { Text4, &Form1::Text4_KeyDown },
+        { Text5, &Form1::Text5_KeyDown },
+        { Text6, &Form1::Text6_KeyDown },
+        { Text7, &Form1::Text7_KeyDown },
+        { Text16, &Form1::Text16_KeyDown },
+        { Text14, &Form1::Text14_KeyDown },
+        { Text13, &Form1::Text13_KeyDown },
+        { Text8, &Form1::Text8_KeyDown },
+    };
+    for (const auto &[box, handler] : conditionBoxes)
+        connectKeyDown(box, [this, handler = handler](int key) { (this->*handler)(key); });
+    connect(Option12, &QRadioButton::clicked, this, &Form1::Option12_Click);
+    connect(Option13, &QRadioButton::clicked, this, &Form1::Option13_Click);
+}
+
+std::vector<Canvas *> Form1::layoutCanvases() const
+{
+    return { Picture1, Form5::instance().Picture1, Form10::instance().Picture1 };
+}

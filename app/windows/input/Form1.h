@@ -1,0 +1,226 @@
+#pragma once
+
+#include "model/CanvasGridScale.h"
+#include "ui/FormWindow.h"
+
+#include <QPointF>
+
+#include <utility>
+#include <vector>
+
+class Canvas;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The input window. Step ①: grid set-up and the dose of every grid point (with correction and
+// the missing-point fill); step ②: the room layout drawn on the input canvas; step ③: the
+// exposure conditions, then the hand-off to the map window. Controls keep the names the rest of
+// the program refers to them by; the handlers are spread over one file per concern.
+class Form1 : public FormWindow {
+    Q_OBJECT
+public:
+    static Form1 &instance();
+
+    // What a click on the input canvas does (the survey's EditTool).
+    enum Tool {
+        NoTool = -1,
+        PointTool = 0,
+        SourceTool = 1,
+        RoomTool = 2,
+        TableTool = 3,
+        EllipseTool = 4,
+        Rect1Tool = 5,
+        Rect2Tool = 51,
+        Rect3Tool = 52,
+        Note1Tool = 6,
+        Note2Tool = 7,
+        Note3Tool = 8,
+    };
+
+    // Font sizes the grid set-up gives the three canvases and their text strings.
+    struct CanvasFontSizes {
+        double inputCanvas, inputNotes, mapCanvas, mapNotes, printCanvas, printNotes;
+    };
+
+    // Step ①: grid set-up.
+    QLabel *Label30, *Label1, *Label9, *Label10, *Label11, *Label12, *Label40, *Label39, *Label18;
+    QLineEdit *Text1, *Text2, *Text15;
+    QComboBox *Combo1;
+    QPushButton *Command1;
+    QLabel *Picture2;
+
+    // The input canvas and the title texts shown on it before the grid set-up.
+    Canvas *Picture1;
+    QLabel *Label5, *Label6;
+
+    // Step ①: point dose entry.
+    QLabel *Label2, *Label3, *Label13, *Label14;
+    QLineEdit *Text9, *Text10, *Text11;
+    QPushButton *Command9, *Command19, *Command3, *Command4;
+    QLabel *Picture3;
+
+    // Step ②: layout tools, cursor readout, end of the step.
+    QLabel *Label35, *Label36, *Label7;
+    QPushButton *Command14, *Command13, *Command15, *Command11, *Command2, *Command5, *Command10, *Command12,
+        *Command17, *Command18, *Command16, *Command20;
+    QLabel *Label38, *Label33, *Label34;
+    QLineEdit *Text12, *Text17;
+    QLabel *Picture4;
+
+    // Step ③: exposure conditions.
+    QLabel *Label37, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label26, *Label4, *Label25,
+        *Label31, *Label32, *Label29, *Label28, *Label27;
+    QLineEdit *Text3, *Text4, *Text5, *Text6, *Text7, *Text16, *Text14, *Text13, *Text8;
+    QGroupBox *Frame3;
+    QRadioButton *Option12, *Option13;
+    QComboBox *Combo3, *Combo2;
+    QLabel *Picture5;
+
+    // Window-wide commands.
+    QPushButton *Command23, *Command6, *Command7, *Command22;
+
+    // Grid set-up (Form1_Grid.cpp).
+    void Text1_Click();
+    void Text2_Click();
+    void Text1_KeyDown(int keyCode);
+    void Text2_KeyDown(int keyCode);
+    void Text15_KeyDown(int keyCode);
+    void Text15_LostFocus();
+    void Command1_Click();
+
+    // Point dose entry, correction and fill (Form1_Doses.cpp).
+    void Text9_Click();
+    void Text10_Click();
+    void Text11_Click();
+    void Text9_KeyDown(int keyCode);
+    void Text10_KeyDown(int keyCode);
+    void Text11_KeyDown(int keyCode);
+    void Command9_Click();
+    void Command3_Click();
+    void Command19_Click();
+
+    // Layout editor (Form1_Layout.cpp). The canvas click picks a point in step ① and applies
+    // the current layout tool in step ②.
+    void Command14_Click();
+    void Command13_Click();
+    void Command15_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command2_Click();
+    void Command5_Click();
+    void Command12_Click();
+    void Command17_Click();
+    void Command18_Click();
+    void Command16_Click();
+    void Command20_Click();
+    void Picture1_MouseDown(Qt::MouseButton button, QPointF user);
+    void Picture1_MouseMove(QPointF user);
+    // The tool button of a layout element (nullptr for a code without one).
+    QPushButton *toolButton(int tool) const;
+
+    // Exposure conditions (Form1_Conditions.cpp).
+    void Text3_KeyDown(int keyCode);
+    void Text4_KeyDown(int keyCode);
+    void Text5_KeyDown(int keyCode);
+    void Text6_KeyDown(int keyCode);
+    void Text7_KeyDown(int keyCode);
+    void Text16_KeyDown(int keyCode);
+    void Text14_KeyDown(int keyCode);
+    void Text13_KeyDown(int keyCode);
+    void Text8_KeyDown(int keyCode);
+    void Option12_Click() { }
+    void Option13_Click() { }
+    // Copies the condition boxes into the survey record (also before a provisional save).
+    void takeExposureConditions();
+
+    // Completion and hand-off to the map window (Form1_Completion.cpp).
+    void Command23_Click();
+    // Fills the map window from the record in its first state and draws the layout; the print
+    // page canvas gets `pageCanvasFontScale` × CanvasFontSize (its notes always 1.25 ×).
+    void fillMapWindow(double pageCanvasFontScale = 1.25);
+
+    // Provisional save and load: the dialogs Form8 and Form9 (their files in files/).
+    void Command6_Click();
+    void Command7_Click();
+
+    // Rebuilding the window from the survey record with every step open (Form1_Restore.cpp),
+    // after a provisional load (PointCountX/Y are largest indices, the set-up boxes stay open)
+    // and on the return from the map window (point counts, the set-up boxes locked).
+    enum class RestoreSource { ProvisionalFile, MapWindow };
+    void restoreFromSurvey(RestoreSource source);
+    // Canvas font size of a survey rebuilt from a file or the map: 10, 12 or 14 points.
+    static double restoredCanvasFontSize(double mx, double my);
+
+    // Reset and cancel-all (Form1_Reset.cpp).
+    void Command4_Click();
+    void Command22_Click();
+    // The window and the input-phase record fields as before the grid set-up: every grid value
+    // not entered, the set-up boxes open, everything of the later steps hidden or disabled.
+    // Shared by a new survey and a reset.
+    void resetToGridSetup();
+
+    // The input, map and print page canvases, in that order: every layout change and the
+    // grid set-up apply to all three.
+    std::vector<Canvas *> layoutCanvases() const;
+
+    // The canvas part of the grid set-up for mx × my mesh intervals: the user scale of the
+    // three canvases and the survey's scale fields and ratios, the fonts, then clearing, the
+    // mesh, the grid marks and the axis captions. Also used to rebuild the input window from a
+    // saved survey (with other font sizes).
+    void setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts);
+    static CanvasFontSizes gridSetupFontSizes(double mx, double my);
+    // PointCountX/Y and MeshCountX/Y (interval counts) from the point counts in Text1/Text2,
+    // read with the leading-number rule and not checked; returns the interval counts.
+    std::pair<double, double> takePointCounts();
+    // The user scale of the grid on the three canvases, and CanvasRatioA/B; returns the scale.
+    CanvasGridScale applyGridScale(double mx, double my);
+    // The axis captions of the input canvas.
+    void drawAxisCaptions();
+    // The label of an entered point: its circle and value, drawn over what the canvas shows.
+    void drawPointLabel(int i, int j, double value);
+    // Puts the red marker on grid point (i, j) and shows it.
+    void moveMarkerTo(double i, double j);
+
+protected:
+    void Form_Unload(bool &cancel) override;
+
+private:
+    Form1();
+    friend class SingleWindow<Form1>;
+
+    void createSetupPanel();
+    void createCanvas();
+    void createEntryPanel();
+    void createLayoutTools();
+    void createConditionPanel();
+    void createWindowCommands();
+    void connectHandlers();
+
+    void clearPointLabelArea(int i, int j);
+    // The grid point named by Text9/Text10, if they hold indices of the grid.
+    bool readCurrentPoint(int &i, int &j);
+    bool isGridIndex(double value, double last) const;
+    void takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox);
+    void showIndexRangeMessage();
+    void advanceToNextPoint(int i, int j);
+    void pickPoint(QPointF user);
+    void openLayoutStep();
+
+    void chooseShapeTool(int tool);
+    void chooseNoteTool(int tool);
+    static void placeSource(Canvas &canvas, double x, double y);
+    void placeSourceAt(float x, float y);
+    void placeRoomCorner(float x, float y);
+    void placeBoxCorner(int tool, float x, float y);
+    void stretchBoxTo(int tool, float x, float y);
+    void centreEllipseAt(float x, float y);
+    void placeNoteAt(int tool, float x, float y);
+
+    void openConditionStep();
+    // The steps of the hand-off that can fail; false after the failure message.
+    bool writeAndReadBackWorkFiles();
+};

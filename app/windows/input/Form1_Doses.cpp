@@ -1,0 +1,292 @@
+// Step ① of the input window: the dose of every grid point, its correction and the fill of
+// points left without a value.
+#include "windows/input/Form1.h"
+
+#include "model/LeadingNumber.h"
+#include "model/MissingPointFill.h"
+#include "model/NumberPattern.h"
+#include "windows/input/PointLabelFont.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/DialogService.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr int kValueLayer = 0;
+constexpr int kEnteredLayer = 1;
+constexpr double kNotEntered = -1;
+
+int lastPointX()
+{
+    return Survey().PointCountX.toInt();
+}
+
+int lastPointY()
+{
+    return Survey().PointCountY.toInt();
+}
+
+double &valueMember(int i, int j)
+{
+    return Survey().DoseGrid(kValueLayer, 10 * i, 10 * j);
+}
+
+double &enteredMember(int i, int j)
+{
+    return Survey().DoseGrid(kEnteredLayer, 10 * i, 10 * j);
+}
+
+QString plainIndex(int index)
+{
+    return QString::number(index);
+}
+
+} // namespace
+
+void Form1::Text9_Click()
+{
+    Text9->clear();
+}
+
+void Form1::Text10_Click()
+{
+    Text10->clear();
+}
+
+void Form1::Text11_Click()
+{
+    Text11->clear();
+}
+
+bool Form1::isGridIndex(double value, double last) const
+{
+    return isWholeNumber(value) && value >= 0 && value <= last;
+}
+
+void Form1::showIndexRangeMessage()
+{
+    Dialogs().message(QStringLiteral(" ポイント番号は、Ｘ軸 0～%1、Ｙ軸 0～%2 の整数を入力して下さい ")
+                          .arg(lastPointX())
+                          .arg(lastPointY()),
+        MessageStyle::Warning);
+}
+
+bool Form1::readCurrentPoint(int &i, int &j)
+{
+    const double x = readLeadingNumber(Text9->text());
+    const double y = readLeadingNumber(Text10->text());
+    if (!isGridIndex(x, lastPointX()) || !isGridIndex(y, lastPointY()))
+        return false;
+    i = int(x);
+    j = int(y);
+    return true;
+}
+
+void Form1::moveMarkerTo(double i, double j)
+{
+    OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
+    marker.setVisible(true);
+    marker.setLeft(100 * i - 8);
+    marker.setTop(100 * j - 8);
+}
+
+// Enter in an index box: the marker moves along that axis and the next box opens, emptied.
+void Form1::takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox)
+{
+    const double index = readLeadingNumber(indexBox->text());
+    if (!isGridIndex(index, alongX ? lastPointX() : lastPointY())) {
+        showIndexRangeMessage();
+        return;
+    }
+    OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
+    marker.setVisible(true);
+    if (alongX)
+        marker.setLeft(100 * index - 8);
+    else
+        marker.setTop(100 * index - 8);
+    nextBox->clear();
+    nextBox->setFocus();
+}
+
+void Form1::Text9_KeyDown(int keyCode)
+{
+    if (keyCode == kEnterKey)
+        takeIndex(Text9, true, Text10);
+}
+
+void Form1::Text10_KeyDown(int keyCode)
+{
+    if (keyCode == kEnterKey)
+        takeIndex(Text10, false, Text11);
+}
+
+void Form1::Text11_KeyDown(int keyCode)
+{
+    if (keyCode != kEnterKey)
+        return;
+    int i = 0, j = 0;
+    if (!readCurrentPoint(i, j)) {
+        showIndexRangeMessage();
+        return;
+    }
+    const double value = readLeadingNumber(Text11->text());
+    if (value < 0 || !std::isfinite(value)) {
+        Dialogs().message(QStringLiteral(" 入力値が不正です！"), MessageStyle::Warning);
+        Text11->clear();
+        return;
+    }
+    if (Text11->text().isEmpty()) {
+        Dialogs().message(QStringLiteral(" この点の線量(率)を未入力とします "), MessageStyle::Ok);
+        valueMember(i, j) = kNotEntered;
+        enteredMember(i, j) = kNotEntered;
+        clearPointLabelArea(i, j);
+    } else {
+        valueMember(i, j) = value;
+        enteredMember(i, j) = value;
+        clearPointLabelArea(i, j);
+        drawPointLabel(i, j, value);
+        Text11->clear();
+    }
+    advanceToNextPoint(i, j);
+}
+
+// Row by row, X fastest; after the last point the step's commands open.
+void Form1::advanceToNextPoint(int i, int j)
+{
+    if (i < lastPointX()) {
+        Text9->setText(plainIndex(i + 1));
+        Picture1->shape(QStringLiteral("Shape1")).setLeft(100.0 * (i + 1) - 8);
+        Text11->setFocus();
+    } else if (j < lastPointY()) {
+        Text9->setText(QStringLiteral("0"));
+        Text10->setText(plainIndex(j + 1));
+        OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
+        marker.setLeft(-8);
+        marker.setTop(100.0 * (j + 1) - 8);
+        Text11->setFocus();
+    } else {
+        Text9->setText(QStringLiteral("0"));
+        Text10->setText(QStringLiteral("0"));
+        Picture1->shape(QStringLiteral("Shape1")).setVisible(false);
+        Command3->setEnabled(true);
+        Command9->setEnabled(true);
+        Command19->setEnabled(true);
+        Command3->setFocus();
+    }
+}
+
+void Form1::clearPointLabelArea(int i, int j)
+{
+    Picture1->fillBox(
+        { 100.0 * i - 15, 100.0 * j + 18 }, { 100.0 * i + 80, 100.0 * j + 80 }, paletteColor(15));
+}
+
+void Form1::drawPointLabel(int i, int j, double value)
+{
+    Picture1->drawCircle({ 100.0 * i, 100.0 * j }, 6, paletteColor(0));
+    Picture1->setCurrentX(100.0 * i - 15);
+    Picture1->setCurrentY(100.0 * j + 15);
+    const QString text = formatOneDecimal(value);
+    const QString canvasFont = Picture1->fontName();
+    Picture1->setFontName(pointLabelFontName(*Picture1, text));
+    Picture1->printText(text);
+    Picture1->setFontName(canvasFont);
+}
+
+void Form1::pickPoint(QPointF user)
+{
+    const int i = int(std::floor((user.x() + 30) / 100));
+    const int j = int(std::floor((user.y() + 30) / 100));
+    if (i < 0 || i > lastPointX() || j < 0 || j > lastPointY())
+        return;
+    Text9->setText(plainIndex(i));
+    Text10->setText(plainIndex(j));
+    moveMarkerTo(i, j);
+    const double entered = enteredMember(i, j);
+    Text11->setText(entered >= 0 ? formatOneDecimal(entered) : QString());
+    Text11->setFocus();
+}
+
+void Form1::Command9_Click()
+{
+    Picture1->setLineWidth(1);
+    drawAxisCaptions();
+    for (int i = 0; i <= lastPointX(); ++i)
+        for (int j = 0; j <= lastPointY(); ++j)
+            if (enteredMember(i, j) >= 0)
+                drawPointLabel(i, j, enteredMember(i, j));
+    Text9->setText(QStringLiteral("0"));
+    Text10->setText(QStringLiteral("0"));
+    Text11->clear();
+    Text9->setEnabled(true);
+    Text10->setEnabled(true);
+    Text11->setEnabled(true);
+    Survey().EditTool = 0;
+    moveMarkerTo(0, 0);
+    Text11->setFocus();
+}
+
+void Form1::Command3_Click()
+{
+    SurveyRecord &survey = Survey();
+    for (int i = 0; i <= lastPointX(); ++i) {
+        for (int j = 0; j <= lastPointY(); ++j) {
+            if (valueMember(i, j) < 0) {
+                Dialogs().message(QStringLiteral("　未入力点があります !! "), MessageStyle::Warning);
+                return;
+            }
+        }
+    }
+    if (Dialogs().message(QStringLiteral("  線量(率)の入力値に間違いはありませんか？　"), MessageStyle::YesNo)
+        != DialogAnswer::Yes)
+        return;
+
+    double largest = valueMember(0, 0);
+    double smallest = largest;
+    for (int i = 0; i <= lastPointX(); ++i) {
+        for (int j = 0; j <= lastPointY(); ++j) {
+            largest = std::max(largest, valueMember(i, j));
+            smallest = std::min(smallest, valueMember(i, j));
+        }
+    }
+    survey.DoseMax = largest;
+    survey.DoseMin = smallest;
+    openLayoutStep();
+}
+
+void Form1::Command19_Click()
+{
+    SurveyRecord &survey = Survey();
+    const int lastX = lastPointX();
+    const int lastY = lastPointY();
+    MissingPointFill::Grid grid {};
+    for (int i = 0; i <= lastX; ++i)
+        for (int j = 0; j <= lastY; ++j)
+            grid[i][j] = valueMember(i, j);
+
+    switch (MissingPointFill::fill(grid, lastX, lastY)) {
+    case MissingPointFill::Outcome::NothingMissing:
+        return;
+    case MissingPointFill::Outcome::CornerMissing:
+        Dialogs().message(QStringLiteral("補間に必要なデータが足りません"), MessageStyle::Warning);
+        return;
+    case MissingPointFill::Outcome::Filled:
+        break;
+    }
+    for (int i = 0; i <= lastX; ++i) {
+        for (int j = 0; j <= lastY; ++j) {
+            valueMember(i, j) = grid[i][j];
+            enteredMember(i, j) = grid[i][j];
+            survey.MeasuredDose[i][j] = grid[i][j]; // the fill's scratch grid, 0-based here
+        }
+    }
+    Command9_Click();
+    Picture1->shape(QStringLiteral("Shape1")).setVisible(false);
+    Command3->setFocus();
+}

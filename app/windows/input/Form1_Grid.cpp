@@ -1,0 +1,194 @@
+// Step ① of the input window: the grid set-up and the canvas coordinate system.
+#include "windows/input/Form1.h"
+
+#include "model/LeadingNumber.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/DialogService.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kEnterKey = 13;
+const QColor kMeshColor(128, 128, 128);
+
+// The mesh through every grid column and row, sticking out 20 units before and 50 after.
+void drawMesh(Canvas &canvas, int mx, int my)
+{
+    for (int x = 0; x <= 100 * mx; x += 100)
+        canvas.drawLine({ double(x), -20 }, { double(x), 100.0 * my + 50 }, kMeshColor);
+    for (int y = 0; y <= 100 * my; y += 100)
+        canvas.drawLine({ -20, double(y) }, { 100.0 * mx + 50, double(y) }, kMeshColor);
+}
+
+// Erases the mesh between the grid points, leaving a grey cross with 20-unit arms at each.
+void drawGridMarks(Canvas &canvas, int mx, int my)
+{
+    for (int x = 0; x <= 100 * mx; x += 100)
+        canvas.fillBox({ x + 20.0, -20 }, { x + 80.0, 100.0 * my + 50 }, Qt::white);
+    for (int y = 0; y <= 100 * my; y += 100)
+        canvas.fillBox({ -20, y + 20.0 }, { 100.0 * mx + 50, y + 80.0 }, Qt::white);
+}
+
+// A count of points reads as points − 1; both must give whole interval counts of 1 … 24.
+bool isIntervalCountInRange(double intervals)
+{
+    return intervals > 0 && intervals < 25 && isWholeNumber(intervals);
+}
+
+} // namespace
+
+void Form1::Text1_Click()
+{
+    Text1->clear();
+}
+
+void Form1::Text2_Click()
+{
+    Text2->clear();
+}
+
+void Form1::Text1_KeyDown(int keyCode)
+{
+    if (keyCode == kEnterKey)
+        Text2->setFocus();
+}
+
+void Form1::Text2_KeyDown(int keyCode)
+{
+    if (keyCode == kEnterKey)
+        Text15->setFocus();
+}
+
+void Form1::Text15_KeyDown(int keyCode)
+{
+    if (keyCode == kEnterKey)
+        Command1->setFocus();
+}
+
+void Form1::Text15_LostFocus()
+{
+    Survey().MeshSpacingCm = readLeadingNumber(Text15->text());
+}
+
+void Form1::Command1_Click()
+{
+    SurveyRecord &survey = Survey();
+    if (Text1->text().isEmpty() || Text2->text().isEmpty()) {
+        Dialogs().message(QStringLiteral("測定ポイント数を入力して下さい。"), MessageStyle::Warning);
+        return;
+    }
+    survey.DoseUnit = Combo1->currentText();
+    Label3->setText(survey.DoseUnit);
+    Label3->adjustSize();
+
+    const auto [mx, my] = takePointCounts();
+    // A fractional count would size the canvas for points that do not exist: refused too.
+    if (!isIntervalCountInRange(mx) || !isIntervalCountInRange(my)) {
+        Dialogs().message(QStringLiteral(" 測定ポイント数が指定範囲を逸脱しています。訂正して下さい "),
+            MessageStyle::Warning);
+        return;
+    }
+
+    Label5->hide();
+    Label6->hide();
+    setUpGridCanvases(mx, my, gridSetupFontSizes(mx, my));
+    survey.CanvasFontSize = 14;
+
+    // Open the dose entry at point (0, 0).
+    Text9->setText(QStringLiteral("0"));
+    Text10->setText(QStringLiteral("0"));
+    Text11->clear();
+    survey.EditTool = 0;
+    Text1->setEnabled(false);
+    Text2->setEnabled(false);
+    for (Canvas *canvas : layoutCanvases()) {
+        OverlayShape &dot = canvas->shape(QStringLiteral("Shape1"));
+        dot.setBounds(-8, -8, 16, 16);
+        dot.setVisible(true);
+    }
+    Picture2->show();
+    Text9->setEnabled(true);
+    Text10->setEnabled(true);
+    Text11->setEnabled(true);
+    Text11->setFocus();
+}
+
+Form1::CanvasFontSizes Form1::gridSetupFontSizes(double mx, double my)
+{
+    const double inputCanvas = inputCanvasFontSize(mx, my);
+    return { inputCanvas, 14, 14, 14, 18, 18 };
+}
+
+void Form1::setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts)
+{
+    SurveyRecord &survey = Survey();
+    const CanvasGridScale scale = applyGridScale(mx, my);
+    const std::vector<Canvas *> canvases = layoutCanvases();
+
+    const double canvasFonts[] = { fonts.inputCanvas, fonts.mapCanvas, fonts.printCanvas };
+    const double noteFonts[] = { fonts.inputNotes, fonts.mapNotes, fonts.printNotes };
+    for (size_t k = 0; k < canvases.size(); ++k) {
+        canvases[k]->setFontSize(canvasFonts[k]);
+        for (const char *note : { "Label8", "Label16", "Label17" })
+            canvases[k]->label(QString::fromLatin1(note)).setFontSize(noteFonts[k]);
+    }
+
+    survey.CanvasScaleHeight = float(scale.height);
+    survey.CanvasScaleWidth = float(scale.width);
+    survey.CanvasScaleTop = float(scale.top);
+    survey.CanvasScaleLeft = float(scale.left);
+
+    // The counts are whole here (checked by the caller or read from a saved survey).
+    const int meshX = int(mx);
+    const int meshY = int(my);
+    for (Canvas *canvas : canvases) {
+        canvas->clear();
+        canvas->setLineWidth(1);
+    }
+    for (Canvas *canvas : canvases)
+        drawMesh(*canvas, meshX, meshY);
+    drawGridMarks(*Picture1, meshX, meshY);
+    drawAxisCaptions();
+}
+
+std::pair<double, double> Form1::takePointCounts()
+{
+    SurveyRecord &survey = Survey();
+    const double mx = readLeadingNumber(Text1->text()) - 1;
+    const double my = readLeadingNumber(Text2->text()) - 1;
+    survey.PointCountX = mx;
+    survey.MeshCountX = mx;
+    survey.PointCountY = my;
+    survey.MeshCountY = my;
+    return { mx, my };
+}
+
+CanvasGridScale Form1::applyGridScale(double mx, double my)
+{
+    const CanvasGridScale scale = CanvasGridScale::forMeshCounts(mx, my);
+    for (Canvas *canvas : layoutCanvases()) {
+        canvas->setScaleHeight(scale.height);
+        canvas->setScaleWidth(scale.width);
+        canvas->setScaleTop(scale.top);
+        canvas->setScaleLeft(scale.left);
+    }
+    Survey().CanvasRatioA = scale.ratioA;
+    Survey().CanvasRatioB = scale.ratioB;
+    return scale;
+}
+
+void Form1::drawAxisCaptions()
+{
+    const int meshX = Survey().PointCountX.toInt();
+    const int meshY = Survey().PointCountY.toInt();
+    for (const AxisCaption &caption : axisCaptions(meshX, meshY)) {
+        Picture1->setCurrentX(caption.topLeft.x());
+        Picture1->setCurrentY(caption.topLeft.y());
+        Picture1->printText(caption.text);
+    }
+}

@@ -1,0 +1,422 @@
+// Step ② of the input window: the room layout drawn with the tool buttons on the input canvas,
+// applied at once to the map and print page canvases.
+#include "windows/input/Form1.h"
+
+#include "model/NumberPattern.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/DialogService.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor kToolAbsentColor(255, 255, 192);
+
+// A box-shaped element of the layout: its tool code, overlay name and survey fields.
+struct BoxElement {
+    int tool;
+    const char *shape;
+    SurveyValue SurveyRecord::*top;
+    SurveyValue SurveyRecord::*left;
+    SurveyValue SurveyRecord::*width;
+    SurveyValue SurveyRecord::*height;
+};
+
+constexpr BoxElement kBoxes[] = {
+    { Form1::RoomTool, "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
+        &SurveyRecord::RoomHeight },
+    { Form1::TableTool, "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft,
+        &SurveyRecord::TableWidth, &SurveyRecord::TableHeight },
+    { Form1::EllipseTool, "Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft,
+        &SurveyRecord::EllipseWidth, &SurveyRecord::EllipseHeight },
+    { Form1::Rect1Tool, "Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left,
+        &SurveyRecord::Rect1Width, &SurveyRecord::Rect1Height },
+    { Form1::Rect2Tool, "Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left,
+        &SurveyRecord::Rect2Width, &SurveyRecord::Rect2Height },
+    { Form1::Rect3Tool, "Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left,
+        &SurveyRecord::Rect3Width, &SurveyRecord::Rect3Height },
+};
+
+const BoxElement *boxElement(int tool)
+{
+    for (const BoxElement &box : kBoxes)
+        if (box.tool == tool)
+            return &box;
+    return nullptr;
+}
+
+// A text string of the layout: its tool code, overlay name and survey fields.
+struct NoteElement {
+    int tool;
+    const char *label;
+    SurveyValue SurveyRecord::*x;
+    SurveyValue SurveyRecord::*y;
+    QString SurveyRecord::*text;
+};
+
+constexpr NoteElement kNotes[] = {
+    { Form1::Note1Tool, "Label8", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text },
+    { Form1::Note2Tool, "Label16", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text },
+    { Form1::Note3Tool, "Label17", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text },
+};
+
+const NoteElement *noteElement(int tool)
+{
+    for (const NoteElement &note : kNotes)
+        if (note.tool == tool)
+            return &note;
+    return nullptr;
+}
+
+QString overlayName(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+QPushButton *Form1::toolButton(int tool) const
+{
+    switch (tool) {
+    case SourceTool:
+        return Command13;
+    case RoomTool:
+        return Command14;
+    case TableTool:
+        return Command15;
+    case EllipseTool:
+        return Command10;
+    case Rect1Tool:
+        return Command11;
+    case Rect2Tool:
+        return Command2;
+    case Rect3Tool:
+        return Command5;
+    case Note1Tool:
+        return Command12;
+    case Note2Tool:
+        return Command17;
+    case Note3Tool:
+        return Command18;
+    default:
+        return nullptr;
+    }
+}
+
+void Form1::openLayoutStep()
+{
+    Picture3->show();
+    Text9->clear();
+    Text10->clear();
+    Text9->setEnabled(false);
+    Text10->setEnabled(false);
+    Text11->setEnabled(false);
+    Picture1->shape(QStringLiteral("Shape1")).setVisible(false);
+    Picture1->line(QStringLiteral("Line5")).setVisible(false);
+    Picture1->line(QStringLiteral("Line6")).setVisible(false);
+    for (QPushButton *tool : { Command14, Command13, Command15, Command10, Command11, Command2, Command5,
+             Command12, Command17, Command18, Command16 })
+        tool->show();
+    Text12->clear();
+    Text17->clear();
+    Text12->show();
+    Text17->show();
+    // The readout is shown with its caption "マウスカーソル位置".
+    for (QLabel *label : { Label38, Label33, Label34, Label35, Label36 })
+        label->show();
+    Survey().EditTool = NoTool;
+    Command20->setEnabled(true);
+    Picture4->show();
+    Command14->setFocus();
+}
+
+// The source: the red dot centred on it and a cross of 30 units, on one canvas.
+void Form1::placeSource(Canvas &canvas, double x, double y)
+{
+    OverlayShape &dot = canvas.shape(QStringLiteral("Shape1"));
+    dot.setLeft(x - 8);
+    dot.setTop(y - 8);
+    canvas.line(QStringLiteral("Line5")).setPoints(x - 15, y, x + 15, y);
+    canvas.line(QStringLiteral("Line6")).setPoints(x, y - 15, x, y + 15);
+    dot.setVisible(true);
+    canvas.line(QStringLiteral("Line5")).setVisible(true);
+    canvas.line(QStringLiteral("Line6")).setVisible(true);
+}
+
+void Form1::chooseShapeTool(int tool)
+{
+    SurveyRecord &survey = Survey();
+    survey.EditTool = tool;
+    const std::vector<Canvas *> canvases = layoutCanvases();
+
+    if (tool == SourceTool) {
+        for (Canvas *canvas : canvases) {
+            if (canvas->shape(QStringLiteral("Shape1")).isVisible())
+                continue;
+            survey.SourceX = 0;
+            survey.SourceY = 0;
+            placeSource(*canvas, 0, 0);
+            if (canvas == Picture1)
+                setButtonColor(Command13, buttonFaceColor());
+        }
+        return;
+    }
+
+    const BoxElement &box = *boxElement(tool);
+    // Top, left, width, height when the element is first placed.
+    double top = -5, left = -5, width = 100, height = 50;
+    double outlineOffset = 0;
+    if (tool == RoomTool) {
+        top = left = 0;
+        width = 100 * (survey.PointCountX.toDouble() + 1);
+        height = 100 * (survey.PointCountY.toDouble() + 1);
+        outlineOffset = -2; // the outline lies 2 units outside the stored corner
+    } else if (tool == TableTool) {
+        top = left = 0;
+        width = 200;
+        height = 80;
+    }
+    for (Canvas *canvas : canvases) {
+        OverlayShape &shape = canvas->shape(overlayName(box.shape));
+        if (shape.isVisible())
+            continue;
+        if (canvas == Picture1) {
+            survey.*box.top = qint16(top);
+            survey.*box.left = qint16(left);
+            survey.*box.width = width;
+            survey.*box.height = height;
+            setButtonColor(toolButton(tool), buttonFaceColor());
+        }
+        shape.setBounds(left + outlineOffset, top + outlineOffset, width, height);
+        shape.setVisible(true);
+    }
+}
+
+void Form1::chooseNoteTool(int tool)
+{
+    SurveyRecord &survey = Survey();
+    const NoteElement &note = *noteElement(tool);
+    const QString answer
+        = Dialogs().inputBox(QStringLiteral("文字列を入力してください"), programTitle(), survey.*note.text);
+    if (!answer.isEmpty()) {
+        survey.*note.text = answer;
+        for (Canvas *canvas : layoutCanvases()) {
+            OverlayLabel &label = canvas->label(overlayName(note.label));
+            label.setText(answer);
+            label.setVisible(true);
+        }
+        setButtonColor(toolButton(tool), buttonFaceColor());
+    }
+    survey.EditTool = tool;
+}
+
+void Form1::Command14_Click()
+{
+    chooseShapeTool(RoomTool);
+}
+void Form1::Command13_Click()
+{
+    chooseShapeTool(SourceTool);
+}
+void Form1::Command15_Click()
+{
+    chooseShapeTool(TableTool);
+}
+void Form1::Command10_Click()
+{
+    chooseShapeTool(EllipseTool);
+}
+void Form1::Command11_Click()
+{
+    chooseShapeTool(Rect1Tool);
+}
+void Form1::Command2_Click()
+{
+    chooseShapeTool(Rect2Tool);
+}
+void Form1::Command5_Click()
+{
+    chooseShapeTool(Rect3Tool);
+}
+void Form1::Command12_Click()
+{
+    chooseNoteTool(Note1Tool);
+}
+void Form1::Command17_Click()
+{
+    chooseNoteTool(Note2Tool);
+}
+void Form1::Command18_Click()
+{
+    chooseNoteTool(Note3Tool);
+}
+
+void Form1::Picture1_MouseDown(Qt::MouseButton button, QPointF user)
+{
+    const int tool = Survey().EditTool.toInt();
+    if (tool == PointTool) {
+        pickPoint(user);
+        return;
+    }
+    // Positions arrive from the canvas as single-precision values.
+    const float x = float(user.x());
+    const float y = float(user.y());
+    const bool leftButton = button == Qt::LeftButton;
+    if (tool == SourceTool)
+        placeSourceAt(x, y);
+    else if (tool == RoomTool && leftButton)
+        placeRoomCorner(x, y);
+    else if (tool == EllipseTool && leftButton)
+        centreEllipseAt(x, y);
+    else if (boxElement(tool) && leftButton)
+        placeBoxCorner(tool, x, y);
+    else if (boxElement(tool))
+        stretchBoxTo(tool, x, y);
+    else if (noteElement(tool))
+        placeNoteAt(tool, x, y);
+}
+
+void Form1::placeSourceAt(float x, float y)
+{
+    SurveyRecord &survey = Survey();
+    survey.SourceX = x;
+    survey.SourceY = y;
+    for (Canvas *canvas : layoutCanvases())
+        placeSource(*canvas, x, y);
+}
+
+void Form1::placeRoomCorner(float x, float y)
+{
+    for (Canvas *canvas : layoutCanvases()) {
+        OverlayShape &room = canvas->shape(QStringLiteral("Shape2"));
+        room.setTop(double(y) - 2);
+        room.setLeft(double(x) - 2);
+    }
+    Survey().RoomTop = y;
+    Survey().RoomLeft = x;
+}
+
+void Form1::placeBoxCorner(int tool, float x, float y)
+{
+    const BoxElement &box = *boxElement(tool);
+    for (Canvas *canvas : layoutCanvases()) {
+        OverlayShape &shape = canvas->shape(overlayName(box.shape));
+        shape.setTop(y);
+        shape.setLeft(x);
+    }
+    Survey().*box.top = y;
+    Survey().*box.left = x;
+}
+
+// The lower-right corner of a box, the ellipse or the room (whose outline reaches 2 units
+// beyond the click). Each side changes only if it stays positive.
+void Form1::stretchBoxTo(int tool, float x, float y)
+{
+    const BoxElement &box = *boxElement(tool);
+    const double reach = tool == RoomTool ? 2 : 0;
+    const QString name = overlayName(box.shape);
+    const OverlayShape &input = Picture1->shape(name);
+    const double width = double(x) + reach - input.left();
+    if (width > 0) {
+        for (Canvas *canvas : layoutCanvases())
+            canvas->shape(name).setWidth(width);
+        Survey().*box.width = width;
+    }
+    const double height = double(y) + reach - input.top();
+    if (height > 0) {
+        for (Canvas *canvas : layoutCanvases())
+            canvas->shape(name).setHeight(height);
+        Survey().*box.height = height;
+    }
+}
+
+void Form1::centreEllipseAt(float x, float y)
+{
+    const OverlayShape &input = Picture1->shape(QStringLiteral("Shape4"));
+    const double top = double(y) - input.height() / 2;
+    const double left = double(x) - input.width() / 2;
+    for (Canvas *canvas : layoutCanvases()) {
+        OverlayShape &ellipse = canvas->shape(QStringLiteral("Shape4"));
+        ellipse.setTop(top);
+        ellipse.setLeft(left);
+    }
+    Survey().EllipseTop = top;
+    Survey().EllipseLeft = left;
+}
+
+void Form1::placeNoteAt(int tool, float x, float y)
+{
+    const NoteElement &note = *noteElement(tool);
+    for (Canvas *canvas : layoutCanvases()) {
+        OverlayLabel &label = canvas->label(overlayName(note.label));
+        label.setTop(y);
+        label.setLeft(x);
+    }
+    Survey().*note.y = y;
+    Survey().*note.x = x;
+}
+
+void Form1::Command16_Click()
+{
+    SurveyRecord &survey = Survey();
+    const int tool = survey.EditTool.toInt();
+    const std::vector<Canvas *> canvases = layoutCanvases();
+    if (tool == SourceTool) {
+        survey.SourceX = -1;
+        survey.SourceY = -1;
+        for (Canvas *canvas : canvases) {
+            canvas->shape(QStringLiteral("Shape1")).setVisible(false);
+            canvas->line(QStringLiteral("Line5")).setVisible(false);
+            canvas->line(QStringLiteral("Line6")).setVisible(false);
+        }
+    } else if (const BoxElement *box = boxElement(tool)) {
+        for (Canvas *canvas : canvases) {
+            OverlayShape &shape = canvas->shape(overlayName(box->shape));
+            shape.setBounds(0, 0, 0, 0);
+            shape.setVisible(false);
+        }
+        survey.*box->top = 0;
+        survey.*box->left = 0;
+        survey.*box->width = 0;
+        survey.*box->height = 0;
+    } else if (const NoteElement *note = noteElement(tool)) {
+        survey.*note->x = 0;
+        survey.*note->y = 0;
+        (survey.*note->text).clear();
+        for (Canvas *canvas : canvases)
+            canvas->label(overlayName(note->label)).setVisible(false);
+    }
+    if (QPushButton *button = toolButton(tool))
+        setButtonColor(button, kToolAbsentColor);
+    survey.EditTool = NoTool;
+}
+
+void Form1::Picture1_MouseMove(QPointF user)
+{
+    const double spacing = Survey().MeshSpacingCm.toDouble();
+    Text12->setText(formatWholeNumber(double(float(user.x())) * spacing / 100));
+    Text17->setText(formatWholeNumber(double(float(user.y())) * spacing / 100));
+}
+
+void Form1::Command20_Click()
+{
+    if (Dialogs().message(QStringLiteral("　配置図の設定を完了していいですか？　"), MessageStyle::YesNo)
+        != DialogAnswer::Yes)
+        return;
+    SurveyRecord &survey = Survey();
+    survey.EditTool = NoTool;
+    if (survey.SurveyOrigin.toInt() == 0) {
+        for (QPushButton *tool : { Command10, Command11, Command12, Command13, Command14, Command15,
+                 Command16, Command17, Command18, Command2, Command5 })
+            tool->setEnabled(false);
+        Text12->clear();
+        Text17->clear();
+        for (QWidget *readout :
+            std::initializer_list<QWidget *> { Text12, Text17, Text15, Label33, Label34, Label38 })
+            readout->hide();
+    }
+    openConditionStep();
+}

@@ -1,0 +1,137 @@
+// Giving up the work in progress: reset to the grid set-up, cancel-all and the close box.
+#include "windows/input/Form1.h"
+
+#include "windows/input/ResetSurvey.h"
+#include "windows/start/Form7.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/DialogService.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor kToolAbsentColor(255, 255, 192);
+
+struct BoxDefault {
+    const char *shape;
+    SurveyValue SurveyRecord::*top;
+    SurveyValue SurveyRecord::*left;
+    SurveyValue SurveyRecord::*width;
+    SurveyValue SurveyRecord::*height;
+    qint16 initialTop, initialLeft, initialWidth, initialHeight;
+};
+
+// The layout elements of a survey in which nothing is placed yet.
+constexpr BoxDefault kUnplacedBoxes[] = {
+    { "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
+        &SurveyRecord::RoomHeight, 0, 0, 0, 0 },
+    { "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft, &SurveyRecord::TableWidth,
+        &SurveyRecord::TableHeight, 10, 10, 10, 10 },
+    { "Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, &SurveyRecord::EllipseWidth,
+        &SurveyRecord::EllipseHeight, 20, 10, 10, 10 },
+    { "Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left, &SurveyRecord::Rect1Width,
+        &SurveyRecord::Rect1Height, 10, 10, 10, 10 },
+    { "Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, &SurveyRecord::Rect2Width,
+        &SurveyRecord::Rect2Height, 10, 10, 10, 10 },
+    { "Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, &SurveyRecord::Rect3Width,
+        &SurveyRecord::Rect3Height, 10, 10, 10, 10 },
+};
+
+} // namespace
+
+void Form1::resetToGridSetup()
+{
+    SurveyRecord &survey = Survey();
+    survey.DoseGrid.fill(-1);
+
+    Text1->clear();
+    Text2->clear();
+    Text1->setEnabled(true);
+    Text2->setEnabled(true);
+    Command1->setEnabled(true);
+    // The end of a layout step or a return from the map may have hidden the spacing box or
+    // locked the unit; the grid set-up needs both.
+    Text15->setEnabled(true);
+    Text15->show();
+    Combo1->setEnabled(true);
+
+    Text9->setText(QStringLiteral("0"));
+    Text10->setText(QStringLiteral("0"));
+    Text11->clear();
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             Text9, Text10, Text11, Command3, Command19, Command9, Command20, Command23 })
+        control->setEnabled(false);
+
+    // The layout tools wait hidden for step ②, with none of their elements placed.
+    for (QPushButton *tool : { Command13, Command14, Command15, Command16, Command2, Command5, Command10,
+             Command11, Command12, Command17, Command18 }) {
+        tool->hide();
+        tool->setEnabled(true);
+        if (tool != Command16)
+            setButtonColor(tool, kToolAbsentColor);
+    }
+    survey.SourceX = -1000;
+    survey.SourceY = -1000;
+    Picture1->shape(QStringLiteral("Shape1")).setVisible(false);
+    Picture1->line(QStringLiteral("Line5")).setVisible(false);
+    Picture1->line(QStringLiteral("Line6")).setVisible(false);
+    for (const BoxDefault &box : kUnplacedBoxes) {
+        OverlayShape &shape = Picture1->shape(QString::fromLatin1(box.shape));
+        shape.setBounds(box.initialLeft, box.initialTop, box.initialWidth, box.initialHeight);
+        shape.setVisible(false);
+        survey.*box.top = box.initialTop;
+        survey.*box.left = box.initialLeft;
+        survey.*box.width = box.initialWidth;
+        survey.*box.height = box.initialHeight;
+    }
+    for (const char *note : { "Label8", "Label16", "Label17" })
+        Picture1->label(QString::fromLatin1(note)).setVisible(false);
+
+    for (QLabel *pointer : { Picture2, Picture3, Picture4, Picture5 })
+        pointer->hide();
+    Label5->show();
+    Label6->show();
+    for (QWidget *hidden : std::initializer_list<QWidget *> {
+             Label33, Label34, Label38, Text12, Text17, Label35, Label36, Label37 })
+        hidden->hide();
+    for (QWidget *condition : std::initializer_list<QWidget *> {
+             Text3, Text4, Text5, Text6, Frame3, Text7, Combo3, Combo2, Text16, Text14, Text13, Text8 })
+        condition->setEnabled(false);
+
+    survey.DisplayStyle = 0;
+    survey.EditTool = NoTool;
+}
+
+void Form1::Command4_Click()
+{
+    if (Dialogs().message(
+            QStringLiteral(
+                " リセットすると、これまでの入力データが失われます。 本当にリセットしていいですか？"),
+            MessageStyle::OkCancel)
+        != DialogAnswer::Ok)
+        return;
+    Picture1->clear();
+    ResetSurvey();
+    Text1->setFocus();
+}
+
+void Form1::Command22_Click()
+{
+    if (Dialogs().message(
+            QStringLiteral(" 入力したすべてのデータを本当に取り消していいですか？ "), MessageStyle::YesNo)
+        != DialogAnswer::Yes)
+        return;
+    hide();
+    Form7::instance().show();
+}
+
+void Form1::Form_Unload(bool &cancel)
+{
+    cancel = false;
+    Form7::instance().show();
+}

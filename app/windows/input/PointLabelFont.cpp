@@ -1,0 +1,49 @@
+#include "windows/input/PointLabelFont.h"
+
+#include "ui/Canvas.h"
+#include "ui/Fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+
+namespace {
+
+// A label starts 15 units left of its point and the next point's label 100 units further; a
+// label wider than 85 units would leave no visible gap before it.
+constexpr double kLabelRoom = 85;
+
+double textWidthInUnits(const Canvas &canvas, const QString &fontName, const QString &text)
+{
+    // Measured as the canvas draws text: its size in points at the screen's 96 dots per inch.
+    QImage reference(1, 1, QImage::Format_ARGB32);
+    constexpr int dotsPerMeterAt96Dpi = 3780;
+    reference.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+    reference.setDotsPerMeterY(dotsPerMeterAt96Dpi);
+    QFont font = makeFont(fontName, canvas.fontSize());
+    const double pixels = QFontMetricsF(font, &reference).horizontalAdvance(text);
+    const double pixelsPerUnit = canvas.width() / canvas.scaleWidth();
+    return pixelsPerUnit > 0 ? pixels / pixelsPerUnit : 0;
+}
+
+QString installedNarrowFamily()
+{
+    static const QString family = [] {
+        for (const char *candidate : { "Nimbus Sans Narrow", "Liberation Sans Narrow", "Arial Narrow" })
+            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate)))
+                return QString::fromLatin1(candidate);
+        return QString();
+    }();
+    return family;
+}
+
+} // namespace
+
+QString pointLabelFontName(const Canvas &canvas, const QString &labelText)
+{
+    const QString canvasFont = canvas.fontName();
+    if (textWidthInUnits(canvas, canvasFont, labelText) <= kLabelRoom)
+        return canvasFont;
+    const QString narrow = installedNarrowFamily();
+    return narrow.isEmpty() ? canvasFont : narrow;
+}

@@ -1,0 +1,343 @@
+#include "windows/map/Form5.h"
+
+#include "model/LeadingNumber.h"
+#include "windows/map/LayoutOverlayStyle.h"
+#include "drawing/LevelColors.h"
+#include "windows/map/MapDrawing.h"
+#include "windows/map/VerticalPushButton.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/DialogService.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int TextBoxHeight = 315;
+constexpr int LevelRowTop = 5880;
+constexpr int LevelRowPitch = 360;
+constexpr int LevelRowHeight = 330;
+constexpr int BottomRowTop = 10560;
+constexpr int BottomRowHeight = 615;
+constexpr int KeyEnter = 13;
+
+QLabel *makeLabel(QWidget *parent, const QString &text, int left, int top)
+{
+    auto *label = new QLabel(text, parent);
+    FormWindow::placeTwips(label, left, top);
+    return label;
+}
+
+QLineEdit *makeReadOnlyBox(QWidget *parent, int left, int top, int width, int height = TextBoxHeight)
+{
+    auto *box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    FormWindow::placeTwips(box, left, top, width, height);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &caption, int left, int top, int width,
+                        int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    // Enter on a focused button presses it, as the keyboard flow of the level rows expects.
+    button->setAutoDefault(true);
+    FormWindow::placeTwips(button, left, top, width, height);
+    return button;
+}
+
+// A small arrow of our own drawing that points from the instructions to the level table.
+QPixmap pointerArrow()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(230, 120, 20));
+    const QPointF head[] = {{4, 9}, {18, 9}, {18, 2}, {30, 16}, {18, 30}, {18, 23}, {4, 23}};
+    painter.drawPolygon(head, int(std::size(head)));
+    return pixmap;
+}
+
+} // namespace
+
+Form5 &Form5::instance()
+{
+    return SingleWindow<Form5>::get();
+}
+
+Form5::Form5()
+{
+    setClientSizeTwips(18615, 11415);
+    createDescription();
+    createInstructions();
+    createSteps();
+    createLevelTable();
+    createMapCanvas();
+    createBottomRow();
+    connectHandlers();
+}
+
+void Form5::createDescription()
+{
+    constexpr int LabelLeft = 480;
+    constexpr int BoxLeft = 1800;
+    constexpr int BoxWidth = 2535;
+    constexpr int ShortBoxWidth = 1455;
+    constexpr int UnitLeft = 3360;
+    auto row = [&](QLabel *&label, const QString &caption, QLineEdit *&box, int top, int width) {
+        label = makeLabel(this, caption, LabelLeft, top + 30);
+        box = makeReadOnlyBox(this, BoxLeft, top, width);
+    };
+    row(Label4, QStringLiteral("検査室名"), Text3, 240, BoxWidth);
+    row(Label2, QStringLiteral("装置型名"), Text4, 720, BoxWidth);
+    row(Label21, QStringLiteral("Ｘ線管電圧"), Text5, 1320, ShortBoxWidth);
+    Label22 = makeLabel(this, QStringLiteral("kV"), UnitLeft, 1350);
+    row(Label23, QStringLiteral("Ｘ線管電流"), Text6, 1800, ShortBoxWidth);
+    Label24 = makeLabel(this, QStringLiteral("mA"), UnitLeft, 1830);
+    row(Label6, QStringLiteral("照射形式"), Text2, 2280, BoxWidth);
+    row(Label7, QStringLiteral("照射時間"), Text1, 2760, ShortBoxWidth);
+    Label5 = makeLabel(this, QStringLiteral("秒"), UnitLeft, 2790);
+    row(Label26, QStringLiteral("線束方向"), Text11, 3240, BoxWidth);
+    row(Label25, QStringLiteral("ファントム"), Text7, 3720, BoxWidth);
+    row(Label34, QStringLiteral("測定点床上"), Text27, 4200, ShortBoxWidth);
+    Label35 = makeLabel(this, QStringLiteral("cm"), UnitLeft, 4230);
+    row(Label29, QStringLiteral("測定機器"), Text14, 4680, BoxWidth);
+    row(Label27, QStringLiteral("測定者"), Text8, 5160, BoxWidth);
+    row(Label28, QStringLiteral("測定日"), Text13, 5640, BoxWidth);
+    Label18 = makeLabel(this, QStringLiteral("このデータについてのコメント"), LabelLeft, 6120);
+    Text26 = makeReadOnlyBox(this, LabelLeft, 6480, 3855, 495);
+}
+
+void Form5::createInstructions()
+{
+    Label10 = makeLabel(this, QStringLiteral("線量分布描画"), 1440, 7200);
+    Label10->setFont(makeFont(QStringLiteral("メイリオ"), 12, true));
+    Label10->adjustSize();
+    Label13 = makeLabel(this, QStringLiteral("右表の各色で表示する"), 720, 7800);
+    Label14 = makeLabel(this, QStringLiteral("線量(率)を入力して"), 720, 8160);
+    Label19 = makeLabel(this, QStringLiteral("描画"), 720, 8460);
+    Label20 = makeLabel(this, QStringLiteral("ボタンを押して下さい"), 1440, 8520);
+    Label15 = makeLabel(this, QStringLiteral("全描画"), 720, 8940);
+    Label30 = makeLabel(this, QStringLiteral("ボタンをを押すと"), 1800, 9000);
+    Label31 = makeLabel(this, QStringLiteral("すべてのレベルを同時に"), 720, 9360);
+    Label32 = makeLabel(this, QStringLiteral("表示させることができます"), 720, 9720);
+    Picture4 = new QLabel(this);
+    Picture4->setPixmap(pointerArrow());
+    Picture4->setAlignment(Qt::AlignCenter);
+    Picture4->setToolTip(QStringLiteral("次へ進もう"));
+    placeTwips(Picture4, 4080, 8040, 480, 480);
+}
+
+void Form5::createSteps()
+{
+    constexpr int Left = 4560;
+    constexpr int ButtonWidth = 2775;
+    constexpr int ButtonHeight = 495;
+    Label11 = makeLabel(this, QStringLiteral("ステップ ①"), Left, 240);
+    Command13 = makeButton(this, QStringLiteral("補間計算処理"), Left, 600, ButtonWidth, ButtonHeight);
+    Label12 = makeLabel(this, QStringLiteral("ステップ ②"), Left, 1320);
+    Command14 = makeButton(this, QStringLiteral("処理結果読込"), Left, 1680, ButtonWidth, ButtonHeight);
+    Label3 = makeLabel(this, QStringLiteral("最大値"), Left, 2520);
+    Label37 = makeLabel(this, QString(), 5520, 2520);
+    Label37->setMinimumWidth(twipsToPixels(1215));
+    Label9 = makeLabel(this, QStringLiteral("最小値"), Left, 3000);
+    Label38 = makeLabel(this, QString(), 5520, 3000);
+    Label38->setMinimumWidth(twipsToPixels(1215));
+    Label1 = makeLabel(this, QString(), 6840, 2880);
+    Label1->setMinimumWidth(twipsToPixels(900));
+    Label33 = makeLabel(this, QStringLiteral("ステップ ③"), Left, 3720);
+    for (QLabel *title : {Label11, Label12, Label33}) {
+        title->setFont(makeFont(QStringLiteral("メイリオ"), 12, true));
+        title->adjustSize();
+    }
+
+    Frame1 = new QGroupBox(QStringLiteral("散乱線分布表示形式"), this);
+    placeTwips(Frame1, Left, 4200, 2895, 1455);
+    Option1 = new QRadioButton(QStringLiteral("等線量(率)曲線"), Frame1);
+    placeTwips(Option1, 240, 420, 2535, 375);
+    Option2 = new QRadioButton(QStringLiteral("塗りつぶし"), Frame1);
+    placeTwips(Option2, 240, 900, 2535, 375);
+}
+
+void Form5::createLevelTable()
+{
+    Picture7 = new Canvas(this);
+    placeTwips(Picture7, 4560, LevelRowTop, 735, 3975);
+    QLineEdit **boxes[LevelCount] = {&Text15, &Text16, &Text17, &Text18, &Text19, &Text20,
+                                     &Text21, &Text22, &Text23, &Text24, &Text25};
+    QPushButton **buttons[LevelCount] = {&Command1, &Command2, &Command3, &Command4,
+                                         &Command5, &Command6, &Command7, &Command8,
+                                         &Command9, &Command10, &Command11};
+    for (int k = 1; k <= LevelCount; ++k) {
+        const int top = LevelRowTop + (k - 1) * LevelRowPitch;
+        auto *box = new QLineEdit(this);
+        placeTwips(box, 5280, top, 1035, LevelRowHeight);
+        auto *button = makeButton(this, QStringLiteral("描画"), 6360, top, 840, LevelRowHeight);
+        *boxes[k - 1] = box;
+        *buttons[k - 1] = button;
+        m_levelBoxes[std::size_t(k - 1)] = box;
+        m_levelButtons[std::size_t(k - 1)] = button;
+    }
+    Command21 = new VerticalPushButton(QStringLiteral("曲線の途切れ補修"), this);
+    Command21->setAutoDefault(true);
+    placeTwips(Command21, 7230, LevelRowTop, 450, 3975);
+    Command12 = makeButton(this, QStringLiteral("全描画"), 5280, 9960, 1920, 435);
+}
+
+void Form5::createMapCanvas()
+{
+    Picture1 = new Canvas(this);
+    placeTwips(Picture1, 7800, 240, 10575, 9975);
+    Picture1->setBackgroundColor(Qt::white);
+    Picture1->setForeColor(Qt::black);
+    Picture1->setFontName(QStringLiteral("メイリオ"));
+
+    // The room layout overlay, named like its twins on the input canvas.
+    styleLayoutOverlay(*Picture1, {QColor(64, 64, 64), 2, 2});
+}
+
+void Form5::createBottomRow()
+{
+    Command20 = makeButton(this, QStringLiteral("入力データ修正"), 480, BottomRowTop, 2295, BottomRowHeight);
+    Command18 = makeButton(this, QStringLiteral("散乱線分布クリア"), 4800, BottomRowTop, 2655, BottomRowHeight);
+    Command15 = makeButton(this, QStringLiteral("散乱線分布データ保存"), 8160, BottomRowTop, 2655, BottomRowHeight);
+    Command19 = makeButton(this, QStringLiteral("散乱線分布図印刷"), 11160, BottomRowTop, 2655, BottomRowHeight);
+    Command17 = makeButton(this, QStringLiteral("散乱線分布画像保存"), 14160, BottomRowTop, 2655, BottomRowHeight);
+    Command16 = makeButton(this, QStringLiteral("終 了"), 17160, BottomRowTop, 1215, BottomRowHeight);
+}
+
+void Form5::connectHandlers()
+{
+    void (Form5::*const levelHandlers[LevelCount])() = {
+        &Form5::Command1_Click, &Form5::Command2_Click, &Form5::Command3_Click, &Form5::Command4_Click,
+        &Form5::Command5_Click, &Form5::Command6_Click, &Form5::Command7_Click, &Form5::Command8_Click,
+        &Form5::Command9_Click, &Form5::Command10_Click, &Form5::Command11_Click};
+    for (int k = 1; k <= LevelCount; ++k) {
+        connect(levelButton(k), &QPushButton::clicked, this, levelHandlers[k - 1]);
+        connectKeyDown(levelBox(k), [this, k](int keyCode) { LevelText_KeyDown(k, keyCode); });
+    }
+    connect(Command12, &QPushButton::clicked, this, &Form5::Command12_Click);
+    connect(Option1, &QRadioButton::clicked, this, &Form5::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &Form5::Option2_Click);
+    connect(Command13, &QPushButton::clicked, this, &Form5::Command13_Click);
+    connect(Command14, &QPushButton::clicked, this, &Form5::Command14_Click);
+    connect(Command21, &QPushButton::clicked, this, &Form5::Command21_Click);
+    connect(Command20, &QPushButton::clicked, this, &Form5::Command20_Click);
+    connect(Command18, &QPushButton::clicked, this, &Form5::Command18_Click);
+    connect(Command15, &QPushButton::clicked, this, &Form5::Command15_Click);
+    connect(Command19, &QPushButton::clicked, this, &Form5::Command19_Click);
+    connect(Command17, &QPushButton::clicked, this, &Form5::Command17_Click);
+    connect(Command16, &QPushButton::clicked, this, &Form5::Command16_Click);
+}
+
+void Form5::Form_Load()
+{
+    SurveyRecord &r = Survey();
+    Label37->clear();
+    Label38->clear();
+    Label1->setText(r.DoseUnit);
+
+    Text3->setText(r.RoomName);
+    Text4->setText(r.DeviceModel);
+    Text5->setText(r.TubeVoltage);
+    Text6->setText(r.TubeCurrent);
+    Text2->setText(r.ExposureMode);
+    Text1->setText(r.ExposureTime);
+    Text7->setText(r.Phantom);
+    Text14->setText(r.Instrument);
+    Text8->setText(r.Measurer);
+    Text13->setText(r.MeasureDate);
+
+    // The swatches: box k beside level row k.
+    Picture7->setScaleHeight(110);
+    Picture7->setScaleWidth(30);
+    Picture7->setScaleTop(0);
+    Picture7->setScaleLeft(0);
+    Picture7->clear();
+    for (int k = 1; k <= LevelCount; ++k)
+        Picture7->fillBox(QPointF(0, 10.0 * (k - 1)), QPointF(30, 10.0 * k), levelColor(k));
+
+    Option1->setChecked(true);
+    r.DisplayStyle = 0;
+
+    Command13->setEnabled(true);
+    Command14->setEnabled(false);
+    for (int k = 1; k <= LevelCount; ++k)
+        levelButton(k)->setEnabled(false);
+    Command12->setEnabled(false);
+    // Curve-break repair needs loaded results like the level buttons; the loading enables it.
+    Command21->setEnabled(false);
+
+    for (int k = 1; k <= LevelCount; ++k)
+        r.LevelValues[k] = 0;
+}
+
+void Form5::drawLevelButton(int level)
+{
+    SurveyRecord &r = Survey();
+    r.EditTool = -1;
+    QLineEdit *box = levelBox(level);
+    if (box->text().isEmpty())
+        return;
+    r.CurrentLevel = readLeadingNumber(box->text());
+    const double value = r.CurrentLevel.toDouble();
+    if (value >= r.DoseMax.toDouble() || value <= r.DoseMin.toDouble()) {
+        Dialogs().message(QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています "),
+                          MessageStyle::Warning);
+        box->clear();
+        r.LevelValues[level] = 0;
+        return;
+    }
+    r.LevelValues[level] = value;
+    const LevelColor &c = LevelColors[std::size_t(level - 1)];
+    r.LevelRed = c.red;
+    r.LevelGreen = c.green;
+    r.LevelBlue = c.blue;
+    r.CurrentLevelIndex = level;
+    DrawLevel();
+    if (level < LevelCount)
+        levelBox(level + 1)->setFocus();
+}
+
+void Form5::Command1_Click() { drawLevelButton(1); }
+void Form5::Command2_Click() { drawLevelButton(2); }
+void Form5::Command3_Click() { drawLevelButton(3); }
+void Form5::Command4_Click() { drawLevelButton(4); }
+void Form5::Command5_Click() { drawLevelButton(5); }
+void Form5::Command6_Click() { drawLevelButton(6); }
+void Form5::Command7_Click() { drawLevelButton(7); }
+void Form5::Command8_Click() { drawLevelButton(8); }
+void Form5::Command9_Click() { drawLevelButton(9); }
+void Form5::Command10_Click() { drawLevelButton(10); }
+void Form5::Command11_Click() { drawLevelButton(11); }
+
+void Form5::Command12_Click()
+{
+    for (int k = 1; k <= LevelCount; ++k)
+        drawLevelButton(k);
+}
+
+void Form5::LevelText_KeyDown(int level, int keyCode)
+{
+    if (keyCode == KeyEnter)
+        levelButton(level)->setFocus();
+}
+
+void Form5::Option1_Click()
+{
+    Survey().DisplayStyle = 0;
+    Command21->setEnabled(true);
+}
+
+void Form5::Option2_Click()
+{
+    Survey().DisplayStyle = 1;
+    Command21->setEnabled(false);
+}

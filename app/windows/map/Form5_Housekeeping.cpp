@@ -1,0 +1,139 @@
+// The map window's bottom row and the curve-break repair: clearing, saving the survey, the
+// image, printing and leaving.
+#include "windows/map/Form5.h"
+
+#include "ui/PrintPageFile.h"
+#include "model/SurveyDataFile.h"
+#include "windows/map/Form10.h"
+#include "windows/map/MapDrawing.h"
+#include "windows/start/Form7.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/DialogService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+const QString DataFileExtension = QStringLiteral("kvd");
+const QString UnsavedQuestion = QStringLiteral(" 線量分布データが保存されていません。終了してもいいですか？ ");
+
+// The name to propose for saving: the data file the survey was loaded from, or a new one.
+QString proposedDataFileName()
+{
+    const QString loaded = Survey().SelectedFileName;
+    if (!loaded.isEmpty() && QFileInfo(loaded).suffix().compare(DataFileExtension, Qt::CaseInsensitive) == 0)
+        return loaded;
+    const QString stem = Survey().RoomName.trimmed();
+    return (stem.isEmpty() ? QStringLiteral("散乱線分布データ") : stem) + QLatin1Char('.') + DataFileExtension;
+}
+
+// The image format named by the file's extension; PNG (with ".png" added) when it names none
+// of the three.
+PageFileFormat imageFormatOf(QString &path)
+{
+    if (const std::optional<PageFileFormat> format = pageFileFormatOf(path))
+        return *format;
+    path += QStringLiteral(".png");
+    return PageFileFormat::Png;
+}
+
+// True when the user may leave: the survey is saved, or the user says so.
+bool mayLeaveUnsaved()
+{
+    return Survey().MapSaved.toInt() != 0
+        || Dialogs().message(UnsavedQuestion, MessageStyle::OkCancel) != DialogAnswer::Cancel;
+}
+
+} // namespace
+
+void Form5::Command21_Click()
+{
+    RepairCurveBreaks();
+}
+
+void Form5::Command18_Click()
+{
+    DrawMapLayout();
+}
+
+void Form5::Command15_Click()
+{
+    QString path = Dialogs().saveFileName(this, QStringLiteral("散乱線分布データ保存"),
+                                          QDir::current().filePath(proposedDataFileName()),
+                                          QStringLiteral("散乱線分布データ (*.kvd)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().compare(DataFileExtension, Qt::CaseInsensitive) != 0)
+        path += QLatin1Char('.') + DataFileExtension;
+    const FileResult written = SurveyDataFile::write(Survey(), path, DoseRowSource::MeasuredDose);
+    if (!written) {
+        Dialogs().message(QStringLiteral("散乱線分布データを保存できませんでした。\n%1").arg(written.error),
+                          MessageStyle::Warning);
+        return;
+    }
+    Survey().MapSaved = 1;
+    Dialogs().message(QStringLiteral(" 散乱線分布データを保存しました "), MessageStyle::Ok);
+}
+
+void Form5::Command17_Click()
+{
+    QString path = Dialogs().saveFileName(this, QStringLiteral("散乱線分布画像保存"),
+                                          QDir::current().filePath(QStringLiteral("散乱線分布図.png")),
+                                          QStringLiteral("PNG 画像 (*.png);;PDF (*.pdf);;SVG (*.svg)"));
+    if (path.isEmpty())
+        return;
+    const PageFileFormat format = imageFormatOf(path);
+    const QString error = PrintPageFile::write(*Form10::instance().Picture1, path, format);
+    if (!error.isEmpty()) {
+        Dialogs().message(QStringLiteral("散乱線分布画像を保存できませんでした。\n%1").arg(error),
+                          MessageStyle::Warning);
+        return;
+    }
+    Dialogs().message(QStringLiteral(" 散乱線分布画像を保存しました "), MessageStyle::Ok);
+}
+
+void Form5::Command19_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("散乱線分布図"));
+    if (!Dialogs().choosePrinter(this, printer))
+        return;
+    const Canvas &page = *Form10::instance().Picture1;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        Dialogs().message(QStringLiteral("散乱線分布図を印刷できませんでした。"), MessageStyle::Warning);
+        return;
+    }
+    // The page fitted to the printable area with its proportions kept, centred.
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
+        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    QSizeF size = QSizeF(page.pixelSize());
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    const QRectF target(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    page.render(painter, target);
+    painter.end();
+}
+
+void Form5::Command16_Click()
+{
+    if (!mayLeaveUnsaved())
+        return;
+    Form7::instance().show();
+    hide();
+}
+
+// The close box asks the same question as "終 了": closing without it would lose an unsaved
+// survey. Closing then destroys the window as before; the next use creates it anew.
+void Form5::Form_Unload(bool &cancel)
+{
+    if (!mayLeaveUnsaved()) {
+        cancel = true;
+        return;
+    }
+    Form7::instance().show();
+    SingleWindow<Form5>::destroy();
+}

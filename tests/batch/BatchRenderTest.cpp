@@ -1,0 +1,242 @@
+// The batch mode, run as a user runs it: the real kelvo executable (and its engine) on the
+// shipped sample survey, without a display.
+#include "batch/BatchOptions.h"
+#include "drawing/LevelColors.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString SampleSurvey = QStringLiteral(KELVO_SAMPLES_DIR "/sample_fluoroscopy_room.kvd");
+
+struct KelvoRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+class BatchRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    // kelvo with `arguments`, started in the test folder with neither a display nor a platform.
+    KelvoRun kelvo(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+            environment.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral(KELVO_BIN_DIR "/kelvo"), arguments);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        return { process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()) };
+    }
+
+    QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
+
+    QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    static QByteArray bytes(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+};
+
+// Pixels of level k's colour above the colour legend, which shows every level colour along the
+// bottom of the page whatever is drawn.
+int pixelsOfLevel(const QImage &image, int level)
+{
+    constexpr double MapShareOfHeight = 0.94;
+    const QRgb colour = levelColor(level).rgb();
+    int count = 0;
+    for (int y = 0; y < int(image.height() * MapShareOfHeight); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += line[x] == colour;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(BatchRenderTest, PngFillShowsTheStoredLevelsAndLeavesTheUsersWorkFilesAlone)
+{
+    // A work file of the user's own survey in the folder kelvo is started from.
+    QFile userInput(path(QStringLiteral("B2F.dat")));
+    ASSERT_TRUE(userInput.open(QIODevice::WriteOnly));
+    userInput.write("users own grid\r\n");
+    userInput.close();
+
+    const KelvoRun run = kelvo({ "--render", SampleSurvey, "--fill", "--out", "map.png" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+    EXPECT_EQ(entries(), (QStringList { "B2F.dat", "map.png" }));
+    EXPECT_EQ(bytes(path("B2F.dat")), QByteArray("users own grid\r\n"));
+
+    QImage map(path("map.png"));
+    ASSERT_FALSE(map.isNull());
+    map = map.convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(map.width(), 2000); // the print page, sharp enough for paper
+    // The sample stores six levels (5000 … 100 μSv/h): each band is painted, nothing else.
+    for (int level = 1; level <= 6; ++level)
+        EXPECT_GT(pixelsOfLevel(map, level), 5000) << "level " << level;
+    for (int level = 7; level <= 9; ++level)
+        EXPECT_EQ(pixelsOfLevel(map, level), 0) << "level " << level;
+}
+
+TEST_F(BatchRenderTest, LevelsGivenOnTheCommandLineReplaceTheStoredOnes)
+{
+    const KelvoRun run
+        = kelvo({ "--render", SampleSurvey, "--levels", "3000,,800", "--fill", "--out", "map.png" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage map = QImage(path("map.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(pixelsOfLevel(map, 1), 5000);
+    EXPECT_GT(pixelsOfLevel(map, 3), 5000);
+    EXPECT_EQ(pixelsOfLevel(map, 4), 0);
+    EXPECT_EQ(pixelsOfLevel(map, 5), 0);
+}
+
+TEST_F(BatchRenderTest, AnOlderBnpFileRendersWithItsOwnLevels)
+{
+    // 3 × 3 points, the doses column by column, two levels (each with two numbers that are
+    // skipped), the unit, the layout and three notes.
+    QFile bnp(path("old.bnp"));
+    ASSERT_TRUE(bnp.open(QIODevice::WriteOnly));
+    bnp.write("old survey\r\n2\r\n2\r\n"
+              "10,20,10\r\n20,400,20\r\n10,20,10\r\n"
+              "2\r\n100,0,0\r\n30,0,0\r\nuSv/h\r\n"
+              "100,100, -20,-20,240,240, 60,50,80,100, 20,10,0,0, 10,10,0,0\r\n"
+              "10,10\r\n\r\n10,10\r\n\r\n10,10\r\n\r\n");
+    bnp.close();
+
+    const KelvoRun run = kelvo({ "--render", "old.bnp", "--fill", "--out", "old.png" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage map = QImage(path("old.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(pixelsOfLevel(map, 1), 5000);
+    EXPECT_GT(pixelsOfLevel(map, 2), 5000);
+    EXPECT_EQ(pixelsOfLevel(map, 3), 0);
+}
+
+TEST_F(BatchRenderTest, SvgAndPdfCurvesAreVectors)
+{
+    KelvoRun run = kelvo({ "--render", SampleSurvey, "--repair", "--out", "map.svg" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString svg = QString::fromUtf8(bytes(path("map.svg")));
+    ASSERT_TRUE(svg.startsWith(QStringLiteral("<?xml"))) << svg.left(200).toStdString();
+    // Curves stay line elements in the level colours; no picture of the page is embedded.
+    EXPECT_GT(svg.count(QStringLiteral("<polyline")) + svg.count(QStringLiteral("<path")), 100);
+    for (const char *colour : { "#ff00ff", "#ffc000", "#92d050", "#00b050" })
+        EXPECT_TRUE(svg.contains(QLatin1String(colour))) << colour;
+    EXPECT_FALSE(svg.contains(QStringLiteral("<image")));
+    // Texts stay texts: a note of the room plan and a level value of the legend.
+    EXPECT_TRUE(svg.contains(QStringLiteral(">検査台<")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("> 5000 <")));
+
+    run = kelvo({ "--render", SampleSurvey, "--out", "map.pdf" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QByteArray pdf = bytes(path("map.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.contains("/Font"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+
+    // Fill bands may go in as pictures.
+    run = kelvo({ "--render", SampleSurvey, "--fill", "--out", "bands.pdf" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(bytes(path("bands.pdf")).contains("/Subtype /Image"));
+}
+
+TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
+{
+    QFile broken(path("broken.kvd"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("comment\r\n005\r\n004\r\n050\r\n 1.000E+00\r\n"); // ends in the dose rows
+    broken.close();
+
+    const struct {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        const char *errorPart;
+    } cases[] = {
+        { "missing survey", { "--render", "nowhere.kvd", "--out", "map.png" }, 1, "nowhere.kvd" },
+        { "broken survey", { "--render", "broken.kvd", "--out", "map.png" }, 1,
+            "ファイルが正しく読めません。" },
+        { "level outside the measured range",
+            { "--render", SampleSurvey, "--levels", "20000", "--out", "map.png" }, 1, "最大値-最小値" },
+        { "unknown output format", { "--render", SampleSurvey, "--out", "map.jpg" }, 2, ".png" },
+        { "no output", { "--render", SampleSurvey }, 2, "--out" },
+        { "output folder missing", { "--render", SampleSurvey, "--out", "no/such/map.png" }, 1,
+            "出力先のフォルダ" },
+        { "level not a number", { "--render", SampleSurvey, "--levels", "1e3,abc", "--out", "map.png" }, 2,
+            "abc" },
+    };
+    for (const auto &c : cases) {
+        // An earlier map under the output name survives a failed run untouched.
+        QFile earlier(path("map.png"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier map");
+        earlier.close();
+
+        const KelvoRun run = kelvo(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        EXPECT_TRUE(run.errors.startsWith(QStringLiteral("kelvo: "))) << c.name;
+        EXPECT_EQ(run.errors.count(QLatin1Char('\n')), 1) << c.name << ": " << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.errorPart)))
+            << c.name << ": " << run.errors.toStdString();
+        EXPECT_EQ(bytes(path("map.png")), QByteArray("earlier map")) << c.name;
+        EXPECT_EQ(entries(), (QStringList { "broken.kvd", "map.png" })) << c.name;
+    }
+}
+
+TEST(BatchOptionsTest, ReadsTheCommandLine)
+{
+    QString error;
+    const auto options = BatchOptions::parse(
+        { "--render", "a.kvd", "--levels", " 500, ,20.5", "--fill", "--repair", "--out=b.SVG" }, error);
+    ASSERT_TRUE(options) << error.toStdString();
+    EXPECT_EQ(options->surveyPath, QStringLiteral("a.kvd"));
+    EXPECT_EQ(options->levels, (QStringList { "500", "", "20.5" }));
+    EXPECT_TRUE(options->fill);
+    EXPECT_TRUE(options->repair);
+    EXPECT_EQ(options->format, PageFileFormat::Svg);
+
+    const auto defaults = BatchOptions::parse({ "--out", "m.pdf", "--render", "a.bnp" }, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->levels);
+    EXPECT_FALSE(defaults->fill);
+    EXPECT_EQ(defaults->format, PageFileFormat::Pdf);
+
+    const QStringList mistakes[] = {
+        { "--render", "a.kvd", "--out" },
+        { "--render", "a.kvd", "--out", "m.png", "--levels", "1,2,3,4,5,6,7,8,9,10,11,12" },
+        { "--render", "a.kvd", "--out", "m.png", "--levels", "-5" },
+        { "--render", "a.kvd", "--out", "m.png", "--levels", "," },
+        { "--render", "a.kvd", "--out", "m.png", "--fill=yes" },
+        { "--render", "a.kvd", "--out", "m.png", "extra" },
+    };
+    for (const QStringList &arguments : mistakes) {
+        error.clear();
+        EXPECT_FALSE(BatchOptions::parse(arguments, error)) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(BatchOptionsTest, OnlyItsOwnOptionsSwitchToTheBatchMode)
+{
+    EXPECT_FALSE(BatchOptions::requested({}));
+    EXPECT_FALSE(BatchOptions::requested({ "-platform", "offscreen" }));
+    EXPECT_TRUE(BatchOptions::requested({ "--out", "m.png" }));
+    EXPECT_TRUE(BatchOptions::requested({ "--render=a.kvd" }));
+}

@@ -1,0 +1,204 @@
+#include "FileTestSupport.h"
+
+#include "model/BnpFile.h"
+#include "model/EngineInputFile.h"
+#include "model/ProvisionalFile.h"
+#include "model/SurveyDataFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+using namespace filetest;
+
+enum class Reader { SurveyData, Provisional, Bnp, EngineInput };
+
+FileResult readAs(Reader reader, SurveyRecord &record, const QByteArray &content)
+{
+    switch (reader) {
+    case Reader::SurveyData:
+        return SurveyDataFile::parse(record, content);
+    case Reader::Provisional:
+        return ProvisionalFile::parse(record, content);
+    case Reader::Bnp:
+        return BnpFile::parse(record, content);
+    case Reader::EngineInput: {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("B2F.dat"));
+        writeBytes(path, content);
+        MeasuredGrid grid;
+        return EngineInputFile::read(path, grid);
+    }
+    }
+    return FileResult::failure(QStringLiteral("unknown reader"));
+}
+
+QList<QByteArray> linesOf(const QByteArray &content)
+{
+    QList<QByteArray> lines = content.split('\n');
+    lines.removeLast();
+    for (QByteArray &line : lines)
+        line.chop(1); // CR
+    return lines;
+}
+
+QByteArray joined(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// Valid files of each kind, small enough to read the mutations below at a glance.
+QList<QByteArray> validSurveyData()
+{
+    QTemporaryDir dir;
+    auto record = freshRecord();
+    record->DataComment = QStringLiteral("コメント");
+    record->PointCountX = 2.0;
+    record->PointCountY = 2.0;
+    record->MeshSpacingCm = 50;
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j)
+            record->MeasuredDose[i][j] = 10.0 * i + j;
+    record->RoomName = QStringLiteral("検査室");
+    for (int k = 1; k <= 11; ++k)
+        record->LevelValues[k] = 0;
+    const QString path = dir.filePath(QStringLiteral("v.kvd"));
+    EXPECT_TRUE(SurveyDataFile::write(*record, path, DoseRowSource::MeasuredDose).ok());
+    return linesOf(fileBytes(path));
+}
+
+QList<QByteArray> validProvisional()
+{
+    QTemporaryDir dir;
+    auto record = freshRecord();
+    record->PointCountX = 1.0;
+    record->PointCountY = 1.0;
+    const QString path = dir.filePath(QStringLiteral("v.temp"));
+    EXPECT_TRUE(ProvisionalFile::write(*record, QStringLiteral("途中"), path).ok());
+    return linesOf(fileBytes(path));
+}
+
+QList<QByteArray> validBnp()
+{
+    return {"old", "1", "1", "1 2 3 4", "2", "1.5 0 0", "2.5 0 0", "uSv/h", "1 2 3 4 5 6 7 8 9",
+            "10 11 12 13 14 15 16 17 18", "1 2", "a", "3 4", "b", "5 6", "c"};
+}
+
+using Mutation = std::function<void(QList<QByteArray> &)>;
+
+Mutation replaceLine(int index, const QByteArray &text)
+{
+    return [=](QList<QByteArray> &lines) { lines[index] = text; };
+}
+
+Mutation keepLines(int count)
+{
+    return [=](QList<QByteArray> &lines) { lines = lines.mid(0, count); };
+}
+
+Mutation dropLastLine()
+{
+    return [](QList<QByteArray> &lines) { lines.removeLast(); };
+}
+
+struct MalformedCase
+{
+    const char *name;
+    Reader reader;
+    Mutation mutate;
+};
+
+TEST(MalformedFileTest, EveryReaderFailsCleanly)
+{
+    const auto surveyData = validSurveyData();
+    const auto provisional = validProvisional();
+    const auto bnp = validBnp();
+    const MalformedCase cases[] = {
+        {"data: empty file", Reader::SurveyData, keepLines(0)},
+        {"data: only the comment", Reader::SurveyData, keepLines(1)},
+        {"data: 26 points", Reader::SurveyData, replaceLine(1, "026")},
+        {"data: 1 point", Reader::SurveyData, replaceLine(2, "001")},
+        {"data: fractional count", Reader::SurveyData, replaceLine(1, "2.5")},
+        {"data: count is text", Reader::SurveyData, replaceLine(1, "abc")},
+        {"data: ends in the dose rows", Reader::SurveyData, keepLines(4)},
+        {"data: text in a dose row", Reader::SurveyData, replaceLine(4, " 1.000E+00 x")},
+        {"data: number out of range", Reader::SurveyData, replaceLine(4, " 1.000E+999 2.000E+00")},
+        {"data: nan", Reader::SurveyData, replaceLine(4, " nan inf")},
+        {"data: half a number", Reader::SurveyData, replaceLine(4, " 1.0E+ 2")},
+        {"data: not code page 932", Reader::SurveyData, replaceLine(6, "\xff\xfe")},
+        {"data: lead byte at line end", Reader::SurveyData, replaceLine(0, "\x82")},
+        {"data: text where a layout number stands", Reader::SurveyData, replaceLine(19, "left")},
+        {"data: ends before the last level", Reader::SurveyData, dropLastLine()},
+        {"provisional: largest index 0", Reader::Provisional, replaceLine(1, "000")},
+        {"provisional: largest index 25", Reader::Provisional, replaceLine(2, "025")},
+        {"provisional: ends in the values", Reader::Provisional, keepLines(6)},
+        {"provisional: ends before the second ratio", Reader::Provisional, dropLastLine()},
+        {"bnp: 25 intervals", Reader::Bnp, replaceLine(1, "25")},
+        {"bnp: 0 intervals", Reader::Bnp, replaceLine(2, "0")},
+        {"bnp: 12 levels", Reader::Bnp, replaceLine(4, "12")},
+        {"bnp: negative level count", Reader::Bnp, replaceLine(4, "-1")},
+        {"bnp: ends in the level triples", Reader::Bnp, keepLines(6)},
+        {"bnp: ends before the last note text", Reader::Bnp, dropLastLine()},
+        {"engine input: 26 points", Reader::EngineInput, [](QList<QByteArray> &l) { l = {"026", "002"}; }},
+        {"engine input: short", Reader::EngineInput, [](QList<QByteArray> &l) { l = {"002", "002", "1", "2"}; }},
+    };
+    for (const MalformedCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = c.reader == Reader::SurveyData    ? surveyData
+                                  : c.reader == Reader::Provisional ? provisional
+                                                                    : bnp;
+        c.mutate(lines);
+        auto record = freshRecord();
+        const FileResult result = readAs(c.reader, *record, joined(lines));
+        EXPECT_FALSE(result.ok());
+        EXPECT_FALSE(result.error.isEmpty());
+    }
+}
+
+TEST(MalformedFileTest, ValidBaseFilesRead)
+{
+    auto record = freshRecord();
+    EXPECT_TRUE(readAs(Reader::SurveyData, *record, joined(validSurveyData())).ok());
+    EXPECT_TRUE(readAs(Reader::Provisional, *record, joined(validProvisional())).ok());
+    EXPECT_TRUE(readAs(Reader::Bnp, *record, joined(validBnp())).ok());
+}
+
+TEST(MalformedFileTest, ItemsBeforeTheFailureStayAndBadCountsAreNeverStored)
+{
+    auto record = freshRecord();
+    record->DoseMax = 99.0;
+    QList<QByteArray> lines = validSurveyData();
+    lines = lines.mid(0, 5); // ends after the first dose row
+    EXPECT_FALSE(SurveyDataFile::parse(*record, joined(lines)).ok());
+    EXPECT_EQ(record->DataComment, QStringLiteral("コメント"));
+    EXPECT_EQ(record->PointCountX.toDouble(), 2);
+    EXPECT_EQ(record->MeasuredDose[2][1].toDouble(), 21);
+    EXPECT_EQ(record->DoseMax.toDouble(), 99); // the grid was not complete
+
+    auto other = freshRecord();
+    lines = validSurveyData();
+    lines[1] = "030";
+    EXPECT_FALSE(SurveyDataFile::parse(*other, joined(lines)).ok());
+    EXPECT_EQ(other->DataComment, QStringLiteral("コメント"));
+    EXPECT_TRUE(other->PointCountX.isEmpty());
+}
+
+TEST(MalformedFileTest, EmptyLinesWhereNumbersStandReadAsEmptyValues)
+{
+    QList<QByteArray> lines = validSurveyData();
+    lines[3] = "";       // mesh spacing
+    lines[19] = "   ";   // SourceX
+    auto record = freshRecord();
+    ASSERT_TRUE(SurveyDataFile::parse(*record, joined(lines)).ok());
+    EXPECT_TRUE(record->MeshSpacingCm.isEmpty());
+    EXPECT_TRUE(record->SourceX.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// The data file window: comment preview and opening a saved survey in the map window.
+#include "ReopenFixture.h"
+
+#include "windows/files/Form3.h"
+#include "model/ShiftJis.h"
+#include "model/SurveyDataFile.h"
+#include "windows/start/Form7.h"
+#include "ui/DirListBox.h"
+#include "ui/DriveListBox.h"
+#include "ui/FileListBox.h"
+
+#include <QLabel>
+
+namespace {
+
+class DataFileWindowTest : public ReopenTest
+{
+protected:
+    void SetUp() override
+    {
+        ReopenTest::SetUp();
+        window = &Form3::instance();
+        window->show();
+    }
+
+    void TearDown() override
+    {
+        window->hide();
+        ReopenTest::TearDown();
+    }
+
+    // Lists the current directory and selects `name` as a click does.
+    void clickFile(const QString &name)
+    {
+        window->Dir1->setPath(folder.path());
+        window->File1->setPath(folder.path());
+        const auto items = window->File1->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        window->File1->setCurrentItem(items.front());
+        window->File1_Click();
+    }
+
+    // A map-phase survey of 5 × 4 points with a layout, conditions and two levels.
+    static void fillSavedSurvey()
+    {
+        SurveyRecord &s = Survey();
+        s.DataComment = QStringLiteral("第2検査室 透視 3月");
+        s.PointCountX = 5;
+        s.PointCountY = 4;
+        s.MeshCountX = 4;
+        s.MeshCountY = 3;
+        s.MeshSpacingCm = 50;
+        for (int i = 1; i <= 5; ++i)
+            for (int j = 1; j <= 4; ++j)
+                s.MeasuredDose[i][j] = 10.0 * i + 0.5 * j;
+        s.DoseMax = 52.0;
+        s.DoseMin = 10.5;
+        s.RoomName = QStringLiteral("X線室, 第2");
+        s.ExposureMode = QStringLiteral("透視モード");
+        s.DoseUnit = QStringLiteral("μSv/h");
+        s.SourceX = 250.0;
+        s.SourceY = 150.0;
+        s.RoomTop = -20.0;
+        s.RoomLeft = -20.0;
+        s.RoomWidth = 440.0;
+        s.RoomHeight = 340.0;
+        s.Note1X = 120.0;
+        s.Note1Y = 40.0;
+        s.Note1Text = QStringLiteral("操作室");
+        s.CanvasScaleHeight = 565.714f;
+        s.CanvasScaleWidth = 600.0f;
+        s.CanvasScaleTop = -132.857f;
+        s.CanvasScaleLeft = -100.0f;
+        s.CanvasFontSize = 14;
+        s.CanvasRatioA = 3.4286;
+        s.CanvasRatioB = 2.5338;
+        s.LevelValues[1] = 20.0;
+        s.LevelValues[2] = 40.0;
+    }
+
+    Form3 *window = nullptr;
+};
+
+TEST_F(DataFileWindowTest, SavedSurveyReopensIntoTheSameRecordWhateverTheCaseOfItsKind)
+{
+    fillSavedSurvey();
+    for (const QString &name : {QStringLiteral("room.kvd"), QStringLiteral("ROOM2.KVD")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(SurveyDataFile::write(Survey(), name, DoseRowSource::MeasuredDose));
+    }
+
+    for (const QString &name : {QStringLiteral("room.kvd"), QStringLiteral("ROOM2.KVD")}) {
+        SCOPED_TRACE(name.toStdString());
+        InitSurvey();
+        window->show();
+        clickFile(name);
+        EXPECT_EQ(window->Text1->text(), QStringLiteral("第2検査室 透視 3月"));
+        window->Command1_Click();
+
+        const SurveyRecord &s = Survey();
+        EXPECT_TRUE(dialogs->messages.empty());
+        EXPECT_EQ(s.PointCountX.toDouble(), 5);
+        EXPECT_EQ(s.PointCountY.toDouble(), 4);
+        EXPECT_EQ(s.MeshCountX.toDouble(), 4);
+        EXPECT_EQ(s.MeshCountY.toDouble(), 3);
+        for (int i = 1; i <= 5; ++i)
+            for (int j = 1; j <= 4; ++j)
+                EXPECT_DOUBLE_EQ(s.MeasuredDose[i][j].toDouble(), 10.0 * i + 0.5 * j) << i << "," << j;
+        EXPECT_EQ(s.DoseMax.toDouble(), 52);
+        EXPECT_EQ(s.DoseMin.toDouble(), 10.5);
+        EXPECT_EQ(s.RoomName, QStringLiteral("X線室, 第2"));
+        EXPECT_EQ(s.Note1Text, QStringLiteral("操作室"));
+        EXPECT_EQ(s.RoomTop.toDouble(), -20);
+        EXPECT_EQ(s.LevelValues[2].toDouble(), 40);
+        EXPECT_EQ(s.SelectedFileStem, name.left(name.size() - 4));
+        EXPECT_EQ(s.MapSaved.toInt(), 1);
+        EXPECT_EQ(s.EditTool.toInt(), -1);
+
+        EXPECT_TRUE(readFile(QStringLiteral("B2F.dat")).startsWith("005\r\n004\r\n"));
+        EXPECT_TRUE(map->isVisible());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(map->Text3->text(), QStringLiteral("X線室, 第2"));
+        EXPECT_EQ(map->levelBox(1)->text(), QStringLiteral("20"));
+        EXPECT_EQ(map->levelBox(3)->text(), QString());
+        EXPECT_TRUE(map->Command13->isEnabled());
+        EXPECT_FALSE(map->Command14->isEnabled());
+        EXPECT_FALSE(map->Command21->isEnabled());
+        EXPECT_FALSE(map->levelButton(1)->isEnabled());
+        EXPECT_EQ(map->Picture1->scaleWidth(), double(600.0f));
+        EXPECT_TRUE(map->Picture1->shape(QStringLiteral("Shape2")).isVisible());
+        map->hide();
+    }
+}
+
+TEST_F(DataFileWindowTest, OlderFileSetsUpTheCanvasesFromItsMeshCounts)
+{
+    QByteArray doses;
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = 1; j <= 4; ++j)
+            doses += QByteArray::number(i * 10 + j) + (j < 4 ? "," : "\r\n");
+    }
+    const QByteArray content = *ShiftJis::encode(QStringLiteral("旧形式の測定\r\n4\r\n3\r\n"))
+        + doses + "3\r\n100, 1, 2\r\n50, 1, 2\r\n10, 1, 2\r\n" + *ShiftJis::encode(QStringLiteral("μGy\r\n"))
+        + "250,150, -10,-10,420,320, 20,30,200,80, 20,10,10,10, 10,10,10,10\r\n"
+        + "120,40\r\n" + *ShiftJis::encode(QStringLiteral("操作室\r\n")) + "10,10\r\n\r\n10,10\r\n\r\n";
+    writeFile(QStringLiteral("old.bnp"), content);
+
+    clickFile(QStringLiteral("old.bnp"));
+    EXPECT_EQ(window->Text1->text(), QStringLiteral("旧形式の測定"));
+    window->Command1_Click();
+    ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().text.toStdString();
+
+    const SurveyRecord &s = Survey();
+    Canvas &canvas = *input->Picture1;
+    EXPECT_DOUBLE_EQ(canvas.scaleWidth(), 600);
+    EXPECT_NEAR(canvas.scaleHeight(), 565.714, 1e-3);
+    EXPECT_DOUBLE_EQ(canvas.scaleLeft(), -100);
+    EXPECT_NEAR(canvas.scaleTop(), -132.857, 1e-3);
+    EXPECT_EQ(canvas.fontSize(), 14);
+    EXPECT_EQ(canvas.label(QStringLiteral("Label8")).fontSize(), 14);
+    EXPECT_NEAR(s.CanvasRatioA.toDouble(), 3.4286, 1e-4);
+    EXPECT_NEAR(s.CanvasRatioB.toDouble(), 2.5338, 1e-4);
+    EXPECT_NEAR(s.CanvasScaleTop.toDouble(), -132.857, 1e-3);
+    EXPECT_EQ(s.CanvasFontSize.toDouble(), 14); // none before: the input canvas's size
+    EXPECT_EQ(s.PointCountX.toDouble(), 5);
+    EXPECT_EQ(s.PointCountY.toDouble(), 4);
+    EXPECT_EQ(s.MeasuredDose[2][3].toDouble(), 23);
+    EXPECT_EQ(s.DoseUnit, QStringLiteral("μGy"));
+    for (int level = 1; level <= 11; ++level) {
+        const double expected = level == 1 ? 100 : level == 2 ? 50 : level == 3 ? 10 : 0;
+        EXPECT_EQ(s.LevelValues[level].toDouble(), expected) << level;
+        EXPECT_EQ(map->levelBox(level)->text().isEmpty(), level > 3) << level;
+    }
+    EXPECT_EQ(map->Picture1->scaleLeft(), -100);
+    EXPECT_EQ(Form10::instance().Picture1->fontSize(), 14);
+    EXPECT_TRUE(readFile(QStringLiteral("B2F.dat")).startsWith("005\r\n004\r\n000011.000\r\n000012.000\r\n"));
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_EQ(s.MapSaved.toInt(), 1);
+}
+
+TEST_F(DataFileWindowTest, FileThatDoesNotReadLeavesTheWindowOpenWithTheLevelsReset)
+{
+    Survey().LevelValues[1] = 5.0;
+    window->Dir1->setPath(folder.path());
+    window->File1->setPath(folder.path());
+    window->Command1_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("ファイルを選択して下さい"));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    EXPECT_EQ(Survey().LevelValues[1].toDouble(), 5);
+
+    writeFile(QStringLiteral("cut.kvd"), "comment\r\n5\r\n4\r\n50\r\n 1.000E+00 2.000E+00\r\n");
+    writeFile(QStringLiteral("cut.bnp"), "comment\r\n4\r\n3\r\n1,2,3\r\n");
+    writeFile(QStringLiteral("big.bnp"), "comment\r\n25\r\n3\r\n");
+    for (const QString &name : {QStringLiteral("cut.kvd"), QStringLiteral("cut.bnp"), QStringLiteral("big.bnp")}) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs->messages.clear();
+        clickFile(name);
+        window->Command1_Click();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("ファイルが正しく読めません。"));
+        EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(map->isVisible());
+        EXPECT_EQ(Survey().LevelValues[1].toDouble(), 0);
+    }
+}
+
+TEST_F(DataFileWindowTest, PreviewOfAFileThatCannotBeReadIsEmptyAndKeepsTheComment)
+{
+    writeFile(QStringLiteral("gone.kvd"), "will be deleted\r\n");
+    Survey().DataComment = QStringLiteral("前のコメント");
+    window->Text1->setText(QStringLiteral("前のコメント"));
+    window->Dir1->setPath(folder.path());
+    window->File1->setPath(folder.path());
+    window->File1->setCurrentRow(0);
+    QFile::remove(QStringLiteral("gone.kvd"));
+
+    window->File1_Click();
+    EXPECT_EQ(window->Text1->text(), QString());
+    EXPECT_EQ(Survey().DataComment, QStringLiteral("前のコメント"));
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(DataFileWindowTest, CloseBoxGoesBackToTheStartWindowLikeCancel)
+{
+    Form7 &start = Form7::instance();
+    start.hide();
+    Survey().DataComment = QStringLiteral("残るコメント");
+
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(start.isVisible());
+    EXPECT_EQ(&Form3::instance(), window); // hidden, not destroyed: its lists persist
+    EXPECT_EQ(Survey().DataComment, QStringLiteral("残るコメント"));
+    start.hide();
+}
+
+TEST_F(DataFileWindowTest, DriveListOffersTheRootAndTheHomeAndMovesBothLists)
+{
+    EXPECT_EQ(window->Drive1->itemText(0), QDir::rootPath());
+    const int home = window->Drive1->findText(QDir::homePath());
+    ASSERT_GE(home, 0);
+
+    window->Dir1->setPath(folder.path());
+    window->Drive1->setCurrentIndex(home);
+    emit window->Drive1->textActivated(QDir::homePath());
+    EXPECT_EQ(window->Dir1->path(), QFileInfo(QDir::homePath()).canonicalFilePath());
+    EXPECT_EQ(window->File1->path(), window->Dir1->path());
+
+    // A drive that cannot be read leaves both lists where they were, without a message.
+    window->Dir1->setPath(folder.path());
+    const QString noMedium = QDir(folder.path()).filePath(QStringLiteral("no-medium"));
+    window->Drive1->addItem(noMedium);
+    window->Drive1->setCurrentText(noMedium);
+    emit window->Drive1->textActivated(noMedium);
+    EXPECT_EQ(window->Dir1->path(), QFileInfo(folder.path()).canonicalFilePath());
+    EXPECT_TRUE(dialogs->messages.empty());
+    window->Drive1->removeItem(window->Drive1->count() - 1);
+}
+
+} // namespace

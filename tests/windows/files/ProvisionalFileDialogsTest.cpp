@@ -1,0 +1,238 @@
+// Provisional save (Form8) and load (Form9) of unfinished input.
+#include "ReopenFixture.h"
+
+#include "windows/files/Form8.h"
+#include "windows/files/Form9.h"
+#include "ui/FileListBox.h"
+
+namespace {
+
+class ProvisionalFileDialogsTest : public ReopenTest
+{
+protected:
+    void TearDown() override
+    {
+        Form8::instance().hide();
+        Form9::instance().hide();
+        ReopenTest::TearDown();
+    }
+
+    // A 5 × 4 grid with every point entered but the last, a room starting left of point
+    // (0, 0), a table at the unplaced top 10 and conditions with a comma.
+    void enterUnfinishedSurvey()
+    {
+        setUpGrid(5, 4);
+        std::vector<QString> doses;
+        for (int k = 0; k < 19; ++k)
+            doses.push_back(QString::number(k + 1) + QStringLiteral(".5"));
+        enterDoses(doses);
+        input->Text3->setText(QStringLiteral("X線室, 第2"));
+        input->Option13->setChecked(true);
+        SurveyRecord &s = Survey();
+        input->Text15->setText(QStringLiteral("30"));
+        s.MeshSpacingCm = 30;
+        s.SourceX = 250.0;
+        s.SourceY = 150.0;
+        s.RoomTop = -20.0;
+        s.RoomLeft = 0.0;
+        s.RoomWidth = 440.0;
+        s.RoomHeight = 340.0;
+        s.TableTop = 10.0;
+        s.TableLeft = 60.0;
+        s.Note2X = 200.0;
+        s.Note2Y = 30.0;
+        s.Note2Text = QStringLiteral("扉");
+    }
+
+    void save(const QString &comment, const QString &name)
+    {
+        input->Command6_Click();
+        Form8 &dialog = Form8::instance();
+        dialog.Text2->setText(comment);
+        dialog.Text1->setText(name);
+        dialog.Command1_Click();
+    }
+
+    // Opens Form9 and clicks `name` in its list.
+    Form9 &chooseInLoadDialog(const QString &name)
+    {
+        input->Command7_Click();
+        Form9 &dialog = Form9::instance();
+        const auto items = dialog.File1->findItems(name, Qt::MatchExactly);
+        EXPECT_EQ(items.size(), 1) << name.toStdString();
+        if (!items.isEmpty())
+            dialog.File1->setCurrentItem(items.front());
+        dialog.File1_Click();
+        return dialog;
+    }
+};
+
+TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
+{
+    enterUnfinishedSurvey();
+    save(QStringLiteral("途中まで"), QStringLiteral("abc"));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" 暫定データは abc.temp に保存しました "));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
+    EXPECT_FALSE(Form8::instance().isVisible());
+
+    const QList<QByteArray> lines = readFile(QStringLiteral("abc.temp")).split('\n');
+    ASSERT_EQ(lines.size(), 59 + 20 + 1); // the last CR LF leaves an empty tail
+    EXPECT_EQ(lines[1], "004\r");
+    EXPECT_EQ(lines[2], "003\r");
+    EXPECT_EQ(lines[3], "030\r");
+    EXPECT_EQ(lines[4], "000001.500\r");  // point (0, 0)
+    EXPECT_EQ(lines[5], "000006.500\r");  // point (0, 1): X outer, Y inner
+    EXPECT_EQ(lines[23], "-000001.000\r"); // point (4, 3), never entered
+
+    // A new survey, then the load.
+    InitSurvey();
+    dialogs->messages.clear();
+    Form9 &dialog = chooseInLoadDialog(QStringLiteral("abc.temp"));
+    EXPECT_EQ(dialog.Text2->text(), QStringLiteral("途中まで"));
+    dialog.Command1_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" 暫定データを読み込みました "));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
+    EXPECT_FALSE(dialog.isVisible());
+
+    const SurveyRecord &s = Survey();
+    EXPECT_EQ(input->Text1->text(), QStringLiteral("5"));
+    EXPECT_EQ(input->Text2->text(), QStringLiteral("4"));
+    EXPECT_EQ(input->Text15->text(), QStringLiteral("30"));
+    EXPECT_EQ(input->Text3->text(), QStringLiteral("X線室, 第2"));
+    EXPECT_TRUE(input->Option13->isChecked());
+    EXPECT_EQ(s.PointCountX.toDouble(), 4);
+    EXPECT_EQ(s.PointCountY.toDouble(), 3);
+    EXPECT_EQ(s.DoseGrid(1, 40, 30), -1);
+    EXPECT_EQ(s.DoseGrid(0, 10, 0), 2.5);
+    EXPECT_EQ(pointLabelCount(), 19);
+    EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
+    EXPECT_EQ(s.EditTool.toInt(), 0);
+    EXPECT_EQ(input->Picture1->fontSize(), 14);
+    EXPECT_EQ(Form10::instance().Picture1->label(QStringLiteral("Label16")).fontSize(), 14);
+
+    // Every step open, the grid set-up included.
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             input->Command1, input->Text1, input->Combo1, input->Command3, input->Command9, input->Text11,
+             input->Command14, input->Command20, input->Text3, input->Frame3, input->Command23})
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(input->Command14->isVisible());
+    EXPECT_FALSE(input->Label5->isVisible());
+
+    // Placed elements shown on all three canvases, the unplaced table hidden.
+    for (Canvas *canvas : threeCanvases()) {
+        EXPECT_TRUE(canvas->shape(QStringLiteral("Shape2")).isVisible());
+        EXPECT_EQ(canvas->shape(QStringLiteral("Shape2")).top(), -20);
+        EXPECT_FALSE(canvas->shape(QStringLiteral("Shape3")).isVisible());
+        EXPECT_TRUE(canvas->line(QStringLiteral("Line5")).isVisible());
+        EXPECT_EQ(canvas->label(QStringLiteral("Label16")).text(), QStringLiteral("扉"));
+        EXPECT_TRUE(canvas->label(QStringLiteral("Label16")).isVisible());
+    }
+    EXPECT_EQ(buttonColor(input->Command14), buttonFaceColor());
+    EXPECT_NE(buttonColor(input->Command15), buttonFaceColor());
+}
+
+TEST_F(ProvisionalFileDialogsTest, NamesThatAreNotPlainFileNamesWriteNothing)
+{
+    enterUnfinishedSurvey();
+    const QString names[] = {QStringLiteral("../up"), QStringLiteral("sub/abc"), QStringLiteral("a\\b"),
+                             QStringLiteral(".."), QStringLiteral("tab\tname"), QStringLiteral("雪☃"),
+                             QStringLiteral("   ")};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs->messages.clear();
+        save(QStringLiteral("c"), name);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+        EXPECT_TRUE(Form8::instance().isVisible());
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("../up.temp"))));
+
+    const std::pair<QString, QString> emptyFields[] = {
+        {QString(), QStringLiteral(" コメントを入力して下さい ")},
+        {QStringLiteral("c"), QStringLiteral(" ファイル名を入力して下さい ")},
+    };
+    for (const auto &[comment, message] : emptyFields) {
+        dialogs->messages.clear();
+        save(comment, comment.isEmpty() ? QStringLiteral("abc") : QString());
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, message);
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ProvisionalFileDialogsTest, ReplacingAnExistingFileAsksFirst)
+{
+    enterUnfinishedSurvey();
+    writeFile(QStringLiteral("abc.temp"), "older\r\n");
+    dialogs->messageAnswers = {DialogAnswer::No};
+    save(QStringLiteral("newer"), QStringLiteral("abc"));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
+    EXPECT_EQ(readFile(QStringLiteral("abc.temp")), "older\r\n");
+
+    dialogs->messageAnswers = {DialogAnswer::Yes};
+    save(QStringLiteral("newer"), QStringLiteral("abc"));
+    EXPECT_TRUE(readFile(QStringLiteral("abc.temp")).startsWith("newer\r\n004\r\n"));
+}
+
+TEST_F(ProvisionalFileDialogsTest, SaveBeforeAnyGridSizeIsRefused)
+{
+    input->Command6_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" データがまったく入力されていません！ "));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    EXPECT_FALSE(Form8::instance().isVisible());
+}
+
+TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWas)
+{
+    enterUnfinishedSurvey();
+    save(QStringLiteral("途中まで"), QStringLiteral("whole"));
+    const QByteArray whole = readFile(QStringLiteral("whole.temp"));
+    // A smaller grid that ends in the middle of the conditions.
+    QList<QByteArray> lines = whole.split('\n').mid(0, 20);
+    lines[1] = "002\r";
+    lines[2] = "002\r";
+    lines[3] = "045\r";
+    writeFile(QStringLiteral("cut.temp"), lines.join('\n'));
+    writeFile(QStringLiteral("other.temp"), "not a provisional file\r\nabc\r\n");
+    const double entered = Survey().DoseGrid(1, 10, 0);
+
+    for (const QString &name : {QStringLiteral("cut.temp"), QStringLiteral("other.temp")}) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs->messages.clear();
+        Form9 &dialog = chooseInLoadDialog(name);
+        dialog.Command1_Click();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Survey().PointCountX.toDouble(), 4);
+        EXPECT_EQ(Survey().MeshSpacingCm.toDouble(), 30);
+        EXPECT_EQ(Survey().DoseGrid(1, 10, 0), entered);
+        EXPECT_EQ(input->Text1->text(), QStringLiteral("5"));
+    }
+
+    dialogs->messages.clear();
+    Form9::instance().File1->setCurrentRow(-1);
+    Form9::instance().Command1_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" ファイルを選択して下さい "));
+}
+
+TEST_F(ProvisionalFileDialogsTest, DeleteAsksAndRemovesOnlyOnYes)
+{
+    writeFile(QStringLiteral("old.temp"), "old\r\n");
+    for (const DialogAnswer answer : {DialogAnswer::No, DialogAnswer::Yes}) {
+        dialogs->messageAnswers = {answer};
+        chooseInLoadDialog(QStringLiteral("old.temp")).Command3_Click();
+        EXPECT_EQ(dialogs->messages.back().text, QStringLiteral(" この暫定ファイルを消去していいですか？ "));
+        EXPECT_EQ(QFile::exists(QStringLiteral("old.temp")), answer == DialogAnswer::No);
+    }
+    EXPECT_EQ(Form9::instance().File1->count(), 0);
+    Form9::instance().Command3_Click(); // nothing selected: nothing to delete, no failure
+}
+
+} // namespace

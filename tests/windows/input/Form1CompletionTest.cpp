@@ -1,0 +1,214 @@
+// Step ③ and the end of the input window: conditions, work files, hand-off; reset and cancel.
+#include "InputWindowFixture.h"
+
+#include "windows/map/Form5.h"
+#include "windows/start/Form7.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+namespace {
+
+// Runs a test in an empty working directory, since the hand-off writes its files there.
+class CompletionTest : public InputWindowTest {
+protected:
+    void SetUp() override
+    {
+        InputWindowTest::SetUp();
+        ASSERT_TRUE(workDir.isValid());
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(workDir.path());
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previousDir);
+        Form5::instance().hide();
+        InputWindowTest::TearDown();
+    }
+
+    // Grid set-up, the doses in walking order, the default room, then step ③.
+    void enterConditionStep(int pointsX, int pointsY, const std::vector<QString> &doses)
+    {
+        setUpGrid(pointsX, pointsY);
+        enterAll(doses);
+        dialogs->messageAnswers = { DialogAnswer::Yes };
+        QTest::mouseClick(form->Command3, Qt::LeftButton);
+        QTest::mouseClick(form->Command14, Qt::LeftButton);
+        dialogs->messageAnswers = { DialogAnswer::Yes };
+        QTest::mouseClick(form->Command20, Qt::LeftButton);
+        dialogs->messages.clear();
+    }
+
+    static QByteArray fileBytes(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir workDir;
+    QString previousDir;
+};
+
+using ResetTest = InputWindowTest;
+
+} // namespace
+
+TEST_F(CompletionTest, EnterWalksTheConditionBoxesInOrder)
+{
+    enterConditionStep(2, 2, { "1", "2", "3", "4" });
+    const std::vector<QWidget *> chain = { form->Text4, form->Text5, form->Text6, form->Text7, form->Text16,
+        form->Text14, form->Text13, form->Text8, form->Command23 };
+    QWidget *current = form->Text3;
+    ASSERT_TRUE(current->hasFocus());
+    for (QWidget *next : chain) {
+        QTest::keyClick(current, Qt::Key_Return);
+        EXPECT_TRUE(next->hasFocus()) << next->objectName().toStdString();
+        current = next;
+    }
+}
+
+TEST_F(CompletionTest, HandOffWritesBothFilesAndOpensTheMapWindow)
+{
+    Survey().DataComment = QStringLiteral("コメント");
+    enterConditionStep(3, 2, { "1.5", "2", "0.0004", "1234.5678", "10", "3" });
+    form->Text3->setText(QStringLiteral("第1透視室"));
+    form->Text5->setText(QStringLiteral("80"));
+    form->Option13->setChecked(true);
+    form->Combo2->setCurrentText(QStringLiteral("PMMA板"));
+    QTest::mouseClick(form->Command23, Qt::LeftButton);
+    ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
+
+    EXPECT_EQ(fileBytes(QStringLiteral("B2F.dat")),
+        QByteArray(" 03\r\n 02\r\n000001.500\r\n001234.568\r\n000002.000\r\n000010.000\r\n"
+                   "000000.000\r\n000003.000\r\n"));
+
+    const QString date = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    QStringList lines = { QStringLiteral("コメント"), "003", "002", "050", " 1.500E+00 2.000E+00 0.000E+00",
+        " 1.235E+03 1.000E+01 3.000E+00", QStringLiteral("第1透視室"), "", "80", "",
+        QStringLiteral("撮影モード"), QStringLiteral("連続"), QStringLiteral("PMMA板"), "100", "", "", date,
+        QStringLiteral("μSv/h"), QStringLiteral("下向き"), "-1000 ", "-1000 ", " 0 ", " 0 ", " 300 ", " 200 ",
+        " 10 ", " 10 ", " 10 ", " 10 ", " 20 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ",
+        " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", " 10 ", "", " 10 ", " 10 ",
+        "", " 10 ", " 10 ", "", " 377.1429 ", " 400 ", "-138.5714 ", "-100 ", " 14 ", "02.286", "01.689" };
+    for (int level = 1; level <= 11; ++level)
+        lines << " 0 ";
+    QStringEncoder toShiftJis("windows-31j");
+    const QByteArray expectedBytes
+        = toShiftJis.encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    ASSERT_FALSE(toShiftJis.hasError());
+    EXPECT_EQ(fileBytes(QStringLiteral("Temp.dat")), expectedBytes);
+
+    // The record is what "Temp.dat" holds.
+    const SurveyRecord &survey = Survey();
+    EXPECT_EQ(survey.PointCountX.toDouble(), 3);
+    EXPECT_EQ(survey.PointCountY.toDouble(), 2);
+    EXPECT_EQ(survey.MeshCountX.toDouble(), 2);
+    EXPECT_EQ(survey.MeasuredDose[1][1].toDouble(), 1.5);
+    EXPECT_EQ(survey.MeasuredDose[3][1].toDouble(), 0);
+    EXPECT_EQ(survey.MeasuredDose[1][2].toDouble(), 1235);
+    EXPECT_EQ(survey.DoseMax.toDouble(), 1235);
+    EXPECT_EQ(survey.DoseMin.toDouble(), 0);
+    EXPECT_EQ(survey.ExposureMode, QStringLiteral("撮影モード"));
+    EXPECT_EQ(survey.Phantom, QStringLiteral("PMMA板"));
+    EXPECT_EQ(survey.EditTool.toInt(), -1);
+    EXPECT_EQ(survey.MapSaved.toInt(), 0);
+
+    // The map window in its first state, the input window hidden.
+    Form5 &map = Form5::instance();
+    EXPECT_TRUE(map.isVisible());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(map.Label37->text(), QStringLiteral("1235"));
+    EXPECT_EQ(map.Label38->text(), QStringLiteral("0"));
+    EXPECT_EQ(map.Text3->text(), QStringLiteral("第1透視室"));
+    EXPECT_TRUE(map.levelBox(1)->text().isEmpty());
+    EXPECT_TRUE(map.Command13->isEnabled());
+    EXPECT_FALSE(map.Command14->isEnabled());
+    EXPECT_FALSE(map.levelButton(11)->isEnabled());
+    const OverlayShape &room = map.Picture1->shape(QStringLiteral("Shape2"));
+    EXPECT_TRUE(room.isVisible());
+    EXPECT_EQ(QRectF(room.left(), room.top(), room.width(), room.height()), QRectF(0, 0, 300, 200));
+    EXPECT_FALSE(map.Picture1->shape(QStringLiteral("Shape4")).isVisible());
+    EXPECT_EQ(map.Picture1->scaleWidth(), survey.CanvasScaleWidth.toDouble());
+}
+
+TEST_F(CompletionTest, AFileThatCannotBeWrittenKeepsTheInputWindow)
+{
+    enterConditionStep(2, 2, { "1", "2", "3", "4" });
+    QFile::remove(QStringLiteral("F2B_10.dat"));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("B2F.dat"))); // a directory cannot be written as a file
+    QTest::mouseClick(form->Command23, Qt::LeftButton);
+    ASSERT_EQ(dialogs->messageTexts(),
+        std::vector<QString> { QStringLiteral(" データがまったく入力されていません！ ") });
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(Form5::instance().isVisible());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Temp.dat")));
+    EXPECT_EQ(Survey().PointCountX.toDouble(), 1); // still the input phase
+}
+
+TEST_F(ResetTest, ResetAfterTheLayoutStepStartedReturnsToTheGridSetup)
+{
+    enterLayoutStep(3, 3, 5);
+    QTest::mouseClick(form->Command14, Qt::LeftButton);
+    dialogs->messageAnswers = { DialogAnswer::Cancel };
+    QTest::mouseClick(form->Command4, Qt::LeftButton);
+    ASSERT_EQ(dialogs->messageTexts(),
+        std::vector<QString> { QStringLiteral(
+            " リセットすると、これまでの入力データが失われます。 本当にリセットしていいですか？") });
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::OkCancel);
+    EXPECT_TRUE(form->Command14->isVisible());
+    EXPECT_EQ(value(1, 1), 5);
+
+    dialogs->messageAnswers = { DialogAnswer::Ok };
+    QTest::mouseClick(form->Command4, Qt::LeftButton);
+    EXPECT_TRUE(form->Picture1->primitives().empty());
+    EXPECT_FALSE(form->Command14->isVisible());
+    EXPECT_FALSE(form->Text12->isVisible());
+    EXPECT_EQ(value(1, 1), -1);
+    EXPECT_EQ(entered(0, 0), -1);
+    const OverlayShape &room = form->Picture1->shape(QStringLiteral("Shape2"));
+    EXPECT_FALSE(room.isVisible());
+    EXPECT_EQ(QRectF(room.left(), room.top(), room.width(), room.height()), QRectF(0, 0, 0, 0));
+    EXPECT_EQ(Survey().RoomWidth.toDouble(), 0);
+    EXPECT_EQ(Survey().SourceX.toDouble(), -1000);
+    EXPECT_TRUE(form->Text1->isEnabled());
+    EXPECT_TRUE(form->Text1->text().isEmpty());
+    EXPECT_TRUE(form->Text1->hasFocus());
+    EXPECT_TRUE(form->Label5->isVisible());
+    EXPECT_EQ(Survey().EditTool.toInt(), -1);
+    EXPECT_DOUBLE_EQ(Survey().PointCountX.toDouble(), 2); // kept until the next set-up
+
+    // The same window can set up a new grid at once.
+    setUpGrid(2, 2);
+    EXPECT_EQ(Survey().EditTool.toInt(), 0);
+}
+
+TEST_F(ResetTest, CancelAllAndTheCloseBoxReturnToTheStartWindow)
+{
+    setUpGrid(2, 2);
+    enterAll({ "7" });
+    dialogs->messageAnswers = { DialogAnswer::No };
+    QTest::mouseClick(form->Command22, Qt::LeftButton);
+    ASSERT_EQ(dialogs->messageTexts(),
+        std::vector<QString> { QStringLiteral(" 入力したすべてのデータを本当に取り消していいですか？ ") });
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
+    EXPECT_TRUE(form->isVisible());
+
+    Form7::instance().hide();
+    QTest::mouseClick(form->Command22, Qt::LeftButton); // Yes
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Form7::instance().isVisible());
+    EXPECT_EQ(value(0, 0), 7); // kept until a new survey starts
+
+    Form7::instance().hide();
+    form->show();
+    form->close();
+    EXPECT_TRUE(Form7::instance().isVisible());
+    Form7::instance().hide();
+}

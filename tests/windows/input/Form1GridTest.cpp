@@ -1,0 +1,174 @@
+// The grid set-up of the input window, driven through its boxes and "OK".
+#include "GridSetupCases.h"
+#include "InputWindowFixture.h"
+#include "model/CanvasGridScale.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <algorithm>
+
+using GridSetupTest = InputWindowTest;
+
+TEST_F(GridSetupTest, KeyboardPathTakesTheSpacingAsTheFocusLeaves)
+{
+    QTest::keyClicks(form->Text1, QStringLiteral("11"));
+    form->Text1->setFocus();
+    QTest::keyClick(form->Text1, Qt::Key_Return);
+    EXPECT_TRUE(form->Text2->hasFocus());
+    QTest::keyClicks(form->Text2, QStringLiteral("8"));
+    QTest::keyClick(form->Text2, Qt::Key_Return);
+    EXPECT_TRUE(form->Text15->hasFocus());
+    form->Text15->setText(QStringLiteral("40cm"));
+    QTest::keyClick(form->Text15, Qt::Key_Return);
+    EXPECT_TRUE(form->Command1->hasFocus());
+    EXPECT_DOUBLE_EQ(Survey().MeshSpacingCm.toDouble(), 40);
+    QTest::keyClick(form->Command1, Qt::Key_Return); // Enter presses "OK"
+    EXPECT_EQ(Survey().PointCountX.toDouble(), 10);
+    EXPECT_TRUE(form->Text11->hasFocus());
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(GridSetupTest, ScaleRatiosAndFontsFollowThePointCounts)
+{
+    for (const GridSetupCase &c : gridSetupCases) {
+        SCOPED_TRACE(c.name);
+        InitSurvey();
+        form->Combo1->setCurrentText(QStringLiteral("μGy"));
+        setUpGrid(c.pointsX, c.pointsY);
+
+        const SurveyRecord &survey = Survey();
+        EXPECT_TRUE(dialogs->messages.empty());
+        EXPECT_EQ(survey.PointCountX.toDouble(), c.pointsX - 1);
+        EXPECT_EQ(survey.MeshCountY.toDouble(), c.pointsY - 1);
+        for (const Canvas *canvas : form->layoutCanvases()) {
+            EXPECT_NEAR(canvas->scaleHeight(), c.height, 1e-4);
+            EXPECT_NEAR(canvas->scaleWidth(), c.width, 1e-4);
+            EXPECT_NEAR(canvas->scaleTop(), c.top, 1e-4);
+            EXPECT_NEAR(canvas->scaleLeft(), c.left, 1e-4);
+        }
+        EXPECT_EQ(survey.CanvasScaleHeight.kind(), SurveyValue::Kind::Single);
+        EXPECT_NEAR(survey.CanvasScaleWidth.toDouble(), c.width, 1e-3);
+        EXPECT_NEAR(survey.CanvasScaleLeft.toDouble(), c.left, 1e-3);
+        EXPECT_NEAR(survey.CanvasRatioA.toDouble(), c.ratioA, 1e-4);
+        EXPECT_NEAR(survey.CanvasRatioB.toDouble(), c.ratioB, 1e-4);
+        EXPECT_EQ(form->Picture1->fontSize(), c.fontSize);
+        EXPECT_EQ(form->Picture1->label(QStringLiteral("Label8")).fontSize(), 14);
+        EXPECT_EQ(survey.CanvasFontSize.toInt(), 14);
+        EXPECT_EQ(survey.DoseUnit, QStringLiteral("μGy"));
+        EXPECT_EQ(form->Label3->text(), QStringLiteral("μGy"));
+
+        // The dose entry is open at point (0, 0).
+        EXPECT_FALSE(form->Label5->isVisible());
+        EXPECT_FALSE(form->Text1->isEnabled());
+        EXPECT_TRUE(form->Text11->isEnabled());
+        EXPECT_TRUE(form->Text11->hasFocus());
+        EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
+        EXPECT_EQ(survey.EditTool.toInt(), 0);
+        EXPECT_TRUE(marker().isVisible());
+        EXPECT_EQ(QRectF(marker().left(), marker().top(), marker().width(), marker().height()),
+            QRectF(-8, -8, 16, 16));
+        EXPECT_TRUE(form->Picture2->isVisible());
+    }
+}
+
+TEST_F(GridSetupTest, DrawsCrossesAndAxisCaptionsOnTheInputCanvas)
+{
+    setUpGrid(11, 8);
+    int meshLines = 0, whiteBoxes = 0;
+    std::vector<std::pair<QString, QPointF>> texts;
+    for (const CanvasPrimitive &p : form->Picture1->primitives()) {
+        if (p.kind == CanvasPrimitiveKind::Line && p.color == QColor(128, 128, 128))
+            ++meshLines;
+        if (p.kind == CanvasPrimitiveKind::Box && p.color == Qt::white)
+            ++whiteBoxes;
+        if (p.kind == CanvasPrimitiveKind::Text)
+            texts.emplace_back(p.text(), p.from);
+    }
+    EXPECT_EQ(meshLines, 11 + 8);
+    EXPECT_EQ(whiteBoxes, 11 + 8);
+
+    // The map and print page canvases get the mesh alone, in their own font sizes.
+    const std::vector<Canvas *> canvases = form->layoutCanvases();
+    ASSERT_EQ(canvases.size(), 3u);
+    const double canvasFonts[] = { 12, 14, 18 };
+    for (size_t k = 0; k < canvases.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(canvases[k]->fontSize(), canvasFonts[k]);
+        EXPECT_EQ(canvases[k]->label(QStringLiteral("Label17")).fontSize(), k == 2 ? 18 : 14);
+        const OverlayShape &dot = canvases[k]->shape(QStringLiteral("Shape1"));
+        EXPECT_TRUE(dot.isVisible());
+        EXPECT_EQ(QRectF(dot.left(), dot.top(), dot.width(), dot.height()), QRectF(-8, -8, 16, 16));
+        if (k == 0)
+            continue;
+        const auto &drawn = canvases[k]->primitives();
+        EXPECT_EQ(drawn.size(), size_t(11 + 8));
+        EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](const CanvasPrimitive &p) {
+            return p.kind == CanvasPrimitiveKind::Line && p.color == QColor(128, 128, 128);
+        }));
+        EXPECT_EQ(drawn.front().from, QPointF(0, -20));
+        EXPECT_EQ(drawn.front().to, QPointF(0, 750));
+        EXPECT_EQ(drawn.back().from, QPointF(-20, 700));
+        EXPECT_EQ(drawn.back().to, QPointF(1050, 700));
+    }
+    std::vector<std::pair<QString, QPointF>> expected;
+    for (const AxisCaption &caption : axisCaptions(10, 7))
+        expected.emplace_back(caption.text, caption.topLeft);
+    EXPECT_EQ(texts, expected);
+
+    // What is left of the mesh: a grey cross at a grid point, white between the points.
+    const QImage image = form->Picture1->image();
+    const QPoint point = form->Picture1->userToPixel({ 300, 200 }).toPoint();
+    const QPoint between = form->Picture1->userToPixel({ 350, 200 }).toPoint();
+    EXPECT_EQ(image.pixelColor(point), QColor(128, 128, 128));
+    EXPECT_EQ(image.pixelColor(between), QColor(Qt::white));
+}
+
+TEST_F(GridSetupTest, RefusesMissingAndOutOfRangeCounts)
+{
+    const QString rangeMessage = QStringLiteral(" 測定ポイント数が指定範囲を逸脱しています。訂正して下さい ");
+    const struct {
+        const char *x, *y;
+        QString message;
+    } cases[] = {
+        { "", "5", QStringLiteral("測定ポイント数を入力して下さい。") },
+        { "5", "", QStringLiteral("測定ポイント数を入力して下さい。") },
+        { "26", "5", rangeMessage },
+        { "5", "1", rangeMessage },
+        { "abc", "5", rangeMessage },
+        { " ", "5", rangeMessage },
+        { "-3", "5", rangeMessage },
+        { "2.5", "5", rangeMessage },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " x " + c.y);
+        InitSurvey();
+        dialogs->messages.clear();
+        form->Text1->setText(QString::fromUtf8(c.x));
+        form->Text2->setText(QString::fromUtf8(c.y));
+        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, c.message);
+        EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+        EXPECT_TRUE(form->Label5->isVisible());
+        EXPECT_TRUE(form->Text1->isEnabled());
+        EXPECT_FALSE(form->Text11->isEnabled());
+        EXPECT_EQ(Survey().EditTool.toInt(), -1);
+    }
+    // A refused count stays recorded, as typed less one.
+    EXPECT_DOUBLE_EQ(Survey().PointCountX.toDouble(), 1.5);
+}
+
+TEST_F(GridSetupTest, PressingOkAgainRedrawsAndRestartsAtTheFirstPoint)
+{
+    setUpGrid(3, 2);
+    enterAll({ QStringLiteral("5"), QStringLiteral("6") });
+    ASSERT_EQ(form->Text9->text(), QStringLiteral("2"));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+
+    EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->Text10->text(), QStringLiteral("0"));
+    EXPECT_EQ(marker().left(), -8);
+    EXPECT_EQ(printedTexts(), (std::vector<QString> { "0", "X", "0", "Y" }));
+    EXPECT_EQ(entered(1, 0), 6); // the stored values stay
+}

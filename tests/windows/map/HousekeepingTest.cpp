@@ -1,0 +1,204 @@
+// The map window's bottom row: clearing, saving the survey, the image, printing, leaving.
+#include "MapTestSupport.h"
+
+#include "model/SurveyDataFile.h"
+#include "windows/map/Form10.h"
+#include "windows/map/MapDrawing.h"
+#include "windows/start/Form7.h"
+#include "ui/Canvas.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+const QString Unsaved = QStringLiteral(" 線量分布データが保存されていません。終了してもいいですか？ ");
+const QColor LevelTwo(255, 0, 0);
+
+// Prints into a PDF file instead of asking for a printer.
+class PdfPrinterDialogs : public FakeDialogService
+{
+public:
+    QString pdfPath;
+    bool choosePrinter(QWidget *, QPrinter &printer) override
+    {
+        ++printerRequests;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+};
+
+class HousekeepingTest : public MapWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MapWindowTest::SetUp();
+        setUpSurvey(2, 2, 0, 20);
+        SurveyRecord &r = Survey();
+        r.RoomName = QStringLiteral("第１撮影室");
+        r.DataComment = QStringLiteral("保存の試験");
+        r.MeshSpacingCm = 50;
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 2; ++j)
+                r.MeasuredDose[i][j] = 5.0 * i + j;
+        r.MapSaved = 0;
+        DrawMapLayout();
+        // A red band over the right half of the map (level 2, FineGrid rising to the right).
+        for (int x = 0; x <= 100; ++x)
+            for (int y = 0; y <= 100; ++y)
+                r.FineGrid(x, y) = x / 5.0;
+        r.DisplayStyle = 1;
+        r.LevelValues[1] = 19.0;
+        r.LevelValues[2] = 10.0;
+        r.CurrentLevel = 10.0;
+        r.CurrentLevelIndex = 2;
+        r.LevelRed = 255;
+        r.LevelGreen = 0;
+        r.LevelBlue = 0;
+        DrawLevel();
+    }
+
+    static bool hasColour(const QImage &image, const QColor &colour)
+    {
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(HousekeepingTest, ClearRemovesTheLevelsButKeepsValuesAndResults)
+{
+    Form5 &form = Form5::instance();
+    form.Text16->setText(QStringLiteral("10"));
+    form.levelButton(2)->setEnabled(true);
+    // (The legend box of level 2 has the same colour, so look inside the band.)
+    const auto bandPixel = [](const Canvas &canvas) {
+        return canvas.image().pixelColor(canvas.userToPixel({80, 50}).toPoint());
+    };
+    ASSERT_EQ(bandPixel(*form.Picture1), LevelTwo);
+    form.Command18_Click();
+    for (Canvas *canvas : {form.Picture1, Form10::instance().Picture1}) {
+        EXPECT_EQ(bandPixel(*canvas), QColor(Qt::white));
+        for (const CanvasPrimitive &p : canvas->primitives())
+            EXPECT_NE(p.kind, CanvasPrimitiveKind::Raster);
+    }
+    EXPECT_EQ(form.Text16->text(), QStringLiteral("10"));
+    EXPECT_EQ(Survey().LevelValues[2].toDouble(), 10);
+    EXPECT_EQ(Survey().FineGrid(80, 50), 16);
+    EXPECT_TRUE(form.levelButton(2)->isEnabled());
+    EXPECT_EQ(Survey().LevelRed.toInt(), 200);
+}
+
+TEST_F(HousekeepingTest, SavedSurveyReopensIntoTheSameRecordAndBytes)
+{
+    dialogs->fileAnswers.push_back(workDir.filePath(QStringLiteral("第１撮影室")));
+    Form5::instance().Command15_Click();
+    ASSERT_EQ(dialogs->fileRequests.size(), 1u);
+    EXPECT_EQ(QFileInfo(dialogs->fileRequests[0].proposedPath).fileName(), QStringLiteral("第１撮影室.kvd"));
+    EXPECT_EQ(dialogs->fileRequests[0].filter, QStringLiteral("散乱線分布データ (*.kvd)"));
+    const QString saved = workDir.filePath(QStringLiteral("第１撮影室.kvd"));
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    EXPECT_EQ(Survey().MapSaved.toInt(), 1);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
+
+    auto reopened = std::make_unique<SurveyRecord>();
+    ASSERT_TRUE(SurveyDataFile::read(*reopened, saved).ok());
+    EXPECT_EQ(reopened->RoomName, Survey().RoomName);
+    EXPECT_EQ(reopened->DataComment, Survey().DataComment);
+    EXPECT_EQ(reopened->MeasuredDose[2][1].toDouble(), 11);
+    EXPECT_EQ(reopened->LevelValues[2].toDouble(), 10);
+    const QString again = workDir.filePath(QStringLiteral("again.kvd"));
+    ASSERT_TRUE(SurveyDataFile::write(*reopened, again, DoseRowSource::MeasuredDose).ok());
+    QFile first(saved), second(again);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), second.readAll());
+}
+
+TEST_F(HousekeepingTest, FailedOrCancelledSaveLeavesTheSurveyUnsaved)
+{
+    Form5::instance().Command15_Click(); // cancelled: no answer queued
+    EXPECT_TRUE(dialogs->messages.empty());
+    dialogs->fileAnswers.push_back(workDir.filePath(QStringLiteral("no-such-folder/map.kvd")));
+    Form5::instance().Command15_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    EXPECT_TRUE(dialogs->messages[0].text.startsWith(QStringLiteral("散乱線分布データを保存できませんでした。")));
+    EXPECT_EQ(Survey().MapSaved.toInt(), 0);
+}
+
+TEST_F(HousekeepingTest, ImageAndPrintOutputCarryTheMap)
+{
+    dialogs->fileAnswers.push_back(workDir.filePath(QStringLiteral("map")));
+    dialogs->fileAnswers.push_back(workDir.filePath(QStringLiteral("map.pdf")));
+    Form5::instance().Command17_Click();
+    Form5::instance().Command17_Click();
+    const QImage png(workDir.filePath(QStringLiteral("map.png")));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), Form10::instance().Picture1->pixelSize());
+    EXPECT_TRUE(hasColour(png, LevelTwo));
+    EXPECT_TRUE(hasColour(png, QColor(128, 128, 128))); // the mesh
+    EXPECT_GT(QFileInfo(workDir.filePath(QStringLiteral("map.pdf"))).size(), 1000);
+
+    auto printing = std::make_unique<PdfPrinterDialogs>();
+    printing->pdfPath = workDir.filePath(QStringLiteral("printed.pdf"));
+    PdfPrinterDialogs &printDialogs = *printing;
+    setDialogService(std::move(printing));
+    Form5::instance().Command19_Click();
+    EXPECT_EQ(printDialogs.printerRequests, 1);
+    QFile printed(printDialogs.pdfPath);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(4) == "%PDF");
+    EXPECT_GT(printed.size(), 1000);
+}
+
+TEST_F(HousekeepingTest, LeavingAsksOnlyWhileTheSurveyIsUnsaved)
+{
+    Form5 &form = Form5::instance();
+    form.show();
+    const std::size_t drawnBefore = form.Picture1->primitives().size();
+    dialogs->messageAnswers.push_back(DialogAnswer::Cancel);
+    form.Command16_Click();
+    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString>{Unsaved});
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::OkCancel);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Picture1->primitives().size(), drawnBefore);
+
+    form.Command16_Click(); // answered OK
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(Form7::instance().isVisible());
+
+    Survey().MapSaved = 1;
+    dialogs->messages.clear();
+    form.show();
+    form.Command16_Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_FALSE(form.isVisible());
+    Form7::instance().hide();
+}
+
+TEST_F(HousekeepingTest, CloseBoxAsksTheSameQuestionAndThenDestroysTheWindow)
+{
+    Form5 &form = Form5::instance();
+    form.show();
+    dialogs->messageAnswers.push_back(DialogAnswer::Cancel);
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString>{Unsaved});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(SingleWindow<Form5>::exists());
+
+    EXPECT_TRUE(form.close()); // answered OK
+    EXPECT_TRUE(Form7::instance().isVisible());
+    EXPECT_FALSE(SingleWindow<Form5>::exists());
+    // The next use creates the window anew and loads it again.
+    EXPECT_FALSE(Form5::instance().Command14->isEnabled());
+    Form7::instance().hide();
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+// The shared drawing procedures on the map canvas and the print page: layout, mesh, legend,
+// and one level as curve or band.
+#include "MapTestSupport.h"
+
+#include "windows/map/Form10.h"
+#include "windows/map/MapDrawing.h"
+#include "ui/Canvas.h"
+
+namespace {
+
+const QColor Grey(128, 128, 128);
+
+std::vector<const CanvasPrimitive *> ofKind(const Canvas &canvas, CanvasPrimitiveKind kind)
+{
+    std::vector<const CanvasPrimitive *> found;
+    for (const CanvasPrimitive &p : canvas.primitives())
+        if (p.kind == kind)
+            found.push_back(&p);
+    return found;
+}
+
+class MapDrawingTest : public MapWindowTest
+{
+protected:
+    Canvas &map() { return *Form5::instance().Picture1; }
+    Canvas &page() { return *Form10::instance().Picture1; }
+};
+
+TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
+{
+    setUpSurvey(11, 8, 1, 100); // 10 × 7 mesh intervals
+    SurveyRecord &r = Survey();
+    r.CanvasScaleLeft = -100.0;
+    r.CanvasScaleTop = -80.0;
+    r.CanvasScaleWidth = 1200.0;
+    r.CanvasScaleHeight = 900.0;
+    DrawMapLayout();
+
+    // The page: its mesh once, then the legend boxes and the dose unit.
+    const std::vector<CanvasPrimitive> &drawn = page().primitives();
+    ASSERT_EQ(drawn.size(), 11u + 8u + 11u + 1u);
+    for (int i = 0; i <= 10; ++i) {
+        const CanvasPrimitive &line = drawn[std::size_t(i)];
+        EXPECT_EQ(line.kind, CanvasPrimitiveKind::Line);
+        EXPECT_EQ(line.from, QPointF(100.0 * i, -20));
+        EXPECT_EQ(line.to, QPointF(100.0 * i, 750));
+        EXPECT_EQ(line.color, Grey);
+        EXPECT_EQ(line.lineWidth, 1);
+    }
+    for (int j = 0; j <= 7; ++j) {
+        const CanvasPrimitive &line = drawn[std::size_t(11 + j)];
+        EXPECT_EQ(line.from, QPointF(-20, 100.0 * j));
+        EXPECT_EQ(line.to, QPointF(1050, 100.0 * j));
+    }
+    const double bottom = -80.0 + 900;
+    const QColor firstAndLast[] = {QColor(255, 0, 255), QColor(200, 200, 200)};
+    for (int k = 1; k <= 11; ++k) {
+        const CanvasPrimitive &box = drawn[std::size_t(18 + k)];
+        EXPECT_EQ(box.kind, CanvasPrimitiveKind::Box);
+        EXPECT_EQ(box.from, QPointF(-100 + 100.0 * (k - 1), bottom - 12)) << k;
+        EXPECT_EQ(box.to, QPointF(-100 + 100.0 * k, bottom)) << k;
+        if (k == 1 || k == 11) {
+            EXPECT_EQ(box.color, firstAndLast[k == 11]);
+        }
+    }
+    const CanvasPrimitive &unit = drawn.back();
+    EXPECT_EQ(unit.text(), QStringLiteral("μSv/h"));
+    EXPECT_EQ(unit.from, QPointF(1000, bottom - 12 - 22.5));
+
+    // The map canvas has the same legend and its mesh twice.
+    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Line).size(), 2u * 19u);
+    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Box).size(), 11u);
+    EXPECT_EQ(map().scaleWidth(), 1200);
+    EXPECT_EQ(page().scaleTop(), -80);
+    EXPECT_EQ(QColor(r.LevelRed.toInt(), r.LevelGreen.toInt(), r.LevelBlue.toInt()),
+              QColor(200, 200, 200));
+}
+
+TEST_F(MapDrawingTest, LayoutElementsArePlacedAndUnplacedOnesHidden)
+{
+    struct Case
+    {
+        const char *name;
+        double ellipseTop, ellipseLeft, rectTop, rectLeft, rectWidth;
+        bool ellipseShown, rectShown;
+    };
+    const Case cases[] = {
+        {"never placed", 20, 10, 10, 10, 10, false, false},
+        {"placed", 20, 11, 10, 40, 30, true, true},
+        {"deleted: all numbers 0", 0, 0, 0, 0, 0, true, true},
+        {"ellipse top 20 and left 10 exactly", 20, 10, 10.5, 10, 10, false, true},
+    };
+    setUpSurvey(5, 5, 1, 100);
+    SurveyRecord &r = Survey();
+    r.SourceX = -1.0;
+    r.SourceY = -1.0;
+    r.TableTop = 10;
+    r.TableLeft = 10;
+    r.TableWidth = 10;
+    r.TableHeight = 10;
+    r.Note2X = 120.0;
+    r.Note2Y = 30.0;
+    r.Note2Text = QString();
+    // The page keeps the source size the layout editor gave it.
+    page().line(QStringLiteral("Line5")).setPoints(0, 0, 50, 0);
+    page().shape(QStringLiteral("Shape1")).setBounds(0, 0, 20, 20);
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        r.EllipseTop = c.ellipseTop;
+        r.EllipseLeft = c.ellipseLeft;
+        r.EllipseWidth = c.rectWidth;
+        r.EllipseHeight = c.rectWidth;
+        r.Rect2Top = c.rectTop;
+        r.Rect2Left = c.rectLeft;
+        r.Rect2Width = c.rectWidth;
+        r.Rect2Height = c.rectWidth;
+        DrawMapLayout();
+        for (Canvas *canvas : {&map(), &page()}) {
+            EXPECT_EQ(canvas->shape(QStringLiteral("Shape4")).isVisible(), c.ellipseShown);
+            EXPECT_EQ(canvas->shape(QStringLiteral("Shape7")).isVisible(), c.rectShown);
+            EXPECT_EQ(canvas->shape(QStringLiteral("Shape7")).left(), c.rectLeft);
+            EXPECT_EQ(canvas->shape(QStringLiteral("Shape7")).width(), c.rectWidth);
+            EXPECT_TRUE(canvas->shape(QStringLiteral("Shape3")).isVisible());
+            EXPECT_TRUE(canvas->shape(QStringLiteral("Shape1")).isVisible());
+            const OverlayLabel &note = canvas->label(QStringLiteral("Label16"));
+            EXPECT_TRUE(note.isVisible());
+            EXPECT_EQ(QPointF(note.left(), note.top()), QPointF(120, 30));
+        }
+    }
+    // A deleted source is still shown, centred on (−1, −1).
+    const OverlayLine &mapCross = map().line(QStringLiteral("Line5"));
+    EXPECT_EQ(QLineF(mapCross.x1(), mapCross.y1(), mapCross.x2(), mapCross.y2()), QLineF(-16, -1, 14, -1));
+    const OverlayShape &mapDot = map().shape(QStringLiteral("Shape1"));
+    EXPECT_EQ(QRectF(mapDot.left(), mapDot.top(), mapDot.width(), mapDot.height()), QRectF(-9, -9, 16, 16));
+    const OverlayLine &pageCross = page().line(QStringLiteral("Line5"));
+    EXPECT_EQ(QLineF(pageCross.x1(), pageCross.y1(), pageCross.x2(), pageCross.y2()), QLineF(-26, -1, 24, -1));
+    const OverlayShape &pageDot = page().shape(QStringLiteral("Shape1"));
+    EXPECT_EQ(QRectF(pageDot.left(), pageDot.top(), pageDot.width(), pageDot.height()), QRectF(-11, -11, 20, 20));
+    // Colours differ between screen and paper.
+    EXPECT_EQ(map().shape(QStringLiteral("Shape3")).borderColor(), QColor(64, 64, 64));
+    EXPECT_EQ(page().shape(QStringLiteral("Shape3")).borderWidth(), 3);
+}
+
+class LevelDrawingTest : public MapDrawingTest
+{
+protected:
+    void SetUp() override
+    {
+        MapDrawingTest::SetUp();
+        setUpSurvey(2, 2, 0, 20); // one mesh interval: DoseGrid 0…10, FineGrid 0…100
+        DrawMapLayout();
+        SurveyRecord &r = Survey();
+        r.LevelRed = 255;
+        r.LevelGreen = 0;
+        r.LevelBlue = 0;
+        r.CurrentLevelIndex = 2;
+        r.CurrentLevel = 5.0;
+        // A diamond of values 10 − 2·distance around refined point (5, 5).
+        for (int x = 0; x <= 10; ++x)
+            for (int y = 0; y <= 10; ++y)
+                r.DoseGrid(0, x, y) = 10 - 2 * (std::abs(x - 5) + std::abs(y - 5));
+        map().clear();
+        page().clear();
+    }
+
+    static void expectMeshAtEnd(const Canvas &canvas, bool expected)
+    {
+        const CanvasPrimitive &last = canvas.primitives().back();
+        EXPECT_EQ(last.kind == CanvasPrimitiveKind::Line && last.color == Grey, expected);
+    }
+};
+
+TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOverIt)
+{
+    DrawLevel();
+    for (Canvas *canvas : {&map(), &page()}) {
+        const std::vector<CanvasPrimitive> &drawn = canvas->primitives();
+        ASSERT_FALSE(drawn.empty());
+        const CanvasPrimitive &label = drawn.front();
+        EXPECT_EQ(label.kind, CanvasPrimitiveKind::Text);
+        EXPECT_EQ(label.text(), QStringLiteral(" 5 "));
+        EXPECT_EQ(label.from, QPointF(-100 + 300.0 / 12 + 5, -100 + 300 - 2 * 6.0));
+        const auto lines = ofKind(*canvas, CanvasPrimitiveKind::Line);
+        const auto red = std::count_if(lines.begin(), lines.end(), [](const CanvasPrimitive *p) {
+            return p->color == QColor(255, 0, 0) && p->lineWidth == 2;
+        });
+        EXPECT_EQ(red, 32);
+        expectMeshAtEnd(*canvas, true);
+    }
+    // Same segments, same order on both.
+    const auto mapLines = ofKind(map(), CanvasPrimitiveKind::Line);
+    const auto pageLines = ofKind(page(), CanvasPrimitiveKind::Line);
+    ASSERT_EQ(mapLines.size(), pageLines.size());
+    for (std::size_t i = 0; i < mapLines.size(); ++i)
+        EXPECT_EQ(QLineF(mapLines[i]->from, mapLines[i]->to), QLineF(pageLines[i]->from, pageLines[i]->to));
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(LevelDrawingTest, LevelAboveEveryValueOnlyPrintsItsLabel)
+{
+    Survey().CurrentLevel = 15.0;
+    Survey().CurrentLevelIndex = 11;
+    DrawLevel();
+    for (Canvas *canvas : {&map(), &page()}) {
+        ASSERT_EQ(canvas->primitives().size(), 1u);
+        EXPECT_EQ(canvas->primitives()[0].text(), QStringLiteral(" 15 "));
+        EXPECT_EQ(canvas->primitives()[0].from.x(), -100 + 10 * 300.0 / 12 + 5);
+    }
+}
+
+TEST_F(LevelDrawingTest, EqualValuesWarnAndLeaveThePartialCurveWithoutMesh)
+{
+    // Columns 0…4 as in the diamond; column 6 moves the boundary up by two rows, across a value
+    // equal to that of column 5.
+    SurveyRecord &r = Survey();
+    for (int y = 0; y <= 10; ++y) {
+        r.DoseGrid(0, 5, y) = y >= 6 ? 8.0 : 1.0;
+        r.DoseGrid(0, 6, y) = (y == 4 || y >= 6) ? 8.0 : 1.0;
+    }
+    DrawLevel();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("この等線量曲線は正しく描けません。"));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    EXPECT_FALSE(ofKind(map(), CanvasPrimitiveKind::Line).empty());
+    expectMeshAtEnd(map(), false);
+    expectMeshAtEnd(page(), false);
+}
+
+TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
+{
+    SurveyRecord &r = Survey();
+    r.DisplayStyle = 1;
+    for (int x = 0; x <= 100; ++x)
+        for (int y = 0; y <= 100; ++y)
+            r.FineGrid(x, y) = x / 5.0; // 0 … 20 from left to right
+    r.LevelValues[1] = 16.0;
+    r.LevelValues[2] = 8.0; // band 8 … 16: x = 40 … 80
+    DrawLevel();
+    for (Canvas *canvas : {&map(), &page()}) {
+        EXPECT_EQ(ofKind(*canvas, CanvasPrimitiveKind::Raster).size(), 1u);
+        expectMeshAtEnd(*canvas, true);
+        const QImage image = canvas->image();
+        auto at = [&](double x, double y) { return image.pixelColor(canvas->userToPixel({x, y}).toPoint()); };
+        EXPECT_EQ(at(60, 50), QColor(255, 0, 0));
+        EXPECT_EQ(at(41, 30), QColor(255, 0, 0));
+        EXPECT_NE(at(30, 50), QColor(255, 0, 0));
+        EXPECT_NE(at(90, 50), QColor(255, 0, 0));
+    }
+
+    // The previous level not set: nothing painted, the mesh still redrawn.
+    map().clear();
+    page().clear();
+    r.LevelValues[1] = 0;
+    DrawLevel();
+    EXPECT_TRUE(ofKind(map(), CanvasPrimitiveKind::Raster).empty());
+    expectMeshAtEnd(map(), true);
+}
+
+TEST_F(LevelDrawingTest, RepairMarksCrossingsWithSmallSquaresOnBothCanvasesThenTheMesh)
+{
+    // High left of x = 50 in every row: two markers per row (x = 50 and 51, both reaching left),
+    // none in the columns. With 2 points per axis the squares are 0.1 units wide.
+    SurveyRecord &r = Survey();
+    for (int x = 0; x <= 100; ++x)
+        for (int y = 0; y <= 100; ++y)
+            r.FineGrid(x, y) = x <= 50 ? 9.0 : 1.0;
+    RepairCurveBreaks();
+    for (Canvas *canvas : {&map(), &page()}) {
+        const auto boxes = ofKind(*canvas, CanvasPrimitiveKind::Box);
+        ASSERT_EQ(boxes.size(), 2u * 101u);
+        for (const CanvasPrimitive *box : boxes) {
+            EXPECT_TRUE(box->from.x() == 50 || box->from.x() == 51);
+            EXPECT_NEAR(box->to.x(), box->from.x() - 0.1, 1e-12);
+            EXPECT_NEAR(box->to.y(), box->from.y() + 0.1, 1e-12);
+            EXPECT_EQ(box->color, QColor(255, 0, 0));
+        }
+        expectMeshAtEnd(*canvas, true);
+    }
+}
+
+} // namespace

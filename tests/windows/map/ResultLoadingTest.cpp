@@ -1,0 +1,186 @@
+// "補間計算処理" and "処理結果読込": the engine started from the program's folder, the results it
+// writes loaded into both grids, limited to the measured range, and the failure path while it
+// has not finished.
+#include "MapTestSupport.h"
+
+#include "windows/map/EngineProgram.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+
+namespace {
+
+const QString NotFinished = QStringLiteral(" まだ補間計算が終わっていません ");
+
+// 3 × 2 points, X-major; one point at 1 or less, which the engine writes as zero.
+const std::vector<double> Measured = {100, 50, 0.5, 200, 30, 10};
+
+bool drawingButtonsEnabled()
+{
+    Form5 &form = Form5::instance();
+    bool all = form.Command12->isEnabled() && form.Command21->isEnabled();
+    for (int k = 1; k <= Form5::LevelCount; ++k)
+        all = all && form.levelButton(k)->isEnabled();
+    return all;
+}
+
+TEST_F(MapWindowTest, LoadsBothGridsLimitedToTheMeasuredRangeAndDeletesTheFiles)
+{
+    setUpSurvey(3, 2, 0.5, 200);
+    runEngine(3, 2, Measured);
+    SurveyRecord &r = Survey();
+    r.FineGrid(2500, 2500) = 7; // outside the loaded range: must be cleared
+    r.DoseGrid(1, 5, 5) = 42; // the entered member is left alone
+
+    Form5::instance().Command14_Click();
+
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" ***  処理結果を読み込みました  *** "));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("F2B_10.dat")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("F2B_100.dat")));
+    EXPECT_TRUE(drawingButtonsEnabled());
+    EXPECT_TRUE(Form5::instance().Option1->isChecked());
+    EXPECT_EQ(r.DisplayStyle.toInt(), 0);
+
+    // Measured points come back (three significant digits); the point at 0.5 was written as
+    // zero and loads as DoseMin.
+    for (int p = 0; p < 3; ++p) {
+        for (int q = 0; q < 2; ++q) {
+            const double expected = std::max(Measured[std::size_t(p * 2 + q)], 0.5);
+            EXPECT_NEAR(r.DoseGrid(0, 10 * p, 10 * q), expected, expected * 0.005) << p << "," << q;
+            EXPECT_NEAR(r.FineGrid(100 * p, 100 * q), expected, expected * 0.005) << p << "," << q;
+        }
+    }
+    double lowest = 1e9, highest = -1e9;
+    for (int x = 0; x <= 200; ++x) {
+        for (int y = 0; y <= 100; ++y) {
+            lowest = std::min(lowest, r.FineGrid(x, y));
+            highest = std::max(highest, r.FineGrid(x, y));
+        }
+    }
+    EXPECT_EQ(lowest, 0.5);
+    EXPECT_EQ(highest, 200);
+    EXPECT_EQ(r.DoseGrid(0, 21, 0), 0);
+    EXPECT_EQ(r.DoseGrid(0, 0, 11), 0);
+    EXPECT_EQ(r.FineGrid(201, 0), 0);
+    EXPECT_EQ(r.FineGrid(2500, 2500), 0);
+    EXPECT_EQ(r.DoseGrid(1, 5, 5), 42);
+
+    // The files are gone, so a second press fails (after clearing the grids).
+    dialogs->messages.clear();
+    Form5::instance().Command14_Click();
+    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString>{NotFinished});
+    EXPECT_EQ(r.FineGrid(100, 100), 0);
+    EXPECT_TRUE(drawingButtonsEnabled());
+}
+
+TEST_F(MapWindowTest, UnfinishedEngineRunTakesTheFailurePath)
+{
+    struct Case
+    {
+        const char *name;
+        bool engineRan;
+        // What happens to "F2B_100.dat" after the run: removed, cut short, or a header too large
+        // for the arrays.
+        enum { Absent, CutShort, HeaderTooLarge } hundredFold;
+    };
+    const Case cases[] = {
+        {"before the engine wrote anything", false, Case::Absent},
+        {"factor-10 file done, factor-100 file not started", true, Case::Absent},
+        {"factor-100 file half written", true, Case::CutShort},
+        {"factor-100 header larger than the arrays", true, Case::HeaderTooLarge},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Form5::instance().Form_Load();
+        dialogs->messages.clear();
+        setUpSurvey(3, 2, 0.5, 200);
+        QFile::remove(QStringLiteral("F2B_10.dat"));
+        QFile::remove(QStringLiteral("F2B_100.dat"));
+        if (c.engineRan) {
+            runEngine(3, 2, Measured);
+            QFile hundred(QStringLiteral("F2B_100.dat"));
+            if (c.hundredFold == Case::Absent) {
+                hundred.remove();
+            } else if (c.hundredFold == Case::CutShort) {
+                ASSERT_TRUE(hundred.resize(hundred.size() / 2 + 5));
+            } else {
+                ASSERT_TRUE(hundred.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                hundred.write(" 27\r\n 27\r\n");
+                for (int i = 0; i < 1000; ++i)
+                    hundred.write(" 0.500E+01\r\n");
+            }
+        }
+        Survey().DoseGrid(0, 3, 3) = 9;
+        Survey().FineGrid(3, 3) = 9;
+
+        Form5::instance().Command14_Click();
+
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, NotFinished);
+        EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+        EXPECT_FALSE(Form5::instance().levelButton(1)->isEnabled());
+        EXPECT_FALSE(Form5::instance().Command12->isEnabled());
+        EXPECT_EQ(QFileInfo::exists(QStringLiteral("F2B_10.dat")), c.engineRan);
+        if (c.engineRan)
+            EXPECT_NEAR(Survey().DoseGrid(0, 0, 0), 100, 0.5); // the factor-10 grid is loaded
+        else
+            EXPECT_EQ(Survey().DoseGrid(0, 3, 3), 0);
+        if (c.hundredFold == Case::CutShort)
+            EXPECT_NEAR(Survey().FineGrid(0, 0), 100, 0.5); // values before the cut stay
+        else
+            EXPECT_EQ(Survey().FineGrid(0, 0), 0);
+        EXPECT_NE(Survey().FineGrid(3, 3), 9);
+    }
+}
+
+TEST_F(MapWindowTest, EngineStartsFromTheProgramFolderInTheCurrentDirectory)
+{
+    setUpSurvey(3, 2, 0.5, 200);
+    Form5 &form = Form5::instance();
+
+    EngineProgram::setFolder(workDir.filePath(QStringLiteral("no-such-folder")));
+    form.Command13_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages[0].text.startsWith(QStringLiteral("補間計算プログラムを起動できませんでした。")));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    EXPECT_FALSE(form.Command14->isEnabled());
+
+    // A "sub_kelvo" in the current directory is not the one that runs.
+    QFile decoy(QStringLiteral("sub_kelvo"));
+    ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
+    decoy.write("#!/bin/sh\nexit 3\n");
+    decoy.close();
+    decoy.setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+
+    QFile input(QStringLiteral("B2F.dat"));
+    ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+    input.write(" 03\r\n 02\r\n000100.000\r\n000050.000\r\n000000.500\r\n000200.000\r\n000030.000\r\n000010.000\r\n");
+    input.close();
+    EngineProgram::setFolder(QStringLiteral(KELVO_BIN_DIR));
+    form.Command13_Click();
+    EngineProgram::setFolder(QString());
+    EXPECT_TRUE(form.Command14->isEnabled());
+
+    // Not waited for: the results appear in the current directory a little later.
+    QElapsedTimer waited;
+    waited.start();
+    dialogs->messages.clear();
+    while (waited.elapsed() < 30000) {
+        QThread::msleep(100);
+        if (!QFileInfo::exists(QStringLiteral("F2B_100.dat")))
+            continue;
+        dialogs->messages.clear();
+        form.Command14_Click();
+        if (dialogs->messageTexts().front() != NotFinished)
+            break;
+    }
+    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString>{QStringLiteral(" ***  処理結果を読み込みました  *** ")});
+}
+
+} // namespace

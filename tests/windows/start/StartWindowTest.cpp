@@ -1,0 +1,178 @@
+#include "windows/files/Form3.h"
+#include "windows/files/Form8.h"
+#include "windows/files/Form9.h"
+#include "windows/input/Form1.h"
+#include "windows/map/Form5.h"
+#include "windows/start/Form7.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/DirListBox.h"
+#include "ui/FileListBox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+void touch(const QDir &directory, const QString &name)
+{
+    QFile file(directory.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x\r\n");
+}
+
+QStringList filesIn(const QDir &directory)
+{
+    return directory.entryList(QDir::Files, QDir::Name);
+}
+
+// Runs a test in a fresh temporary working directory.
+struct InTemporaryDirectory : ::testing::Test {
+    QTemporaryDir temporary;
+    QString previous = QDir::currentPath();
+    QDir dir() const { return QDir(temporary.path()); }
+    void SetUp() override { ASSERT_TRUE(QDir::setCurrent(temporary.path())); }
+    void TearDown() override { QDir::setCurrent(previous); }
+};
+
+TEST(StartWindowTest, LoadWritesTheDateLineAndTheCaptionsOfTheHiddenTaskWindows)
+{
+    Form7 &start = Form7::instance();
+    EXPECT_EQ(start.windowTitle(), QStringLiteral("   Kelvo ： Ｘ線診療室内 散乱線分布図作成"));
+    EXPECT_EQ(start.Label5->text(), Form7::dateLine(QDate::currentDate()));
+    EXPECT_EQ(Form1::instance().windowTitle(), QStringLiteral("Kelvo"));
+    EXPECT_EQ(Form5::instance().windowTitle(), QStringLiteral("散乱線分布図"));
+    EXPECT_EQ(Form3::instance().windowTitle(), QStringLiteral("ファイルデータ読み込み"));
+    EXPECT_FALSE(Form1::instance().isVisible());
+    EXPECT_FALSE(Form5::instance().isVisible());
+    EXPECT_FALSE(Form3::instance().isVisible());
+    EXPECT_EQ(start.Command3->text(), QStringLiteral("散乱線分布図 新規作成"));
+    EXPECT_EQ(start.Command4->text(), QStringLiteral("散乱線分布図 検索・修正"));
+    EXPECT_EQ(start.Command5->text(), QStringLiteral("終　了"));
+    EXPECT_EQ(start.Command5->toolTip(), QStringLiteral("   ---  Bye  ---   "));
+    // The window is created once: a second reference gives the same one.
+    EXPECT_EQ(&Form7::instance(), &start);
+}
+
+TEST(StartWindowTest, DateLineIsMonthDayYearWhateverTheLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Form7::dateLine(QDate(2024, 3, 15)), QStringLiteral("今日は 03-15-2024 です"));
+    EXPECT_EQ(Form7::dateLine(QDate(2025, 12, 1)), QStringLiteral("今日は 12-01-2025 です"));
+    QLocale::setDefault(saved);
+}
+
+using WorkFilesTest = InTemporaryDirectory;
+
+TEST_F(WorkFilesTest, ExitDeletesTheFourWorkFilesInAnyCaseAndNothingElse)
+{
+    const struct {
+        const char *name;
+        QStringList present;
+        QStringList left;
+    } cases[] = {
+        { "none present", {}, {} },
+        { "some present", { "B2F.dat", "F2B_100.dat" }, {} },
+        { "all present, Temp.dat as the input window writes it",
+            { "B2F.dat", "F2B_10.dat", "F2B_100.dat", "Temp.dat" }, {} },
+        { "any case", { "b2f.DAT", "TEMP.DAT", "f2b_10.Dat" }, {} },
+        { "other files stay", { "temp.dat", "survey.kvd", "B2F.dat.bak", "abc.temp", "F2B_1000.dat" },
+            { "B2F.dat.bak", "F2B_1000.dat", "abc.temp", "survey.kvd" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &name : c.present)
+            touch(dir(), name);
+        Form7::deleteWorkFiles(dir());
+        EXPECT_EQ(filesIn(dir()), c.left);
+        for (const QString &name : filesIn(dir()))
+            QFile::remove(dir().filePath(name));
+    }
+}
+
+TEST_F(WorkFilesTest, ExitButtonAndCloseBoxBothDeleteTheWorkFilesAndCloseEveryWindow)
+{
+    for (const bool useCloseBox : { false, true }) {
+        SCOPED_TRACE(useCloseBox ? "close box" : "exit button");
+        touch(dir(), QStringLiteral("Temp.dat"));
+        touch(dir(), QStringLiteral("B2F.dat"));
+        Form7::instance().show();
+        Form3::instance().show();
+        if (useCloseBox)
+            Form7::instance().close();
+        else
+            Form7::instance().Command5->click();
+        EXPECT_TRUE(filesIn(dir()).isEmpty());
+        EXPECT_FALSE(Form7::instance().isVisible());
+        EXPECT_FALSE(Form3::instance().isVisible());
+    }
+}
+
+TEST_F(WorkFilesTest, SearchOpensTheDataFileWindowWithAnEmptyPreviewAndAFreshList)
+{
+    Form3 &files = Form3::instance();
+    files.Dir1->setPath(dir().path());
+    files.Text1->setText(QStringLiteral("old comment"));
+    touch(dir(), QStringLiteral("a.kvd"));
+    touch(dir(), QStringLiteral("B.BNP"));
+    touch(dir(), QStringLiteral("c.temp"));
+    Form7::instance().show();
+
+    Form7::instance().Command4->click();
+
+    EXPECT_TRUE(files.isVisible());
+    EXPECT_FALSE(Form7::instance().isVisible());
+    EXPECT_TRUE(files.Text1->text().isEmpty());
+    ASSERT_EQ(files.File1->count(), 2);
+    EXPECT_EQ(files.File1->item(0)->text(), QStringLiteral("a.kvd"));
+    EXPECT_EQ(files.File1->item(1)->text(), QStringLiteral("B.BNP"));
+
+    files.Command2->click(); // "Cancel" goes back to the start window
+    EXPECT_FALSE(files.isVisible());
+    EXPECT_TRUE(Form7::instance().isVisible());
+    Form7::instance().hide();
+}
+
+TEST(StartWindowTest, NewSurveyStartsAgainFromTheInitialValuesEveryTime)
+{
+    Form1 &input = Form1::instance();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // Whatever the previous survey left behind...
+        input.Picture1->drawLine({ 0, 0 }, { 100, 100 }, Qt::black);
+        Survey().DoseGrid(1, 10, 20) = 5.5;
+        Survey().SurveyOrigin = qint16(1);
+        Form7::instance().show();
+
+        Form7::instance().Command3->click();
+
+        EXPECT_TRUE(input.Picture1->primitives().empty());
+        EXPECT_EQ(Survey().DoseGrid(1, 10, 20), -1);
+        EXPECT_EQ(Survey().SurveyOrigin.toInt(), 0);
+        EXPECT_TRUE(input.isVisible());
+        EXPECT_FALSE(Form7::instance().isVisible());
+        input.hide();
+    }
+}
+
+TEST(ProvisionalDialogsTest, CaptionsAndCancelHides)
+{
+    Form8 &save = Form8::instance();
+    Form9 &load = Form9::instance();
+    EXPECT_EQ(save.windowTitle(), QStringLiteral("暫定保存"));
+    EXPECT_EQ(load.windowTitle(), QStringLiteral("暫定データ読み込み"));
+    EXPECT_EQ(save.File1->pattern(), QStringLiteral("*temp"));
+    EXPECT_EQ(load.Command3->text(), QStringLiteral("消去"));
+    for (FormWindow *dialog : std::initializer_list<FormWindow *> { &save, &load }) {
+        dialog->show();
+        (dialog == &save ? save.Command2 : load.Command2)->click();
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+}
