@@ -1,7 +1,7 @@
 // kelvo: the interactive program. Opens the start window; the program ends from there.
 #include "batch/BatchRender.h"
-#include "windows/start/Form7.h"
 #include "ui/Fonts.h"
+#include "windows/start/Form7.h"
 
 #include <QApplication>
 

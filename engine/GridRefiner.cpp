@@ -5,32 +5,33 @@
 namespace engine {
 
 GridRefiner::GridRefiner(const MeasuredGrid &logarithms, int factor)
-    : countY_(logarithms.countY)
-    , refinedCountX_(factor * (logarithms.countX - 1) + 1)
-    , refinedCountY_(factor * (logarithms.countY - 1) + 1)
-    , alongX_(static_cast<std::size_t>(refinedCountX_) * countY_)
+    : m_countY(logarithms.countY)
+    , m_refinedCountX(factor * (logarithms.countX - 1) + 1)
+    , m_refinedCountY(factor * (logarithms.countY - 1) + 1)
+    , m_alongX(static_cast<std::size_t>(m_refinedCountX) * m_countY)
 {
     // Measured point p sits at refined position factor * p.
     const int countX = logarithms.countX;
-    knots_.resize(std::max(countX, countY_));
-    ordinates_.resize(knots_.size());
-    for (std::size_t k = 0; k < knots_.size(); ++k)
-        knots_[k] = static_cast<double>(factor) * k;
+    m_knots.resize(std::max(countX, m_countY));
+    m_ordinates.resize(m_knots.size());
+    for (std::size_t k = 0; k < m_knots.size(); ++k)
+        m_knots[k] = static_cast<double>(factor) * k;
 
-    for (int q = 0; q < countY_; ++q) {
+    for (int q = 0; q < m_countY; ++q) {
         for (int p = 0; p < countX; ++p)
-            ordinates_[p] = logarithms.at(p, q);
-        spline_.build(knots_.data(), ordinates_.data(), countX);
-        spline_.evaluateAtIntegers(refinedCountX_, &alongX_[static_cast<std::size_t>(q) * refinedCountX_]);
+            m_ordinates[p] = logarithms.at(p, q);
+        m_spline.build(m_knots.data(), m_ordinates.data(), countX);
+        m_spline.evaluateAtIntegers(
+            m_refinedCountX, &m_alongX[static_cast<std::size_t>(q) * m_refinedCountX]);
     }
 }
 
 void GridRefiner::lineAtX(int i, float *out)
 {
-    for (int q = 0; q < countY_; ++q)
-        ordinates_[q] = alongX_[static_cast<std::size_t>(q) * refinedCountX_ + i];
-    spline_.build(knots_.data(), ordinates_.data(), countY_);
-    spline_.evaluateAtIntegers(refinedCountY_, out);
+    for (int q = 0; q < m_countY; ++q)
+        m_ordinates[q] = m_alongX[static_cast<std::size_t>(q) * m_refinedCountX + i];
+    m_spline.build(m_knots.data(), m_ordinates.data(), m_countY);
+    m_spline.evaluateAtIntegers(m_refinedCountY, out);
 }
 
 } // namespace engine

@@ -15,19 +15,19 @@ class GridRefiner {
 public:
     GridRefiner(const MeasuredGrid &logarithms, int factor);
 
-    int refinedCountX() const { return refinedCountX_; }
-    int refinedCountY() const { return refinedCountY_; }
+    int refinedCountX() const { return m_refinedCountX; }
+    int refinedCountY() const { return m_refinedCountY; }
 
     // The refined values (i, 0 ... refinedCountY()-1) into out.
     void lineAtX(int i, float *out);
 
 private:
-    int countY_;
-    int refinedCountX_;
-    int refinedCountY_;
-    std::vector<float> alongX_; // value (i, q) of the X pass at q * refinedCountX_ + i
-    NotAKnotSpline spline_;
-    std::vector<double> knots_, ordinates_;
+    int m_countY;
+    int m_refinedCountX;
+    int m_refinedCountY;
+    std::vector<float> m_alongX; // value (i, q) of the X pass at q * m_refinedCountX + i
+    NotAKnotSpline m_spline;
+    std::vector<double> m_knots, m_ordinates;
 };
 
 } // namespace engine

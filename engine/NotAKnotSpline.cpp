@@ -17,12 +17,12 @@ void NotAKnotSpline::build(const double *x, const double *f, int n)
     solveSlopes(x, f, n);
 
     // Hermite form of each piece from the values and slopes at its two ends.
-    pieces_.resize(n - 1);
+    m_pieces.resize(n - 1);
     for (int k = 0; k + 1 < n; ++k) {
         const double h = x[k + 1] - x[k];
         const double secant = (f[k + 1] - f[k]) / h;
-        const double excess = (slopes_[k] + slopes_[k + 1] - 2 * secant) / h;
-        pieces_[k] = { x[k], f[k], slopes_[k], (secant - slopes_[k]) / h - excess, excess / h };
+        const double excess = (m_slopes[k] + m_slopes[k + 1] - 2 * secant) / h;
+        m_pieces[k] = { x[k], f[k], m_slopes[k], (secant - m_slopes[k]) / h - excess, excess / h };
     }
 }
 
@@ -33,24 +33,24 @@ void NotAKnotSpline::build(const double *x, const double *f, int n)
 // elimination every pivot stays positive for increasing abscissas.
 void NotAKnotSpline::solveSlopes(const double *x, const double *f, int n)
 {
-    slopes_.resize(n);
+    m_slopes.resize(n);
     const auto width = [x](int k) { return x[k + 1] - x[k]; };
     const auto secant = [x, f](int k) { return (f[k + 1] - f[k]) / (x[k + 1] - x[k]); };
 
     if (n == 2) {
-        slopes_[0] = slopes_[1] = secant(0);
+        m_slopes[0] = m_slopes[1] = secant(0);
         return;
     }
     if (n == 3) {
         const double curvature = (secant(1) - secant(0)) / (x[2] - x[0]);
-        slopes_[0] = secant(0) - curvature * width(0);
-        slopes_[1] = secant(0) + curvature * width(0);
-        slopes_[2] = secant(0) + curvature * (width(0) + 2 * width(1));
+        m_slopes[0] = secant(0) - curvature * width(0);
+        m_slopes[1] = secant(0) + curvature * width(0);
+        m_slopes[2] = secant(0) + curvature * (width(0) + 2 * width(1));
         return;
     }
 
-    upper_.resize(n);
-    rhs_.resize(n);
+    m_upper.resize(n);
+    m_rhs.resize(n);
     double previousUpper = 0; // upper coefficient of the previous row after elimination
     double previousRhs = 0;
     for (int row = 0; row < n; ++row) {
@@ -76,18 +76,18 @@ void NotAKnotSpline::solveSlopes(const double *x, const double *f, int n)
             rhs = 3 * (width(row) * secant(row - 1) + width(row - 1) * secant(row));
         }
         const double pivot = diagonal - lower * previousUpper;
-        previousUpper = upper_[row] = upper / pivot;
-        previousRhs = rhs_[row] = (rhs - lower * previousRhs) / pivot;
+        previousUpper = m_upper[row] = upper / pivot;
+        previousRhs = m_rhs[row] = (rhs - lower * previousRhs) / pivot;
     }
-    slopes_[n - 1] = rhs_[n - 1];
+    m_slopes[n - 1] = m_rhs[n - 1];
     for (int row = n - 2; row >= 0; --row)
-        slopes_[row] = rhs_[row] - upper_[row] * slopes_[row + 1];
+        m_slopes[row] = m_rhs[row] - m_upper[row] * m_slopes[row + 1];
 }
 
 double NotAKnotSpline::operator()(double t) const
 {
     // Piece k serves x[k] <= t < x[k+1]; the end pieces also serve everything beyond them.
-    const auto after = std::upper_bound(pieces_.begin() + 1, pieces_.end(), t,
+    const auto after = std::upper_bound(m_pieces.begin() + 1, m_pieces.end(), t,
         [](double value, const Piece &piece) { return value < piece.left; });
     return (after - 1)->at(t);
 }
@@ -95,12 +95,12 @@ double NotAKnotSpline::operator()(double t) const
 void NotAKnotSpline::evaluateAtIntegers(int count, float *out) const
 {
     int t = 0;
-    const auto pieceCount = pieces_.size();
+    const auto pieceCount = m_pieces.size();
     for (std::size_t k = 0; k < pieceCount; ++k) {
         const bool last = k + 1 == pieceCount;
         const int end
-            = last ? count : static_cast<int>(std::min<double>(count, std::ceil(pieces_[k + 1].left)));
-        const Piece piece = pieces_[k];
+            = last ? count : static_cast<int>(std::min<double>(count, std::ceil(m_pieces[k + 1].left)));
+        const Piece piece = m_pieces[k];
         for (; t < end; ++t)
             out[t] = static_cast<float>(piece.at(t));
     }

@@ -31,9 +31,9 @@ private:
 
     void solveSlopes(const double *x, const double *f, int n);
 
-    std::vector<Piece> pieces_;
+    std::vector<Piece> m_pieces;
     // Work arrays of the slope system, kept to avoid reallocating for every line.
-    std::vector<double> slopes_, upper_, rhs_;
+    std::vector<double> m_slopes, m_upper, m_rhs;
 };
 
 // The six-argument operation of the engine: v[r] = s(t[r]) for the spline s through (x[k], f[k]).

@@ -13,23 +13,23 @@ constexpr char LineEnd[2] = { '\r', '\n' };
 }
 
 ResultFileWriter::ResultFileWriter(std::filesystem::path target)
-    : target_(std::move(target))
-    , temporary_(target_.string() + ".tmp")
+    : m_target(std::move(target))
+    , m_temporary(m_target.string() + ".tmp")
 {
-    file_ = std::fopen(temporary_.c_str(), "wb");
-    if (!file_)
+    m_file = std::fopen(m_temporary.c_str(), "wb");
+    if (!m_file)
         throw EngineError(
-            target_.filename().string() + " を作成できません（" + temporary_.filename().string() + "）。");
+            m_target.filename().string() + " を作成できません（" + m_temporary.filename().string() + "）。");
     // Our own buffer already collects whole blocks; a second copy in stdio would only cost time.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
+    std::setvbuf(m_file, nullptr, _IONBF, 0);
 }
 
 ResultFileWriter::~ResultFileWriter()
 {
-    if (file_) {
-        std::fclose(file_);
+    if (m_file) {
+        std::fclose(m_file);
         std::error_code ignored;
-        std::filesystem::remove(temporary_, ignored);
+        std::filesystem::remove(m_temporary, ignored);
     }
 }
 
@@ -37,10 +37,10 @@ void ResultFileWriter::writeCounts(int countX, int countY)
 {
     for (int count : { countX, countY }) {
         reserveLine();
-        char *end = formatResultCount(count, buffer_.data() + used_);
+        char *end = formatResultCount(count, m_buffer.data() + m_used);
         end[0] = LineEnd[0];
         end[1] = LineEnd[1];
-        used_ += ResultCountWidth + 2;
+        m_used += ResultCountWidth + 2;
     }
 }
 
@@ -48,15 +48,15 @@ void ResultFileWriter::writeValues(const float *values, int count)
 {
     while (count > 0) {
         reserveLine();
-        const int fitting = static_cast<int>((buffer_.size() - used_) / LineLength);
+        const int fitting = static_cast<int>((m_buffer.size() - m_used) / LineLength);
         const int batch = count < fitting ? count : fitting;
-        char *out = buffer_.data() + used_;
+        char *out = m_buffer.data() + m_used;
         for (int k = 0; k < batch; ++k) {
             out = formatResultValue(values[k], out);
             *out++ = LineEnd[0];
             *out++ = LineEnd[1];
         }
-        used_ += static_cast<std::size_t>(batch) * LineLength;
+        m_used += static_cast<std::size_t>(batch) * LineLength;
         values += batch;
         count -= batch;
     }
@@ -64,28 +64,28 @@ void ResultFileWriter::writeValues(const float *values, int count)
 
 void ResultFileWriter::flush()
 {
-    if (used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_)
+    if (m_used > 0 && std::fwrite(m_buffer.data(), 1, m_used, m_file) != m_used)
         failWriting();
-    used_ = 0;
+    m_used = 0;
 }
 
 void ResultFileWriter::commit()
 {
     flush();
-    const int closed = std::fclose(file_);
-    file_ = nullptr;
+    const int closed = std::fclose(m_file);
+    m_file = nullptr;
     std::error_code error;
     if (closed == 0)
-        std::filesystem::rename(temporary_, target_, error);
+        std::filesystem::rename(m_temporary, m_target, error);
     if (closed != 0 || error) {
-        std::filesystem::remove(temporary_, error);
+        std::filesystem::remove(m_temporary, error);
         failWriting();
     }
 }
 
 void ResultFileWriter::failWriting()
 {
-    throw EngineError(target_.filename().string()
+    throw EngineError(m_target.filename().string()
         + " を書き込めません（ディスクの空きと書き込み権限を確認してください）。");
 }
 

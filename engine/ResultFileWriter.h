@@ -26,17 +26,17 @@ private:
 
     void reserveLine()
     {
-        if (used_ + LineLength > buffer_.size())
+        if (m_used + LineLength > m_buffer.size())
             flush();
     }
     void flush();
     [[noreturn]] void failWriting();
 
-    std::filesystem::path target_;
-    std::filesystem::path temporary_;
-    std::FILE *file_ = nullptr;
-    std::size_t used_ = 0;
-    std::array<char, 64 * 1024> buffer_;
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
+    std::FILE *m_file = nullptr;
+    std::size_t m_used = 0;
+    std::array<char, 64 * 1024> m_buffer;
 };
 
 } // namespace engine

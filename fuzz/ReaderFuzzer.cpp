@@ -24,9 +24,10 @@ namespace {
 const QString &scratchPath()
 {
     // Memory-backed when available: rewriting a file on disk costs milliseconds per input.
-    const QDir directory(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath());
-    static const QString path =
-        directory.filePath(QStringLiteral("kelvo-fuzz-%1.dat").arg(QCoreApplication::applicationPid()));
+    const QDir directory(
+        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath());
+    static const QString path
+        = directory.filePath(QStringLiteral("kelvo-fuzz-%1.dat").arg(QCoreApplication::applicationPid()));
     return path;
 }
 

@@ -2,9 +2,9 @@
 # Installs what kelvo needs to build, run and test on Debian 12 (run as root or through sudo).
 set -euo pipefail
 packages=(
-  cmake g++ make
+  cmake g++ make clang-format
   qt6-base-dev qt6-svg-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-liberation fonts-urw-base35
 )
 missing=()

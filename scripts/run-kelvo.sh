@@ -7,9 +7,4 @@ bash scripts/build.sh
 mkdir -p work
 cp -n samples/* work/ 2>/dev/null || true
 cd work
-if [ -x ../build/bin/kelvo ]; then
-  exec ../build/bin/kelvo
-fi
-# Until the desktop program exists: run the engine on a sample grid.
-cp ../engine/samples/B2F.dat .
-../build/bin/sub_kelvo
+exec ../build/bin/kelvo

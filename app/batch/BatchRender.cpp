@@ -2,13 +2,13 @@
 
 #include "batch/BatchDialogService.h"
 #include "batch/BatchOptions.h"
+#include "ui/Fonts.h"
 #include "ui/PrintPageFile.h"
 #include "windows/files/OpenSavedSurvey.h"
 #include "windows/input/Form1.h"
 #include "windows/map/EngineProgram.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
-#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QDir>

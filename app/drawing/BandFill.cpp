@@ -13,13 +13,13 @@ constexpr int Tile = 64;
 // pixels from the one holding its first corner to the one holding its second. Where a pixel is
 // narrower than the gap of half a unit between two boxes, boxes would leave unpainted pixel rows
 // and columns inside a band; there each element paints its whole cell [e, e + 1) instead.
-struct PixelSpans
-{
+struct PixelSpans {
     std::vector<int> first;
     std::vector<int> last;
 
     PixelSpans(int lastElement, int pixelCount, const std::function<double(double)> &toPixel)
-        : first(std::size_t(pixelCount), lastElement + 1), last(std::size_t(pixelCount), -1)
+        : first(std::size_t(pixelCount), lastElement + 1)
+        , last(std::size_t(pixelCount), -1)
     {
         const bool wholeCells = std::abs(toPixel(1) - toPixel(0)) > 1 / FillBoxSize;
         for (int e = 0; e <= lastElement; ++e) {
@@ -44,7 +44,9 @@ struct PixelSpans
 } // namespace
 
 BandMask::BandMask(const ConstGridView &grid, int xmax, int ymax, const FillBand &band)
-    : m_xmax(xmax), m_ymax(ymax), m_cells(std::size_t(xmax + 1) * std::size_t(ymax + 1))
+    : m_xmax(xmax)
+    , m_ymax(ymax)
+    , m_cells(std::size_t(xmax + 1) * std::size_t(ymax + 1))
 {
     // Tiles keep both the grid reads and the transposed writes within a few memory pages.
     for (int y0 = 0; y0 <= ymax; y0 += Tile) {
@@ -69,8 +71,8 @@ BandMask::BandMask(const ConstGridView &grid, int xmax, int ymax, const FillBand
     }
 }
 
-QImage rasterizeBand(const BandMask &mask, const CanvasScale &scale, QSize pixels,
-                     const QColor &color, const std::function<void()> &afterColumn)
+QImage rasterizeBand(const BandMask &mask, const CanvasScale &scale, QSize pixels, const QColor &color,
+    const std::function<void()> &afterColumn)
 {
     const int width = pixels.width();
     const int height = pixels.height();

@@ -1,10 +1,10 @@
 #include "drawing/CanvasScale.h"
 
 CanvasScale::CanvasScale(double left, double top, double width, double height)
-    : left_(left)
-    , top_(top)
-    , width_(width)
-    , height_(height)
+    : m_left(left)
+    , m_top(top)
+    , m_width(width)
+    , m_height(height)
 {
 }
 
@@ -20,26 +20,26 @@ double CanvasScale::deviceUnitsPerUserY(const QRectF &area) const
 
 double CanvasScale::toDeviceX(double userX, const QRectF &area) const
 {
-    return area.left() + (userX - left_) * deviceUnitsPerUserX(area);
+    return area.left() + (userX - m_left) * deviceUnitsPerUserX(area);
 }
 
 double CanvasScale::toDeviceY(double userY, const QRectF &area) const
 {
-    return area.top() + (userY - top_) * deviceUnitsPerUserY(area);
+    return area.top() + (userY - m_top) * deviceUnitsPerUserY(area);
 }
 
 double CanvasScale::toUserX(double deviceX, const QRectF &area) const
 {
     if (area.width() == 0)
-        return left_;
-    return left_ + (deviceX - area.left()) / deviceUnitsPerUserX(area);
+        return m_left;
+    return m_left + (deviceX - area.left()) / deviceUnitsPerUserX(area);
 }
 
 double CanvasScale::toUserY(double deviceY, const QRectF &area) const
 {
     if (area.height() == 0)
-        return top_;
-    return top_ + (deviceY - area.top()) / deviceUnitsPerUserY(area);
+        return m_top;
+    return m_top + (deviceY - area.top()) / deviceUnitsPerUserY(area);
 }
 
 QPointF CanvasScale::toDevice(QPointF user, const QRectF &area) const
@@ -54,5 +54,6 @@ QPointF CanvasScale::toUser(QPointF device, const QRectF &area) const
 
 bool CanvasScale::operator==(const CanvasScale &other) const
 {
-    return left_ == other.left_ && top_ == other.top_ && width_ == other.width_ && height_ == other.height_;
+    return m_left == other.m_left && m_top == other.m_top && m_width == other.m_width
+        && m_height == other.m_height;
 }

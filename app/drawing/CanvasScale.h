@@ -13,14 +13,14 @@ public:
     CanvasScale() = default;
     CanvasScale(double left, double top, double width, double height);
 
-    double left() const { return left_; }
-    double top() const { return top_; }
-    double width() const { return width_; }
-    double height() const { return height_; }
-    void setLeft(double left) { left_ = left; }
-    void setTop(double top) { top_ = top; }
-    void setWidth(double width) { width_ = width; }
-    void setHeight(double height) { height_ = height; }
+    double left() const { return m_left; }
+    double top() const { return m_top; }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    void setLeft(double left) { m_left = left; }
+    void setTop(double top) { m_top = top; }
+    void setWidth(double width) { m_width = width; }
+    void setHeight(double height) { m_height = height; }
 
     // Maps into / out of the device rectangle `area` (pixels, or any device unit).
     QPointF toDevice(QPointF user, const QRectF &area) const;
@@ -37,11 +37,11 @@ public:
     bool operator!=(const CanvasScale &other) const { return !(*this == other); }
 
 private:
-    double safeWidth() const { return width_ == 0 ? 1.0 : width_; }
-    double safeHeight() const { return height_ == 0 ? 1.0 : height_; }
+    double safeWidth() const { return m_width == 0 ? 1.0 : m_width; }
+    double safeHeight() const { return m_height == 0 ? 1.0 : m_height; }
 
-    double left_ = 0;
-    double top_ = 0;
-    double width_ = 1;
-    double height_ = 1;
+    double m_left = 0;
+    double m_top = 0;
+    double m_width = 1;
+    double m_height = 1;
 };

@@ -9,7 +9,7 @@ namespace {
 // high the marker reaches the way `towardsHigh` says, on a change to low the other way.
 template <class Value>
 void sweep(int first, int last, double level, bool towardsHigh, const Value &value,
-           const std::function<void(int, bool)> &mark)
+    const std::function<void(int, bool)> &mark)
 {
     const int step = last >= first ? 1 : -1;
     bool high = value(first) >= level;
@@ -25,13 +25,13 @@ void sweep(int first, int last, double level, bool towardsHigh, const Value &val
 } // namespace
 
 void sweepCurveBreaks(const ConstGridView &grid, int xmax, int ymax, double level,
-                      const std::function<void(const BreakMarker &)> &mark)
+    const std::function<void(const BreakMarker &)> &mark)
 {
     if (xmax < 0 || ymax < 0)
         return;
     for (int y = 0; y <= ymax; ++y) {
         const auto value = [&](int x) { return grid(x, y); };
-        const std::function<void(int, bool)> markAt = [&](int x, bool right) { mark({x, y, right}); };
+        const std::function<void(int, bool)> markAt = [&](int x, bool right) { mark({ x, y, right }); };
         sweep(xmax, 0, level, false, value, markAt); // leftward: to high "−", to low "+"
         sweep(0, xmax, level, true, value, markAt); // rightward: to high "+", to low "−"
     }
@@ -47,7 +47,7 @@ void sweepCurveBreaks(const ConstGridView &grid, int xmax, int ymax, double leve
             for (int x = 0; x <= xmax; ++x) {
                 const bool nowHigh = grid(x, y) >= level;
                 if (nowHigh != bool(high[std::size_t(x)])) {
-                    mark({x, y, nowHigh ? towardsHigh : !towardsHigh});
+                    mark({ x, y, nowHigh ? towardsHigh : !towardsHigh });
                     high[std::size_t(x)] = nowHigh;
                 }
             }

@@ -6,8 +6,7 @@
 
 // One marker of the curve-break repair: a square of side d with one corner at the grid element
 // (x, y), reaching to the right (+) or to the left (−) of it and always downwards.
-struct BreakMarker
-{
+struct BreakMarker {
     int x, y;
     bool rightward;
 };
@@ -16,4 +15,4 @@ struct BreakMarker
 // the hundredfold grid F(x, y), x = 0 … xmax, y = 0 … ymax, and hands over a marker wherever
 // the state "at or above the level" changes from one element to the next.
 void sweepCurveBreaks(const ConstGridView &grid, int xmax, int ymax, double level,
-                      const std::function<void(const BreakMarker &)> &mark);
+    const std::function<void(const BreakMarker &)> &mark);

@@ -13,23 +13,28 @@ enum class TraceEnd { Ended, NoLineFound, EqualValues };
 // One of the four traces. A trace walks over lines (columns or rows of the grid), taken in
 // increasing order; on each line it scans positions from q0 in steps of s and calls the first
 // point at or above the level the boundary of that line.
-class Trace
-{
+class Trace {
 public:
-    struct Setup
-    {
+    struct Setup {
         bool columns; // lines are columns (u = x, v = y) or rows (u = y, v = x)
         bool fromFarEnd; // scan from the last position backwards
         bool walkIncludesLastLine;
     };
 
     Trace(int number, const ConstGridView &grid, int xmax, int ymax, double level, Setup setup,
-          const TraceSegmentSink &drawSegment)
-        : m_number(number), m_grid(grid), m_level(level), m_columns(setup.columns),
-          m_lastLine(setup.columns ? xmax : ymax), m_lastPosition(setup.columns ? ymax : xmax),
-          m_scanStart(setup.fromFarEnd ? m_lastPosition : 0), m_step(setup.fromFarEnd ? -1 : 1),
-          m_walkIncludesLastLine(setup.walkIncludesLastLine), m_xmax(xmax), m_ymax(ymax),
-          m_drawSegment(drawSegment)
+        const TraceSegmentSink &drawSegment)
+        : m_number(number)
+        , m_grid(grid)
+        , m_level(level)
+        , m_columns(setup.columns)
+        , m_lastLine(setup.columns ? xmax : ymax)
+        , m_lastPosition(setup.columns ? ymax : xmax)
+        , m_scanStart(setup.fromFarEnd ? m_lastPosition : 0)
+        , m_step(setup.fromFarEnd ? -1 : 1)
+        , m_walkIncludesLastLine(setup.walkIncludesLastLine)
+        , m_xmax(xmax)
+        , m_ymax(ymax)
+        , m_drawSegment(drawSegment)
     {
     }
 
@@ -145,8 +150,8 @@ private:
     // one refined step along each axis and q lies on the grid.
     void moveTo(QPointF q)
     {
-        if (m_pen && std::abs(q.x() - m_last.x()) <= 1 && std::abs(q.y() - m_last.y()) <= 1
-            && q.x() >= 0 && q.x() <= m_xmax && q.y() >= 0 && q.y() <= m_ymax)
+        if (m_pen && std::abs(q.x() - m_last.x()) <= 1 && std::abs(q.y() - m_last.y()) <= 1 && q.x() >= 0
+            && q.x() <= m_xmax && q.y() >= 0 && q.y() <= m_ymax)
             m_drawSegment(m_number, m_last * CanvasUnitsPerRefinedStep, q * CanvasUnitsPerRefinedStep);
         m_last = q;
         m_pen = true;
@@ -170,15 +175,15 @@ private:
 
 } // namespace
 
-TraceOutcome traceIsodoseCurve(const ConstGridView &grid, int xmax, int ymax, double level,
-                               const TraceSegmentSink &drawSegment)
+TraceOutcome traceIsodoseCurve(
+    const ConstGridView &grid, int xmax, int ymax, double level, const TraceSegmentSink &drawSegment)
 {
     // Top, bottom, left and right outline, in this order.
     const Trace::Setup traces[] = {
-        {true, false, true},
-        {true, true, false},
-        {false, false, false},
-        {false, true, false},
+        { true, false, true },
+        { true, true, false },
+        { false, false, false },
+        { false, true, false },
     };
     constexpr int LastTrace = 3;
     for (int t = 0; t <= LastTrace; ++t) {

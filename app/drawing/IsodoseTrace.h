@@ -18,5 +18,5 @@ enum class TraceOutcome {
 // to draw is handed to drawSegment with its trace number, in canvas units (refined point (x, y)
 // is at (10·x, 10·y)).
 using TraceSegmentSink = std::function<void(int trace, QPointF from, QPointF to)>;
-TraceOutcome traceIsodoseCurve(const ConstGridView &grid, int xmax, int ymax, double level,
-                               const TraceSegmentSink &drawSegment);
+TraceOutcome traceIsodoseCurve(
+    const ConstGridView &grid, int xmax, int ymax, double level, const TraceSegmentSink &drawSegment);

@@ -5,7 +5,8 @@
 
 FileResult BnpFile::read(SurveyRecord &record, const QString &path)
 {
-    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) { return parse(record, content); });
+    return SurveyTextReader::parseFile(
+        path, [&](const QByteArray &content) { return parse(record, content); });
 }
 
 FileResult BnpFile::parse(SurveyRecord &record, const QByteArray &content)
@@ -36,7 +37,8 @@ FileResult BnpFile::parse(SurveyRecord &record, const QByteArray &content)
         return reader.result();
     for (int k = 1; k <= levels; ++k) {
         SurveyValue skipped;
-        if (!reader.readNumber(record.LevelValues[k]) || !reader.readNumber(skipped) || !reader.readNumber(skipped))
+        if (!reader.readNumber(record.LevelValues[k]) || !reader.readNumber(skipped)
+            || !reader.readNumber(skipped))
             return reader.result();
     }
 
@@ -46,7 +48,8 @@ FileResult BnpFile::parse(SurveyRecord &record, const QByteArray &content)
     if (!readNumbers(reader, record, layoutNumbers, layoutNumbers + layoutNumbersThroughRect1))
         return reader.result();
     for (const NoteFields &note : notes) {
-        if (!reader.readNumber(record.*note.x) || !reader.readNumber(record.*note.y) || !reader.readText(record.*note.text))
+        if (!reader.readNumber(record.*note.x) || !reader.readNumber(record.*note.y)
+            || !reader.readText(record.*note.text))
             return reader.result();
     }
     return FileResult::success();

@@ -9,8 +9,7 @@
 // The older ".bnp" survey file, read only: comment, mesh interval counts, the doses column by
 // column, the levels (each with two numbers that are skipped), the dose unit, the source, room,
 // table, ellipse and first rectangle, and the three notes.
-class BnpFile
-{
+class BnpFile {
 public:
     // Reads the items into the record: DataComment, MeshCountX/Y (1..24), MeasuredDose,
     // DoseMax/DoseMin, LevelValues[1..n] (n ≤ 11), DoseUnit, layout and notes. Fields the file

@@ -47,7 +47,8 @@ FileResult EngineInputFile::parse(const QByteArray &content, MeasuredGrid &grid)
 {
     SurveyTextReader reader(content);
     int pointsX = 0, pointsY = 0;
-    if (!reader.readCount(2, SurveyRecord::MaxPoints, pointsX) || !reader.readCount(2, SurveyRecord::MaxPoints, pointsY))
+    if (!reader.readCount(2, SurveyRecord::MaxPoints, pointsX)
+        || !reader.readCount(2, SurveyRecord::MaxPoints, pointsY))
         return reader.result();
     grid.pointsX = pointsX;
     grid.pointsY = pointsY;

@@ -9,8 +9,7 @@
 
 // "B2F.dat", the measured grid handed to sub_kelvo: two three-character count lines, then one
 // "000000.000" value per line, X index outer and Y index inner. ASCII with CR LF.
-class EngineInputFile
-{
+class EngineInputFile {
 public:
     static constexpr char fileName[] = "B2F.dat";
 

@@ -5,8 +5,7 @@
 
 // The measured dose of every grid point, (p, q) counted from 0: what "B2F.dat" carries and what
 // the dose rows of a survey data file are written from.
-struct MeasuredGrid
-{
+struct MeasuredGrid {
     int pointsX = 0; // 2..25
     int pointsY = 0;
     double values[SurveyRecord::MaxPoints][SurveyRecord::MaxPoints] = {}; // [p][q]

@@ -10,8 +10,7 @@
 namespace {
 
 // |value| as 15 significant digits: value = 0.digits × 10^pointPosition.
-struct DecimalDigits
-{
+struct DecimalDigits {
     std::string digits;
     int pointPosition = 0;
 };
@@ -118,7 +117,7 @@ QByteArray NumberFormat::blankScientific(double value)
     }
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, " %s%c.%sE%c%02d", value < 0 ? "-" : "", mantissa[0],
-                  mantissa.substr(1).c_str(), exponent < 0 ? '-' : '+', std::abs(exponent));
+        mantissa.substr(1).c_str(), exponent < 0 ? '-' : '+', std::abs(exponent));
     return buffer;
 }
 

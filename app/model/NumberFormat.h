@@ -10,8 +10,7 @@
 // The number forms of kelvo's text files. All results are ASCII without the line end.
 // Decimal rounding is done on the 15-significant-digit decimal form of the value, halves away
 // from zero, so 12.5 gives 013 and 0.0005 gives 000000.001.
-class NumberFormat
-{
+class NumberFormat {
 public:
     // Picture "000": nearest integer, at least three digits (5 → "005", -5 → "-005").
     static QByteArray threeDigits(double value);

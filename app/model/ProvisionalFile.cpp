@@ -44,7 +44,8 @@ FileResult ProvisionalFile::write(const SurveyRecord &record, const QString &com
 
 FileResult ProvisionalFile::read(SurveyRecord &record, const QString &path)
 {
-    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) { return parse(record, content); });
+    return SurveyTextReader::parseFile(
+        path, [&](const QByteArray &content) { return parse(record, content); });
 }
 
 FileResult ProvisionalFile::parse(SurveyRecord &record, const QByteArray &content)

@@ -9,8 +9,7 @@
 // The provisional file ("*.temp") of unfinished input: comment, largest point indices, mesh
 // spacing, one "000000.000" value per point (−1 where none is entered), the conditions, layout,
 // canvas scale and ratios; no levels. Shift-JIS with CR LF.
-class ProvisionalFile
-{
+class ProvisionalFile {
 public:
     static constexpr char extension[] = ".temp";
 

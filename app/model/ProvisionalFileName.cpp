@@ -6,7 +6,8 @@ QString provisionalNameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return QStringLiteral(" ファイル名を入力して下さい ");
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QStringLiteral("..")))
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QStringLiteral("..")))
         return QStringLiteral(" ファイル名にフォルダは指定できません。拡張子なしの名前だけを入力して下さい ");
     for (const QChar character : name) {
         if (character.category() == QChar::Other_Control)

@@ -13,9 +13,8 @@ constexpr std::size_t BlockBytes = 1 << 20;
 // storing a block row by row writes whole cache lines instead of one value per memory page.
 constexpr int ColumnsPerBlock = 32;
 
-constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double PowersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+    1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
 constexpr int ExactPowerLimit = 22;
 constexpr std::uint64_t ExactMantissaLimit = std::uint64_t(1) << 53;
 
@@ -27,8 +26,8 @@ bool parseEngineLine(const char *p, double &value)
 {
     const auto digit = [](char c) { return unsigned(c - '0') < 10u; };
     if (p[0] != ' ' || p[1] != '0' || p[2] != '.' || p[6] != 'E' || p[10] != '\r' || p[11] != '\n'
-        || !digit(p[3]) || !digit(p[4]) || !digit(p[5]) || (p[7] != '+' && p[7] != '-')
-        || !digit(p[8]) || !digit(p[9]))
+        || !digit(p[3]) || !digit(p[4]) || !digit(p[5]) || (p[7] != '+' && p[7] != '-') || !digit(p[8])
+        || !digit(p[9]))
         return false;
     const int mantissa = (p[3] - '0') * 100 + (p[4] - '0') * 10 + (p[5] - '0');
     const int exponent = ((p[8] - '0') * 10 + (p[9] - '0')) * (p[7] == '-' ? -1 : 1) - 3;
@@ -177,8 +176,7 @@ bool ResultFileReader::nextLine(const char *&begin, const char *&end)
     for (;;) {
         const char *data = m_buffer.data();
         const char *start = data + m_position;
-        const auto *newline =
-            static_cast<const char *>(std::memchr(start, '\n', m_filled - m_position));
+        const auto *newline = static_cast<const char *>(std::memchr(start, '\n', m_filled - m_position));
         if (newline) {
             begin = start;
             end = newline;
@@ -201,8 +199,7 @@ bool ResultFileReader::nextLine(const char *&begin, const char *&end)
     }
 }
 
-bool ResultFileReader::readGrid(int columns, int rows, const GridView &target, double low,
-                                double high)
+bool ResultFileReader::readGrid(int columns, int rows, const GridView &target, double low, double high)
 {
     if (columns <= 0 || rows <= 0)
         return true;

@@ -12,8 +12,7 @@
 // must end with its line end: a value cut off at the end of the file means that the engine is
 // still writing it. Reads the file in large blocks and parses the numbers by hand, because the
 // factor-100 file holds almost six million lines.
-class ResultFileReader
-{
+class ResultFileReader {
 public:
     // Opens the file and reads the header counts. False when the file is missing or unreadable,
     // or when a header line is not a whole number or is not yet complete.

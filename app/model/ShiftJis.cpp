@@ -45,7 +45,8 @@ std::optional<QString> ShiftJis::decode(const QByteArray &bytes)
     return Decoder().decode(bytes);
 }
 
-ShiftJis::Decoder::Decoder() : m_decoder(codePageName, QStringConverter::Flag::Stateless)
+ShiftJis::Decoder::Decoder()
+    : m_decoder(codePageName, QStringConverter::Flag::Stateless)
 {
 }
 

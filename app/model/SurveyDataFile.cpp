@@ -14,8 +14,9 @@ const QString commentCaption = QStringLiteral("コメント");
 FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path, DoseRowSource source)
 {
     MeasuredGrid grid;
-    const FileResult gridResult = source == DoseRowSource::MeasuredDose ? MeasuredGrid::fromMeasuredDose(record, grid)
-                                                                        : MeasuredGrid::fromDoseGrid(record, grid);
+    const FileResult gridResult = source == DoseRowSource::MeasuredDose
+        ? MeasuredGrid::fromMeasuredDose(record, grid)
+        : MeasuredGrid::fromDoseGrid(record, grid);
     if (!gridResult)
         return gridResult;
     return write(record, path, grid);
@@ -44,7 +45,8 @@ FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path
 
 FileResult SurveyDataFile::read(SurveyRecord &record, const QString &path)
 {
-    return SurveyTextReader::parseFile(path, [&](const QByteArray &content) { return parse(record, content); });
+    return SurveyTextReader::parseFile(
+        path, [&](const QByteArray &content) { return parse(record, content); });
 }
 
 FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content)

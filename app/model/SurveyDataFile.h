@@ -9,14 +9,13 @@
 
 // Where the dose rows of a survey data file come from.
 enum class DoseRowSource {
-    MeasuredDose,   // the map window saves: MeasuredDose, PointCountX/Y are point counts
+    MeasuredDose, // the map window saves: MeasuredDose, PointCountX/Y are point counts
     DoseGridValues, // input completion: DoseGrid value members, PointCountX/Y are largest indices
 };
 
 // The survey data file ("Temp.dat" and "*.kvd"): comment, counts, dose rows, conditions,
 // layout, canvas scale, ratios and the eleven levels, Shift-JIS with CR LF.
-class SurveyDataFile
-{
+class SurveyDataFile {
 public:
     static constexpr char handOverFileName[] = "Temp.dat";
 

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <new>
 
-DoseCellGrid::DoseCellGrid() : m_cells(new double[std::size_t(Layers) * Size * Size]())
+DoseCellGrid::DoseCellGrid()
+    : m_cells(new double[std::size_t(Layers) * Size * Size]())
 {
 }
 

@@ -10,8 +10,7 @@
 // The two-layer grid of tenths of a mesh interval: layer 0 is the value member (the grid handed
 // to the engine, later the tenfold-refined grid), layer 1 the entered member shown in the input
 // window. Cells are plain doubles because their kind never reaches a file as such.
-class DoseCellGrid
-{
+class DoseCellGrid {
 public:
     static constexpr int Layers = 2;
     static constexpr int Size = 251; // x and y run 0..250
@@ -45,8 +44,7 @@ private:
 
 // The hundredfold-refined grid, one value per canvas unit (x and y 0..2500). Allocated once per
 // process with zeroed pages, so memory is only touched where values are stored.
-class FineCellGrid
-{
+class FineCellGrid {
 public:
     static constexpr int Size = 2501;
 
@@ -68,26 +66,23 @@ public:
 private:
     // x varies fastest.
     static std::size_t index(int x, int y) { return static_cast<std::size_t>(y) * Size + x; }
-    struct FreeDeleter
-    {
+    struct FreeDeleter {
         void operator()(double *cells) const;
     };
     std::unique_ptr<double, FreeDeleter> m_cells;
 };
 
 // One known point of the missing-point fill: a grid index along the line being filled and its value.
-struct FillPoint
-{
+struct FillPoint {
     SurveyValue Position;
     SurveyValue Value;
 };
 
 // The one shared state of kelvo. Fields keep the names every window and file format uses;
 // numeric scalars are SurveyValue (their kind decides how files print them), texts are QString.
-struct SurveyRecord
-{
-    static constexpr int MaxPoints = 25;     // points along one axis
-    static constexpr int LevelCount = 11;    // map levels 1..11
+struct SurveyRecord {
+    static constexpr int MaxPoints = 25; // points along one axis
+    static constexpr int LevelCount = 11; // map levels 1..11
 
     // Grid size. PointCountX/Y hold points − 1 while the input window owns the survey and the
     // number of points after input completion or a file load; MeshCountX/Y are always intervals.

@@ -8,27 +8,35 @@
 
 namespace {
 
-struct TextField
-{
+struct TextField {
     const char *caption; // shown in an error about the field
     QString SurveyRecord::*field;
 };
 
 const TextField conditionFields[] = {
-    {"検査室名", &SurveyRecord::RoomName},        {"装置型名", &SurveyRecord::DeviceModel},
-    {"Ｘ線管電圧", &SurveyRecord::TubeVoltage},   {"Ｘ線管電流", &SurveyRecord::TubeCurrent},
-    {"撮影モード", &SurveyRecord::ExposureMode},  {"時間（秒）", &SurveyRecord::ExposureTime},
-    {"ファントム", &SurveyRecord::Phantom},       {"測定点 床上", &SurveyRecord::MeasureHeightCm},
-    {"測定機器", &SurveyRecord::Instrument},      {"測定者", &SurveyRecord::Measurer},
-    {"測定日", &SurveyRecord::MeasureDate},       {"単位", &SurveyRecord::DoseUnit},
-    {"線束方向", &SurveyRecord::BeamDirection},
+    { "検査室名", &SurveyRecord::RoomName },
+    { "装置型名", &SurveyRecord::DeviceModel },
+    { "Ｘ線管電圧", &SurveyRecord::TubeVoltage },
+    { "Ｘ線管電流", &SurveyRecord::TubeCurrent },
+    { "撮影モード", &SurveyRecord::ExposureMode },
+    { "時間（秒）", &SurveyRecord::ExposureTime },
+    { "ファントム", &SurveyRecord::Phantom },
+    { "測定点 床上", &SurveyRecord::MeasureHeightCm },
+    { "測定機器", &SurveyRecord::Instrument },
+    { "測定者", &SurveyRecord::Measurer },
+    { "測定日", &SurveyRecord::MeasureDate },
+    { "単位", &SurveyRecord::DoseUnit },
+    { "線束方向", &SurveyRecord::BeamDirection },
 };
 
 using SurveySections::NumberField;
 
 const NumberField scaleNumbers[] = {
-    &SurveyRecord::CanvasScaleHeight, &SurveyRecord::CanvasScaleWidth, &SurveyRecord::CanvasScaleTop,
-    &SurveyRecord::CanvasScaleLeft,   &SurveyRecord::CanvasFontSize,
+    &SurveyRecord::CanvasScaleHeight,
+    &SurveyRecord::CanvasScaleWidth,
+    &SurveyRecord::CanvasScaleTop,
+    &SurveyRecord::CanvasScaleLeft,
+    &SurveyRecord::CanvasFontSize,
 };
 
 } // namespace
@@ -36,23 +44,44 @@ const NumberField scaleNumbers[] = {
 namespace SurveySections {
 
 const NumberField layoutNumbers[28] = {
-    &SurveyRecord::SourceX,      &SurveyRecord::SourceY,
-    &SurveyRecord::RoomTop,      &SurveyRecord::RoomLeft,      &SurveyRecord::RoomWidth,      &SurveyRecord::RoomHeight,
-    &SurveyRecord::TableTop,     &SurveyRecord::TableLeft,     &SurveyRecord::TableWidth,     &SurveyRecord::TableHeight,
-    &SurveyRecord::EllipseTop,   &SurveyRecord::EllipseLeft,   &SurveyRecord::EllipseWidth,   &SurveyRecord::EllipseHeight,
-    &SurveyRecord::Rect1Top,     &SurveyRecord::Rect1Left,     &SurveyRecord::Rect1Width,     &SurveyRecord::Rect1Height,
-    &SurveyRecord::Rect2Top,     &SurveyRecord::Rect2Left,     &SurveyRecord::Rect2Width,     &SurveyRecord::Rect2Height,
-    &SurveyRecord::Rect3Top,     &SurveyRecord::Rect3Left,     &SurveyRecord::Rect3Width,     &SurveyRecord::Rect3Height,
-    &SurveyRecord::Note1X,       &SurveyRecord::Note1Y,
+    &SurveyRecord::SourceX,
+    &SurveyRecord::SourceY,
+    &SurveyRecord::RoomTop,
+    &SurveyRecord::RoomLeft,
+    &SurveyRecord::RoomWidth,
+    &SurveyRecord::RoomHeight,
+    &SurveyRecord::TableTop,
+    &SurveyRecord::TableLeft,
+    &SurveyRecord::TableWidth,
+    &SurveyRecord::TableHeight,
+    &SurveyRecord::EllipseTop,
+    &SurveyRecord::EllipseLeft,
+    &SurveyRecord::EllipseWidth,
+    &SurveyRecord::EllipseHeight,
+    &SurveyRecord::Rect1Top,
+    &SurveyRecord::Rect1Left,
+    &SurveyRecord::Rect1Width,
+    &SurveyRecord::Rect1Height,
+    &SurveyRecord::Rect2Top,
+    &SurveyRecord::Rect2Left,
+    &SurveyRecord::Rect2Width,
+    &SurveyRecord::Rect2Height,
+    &SurveyRecord::Rect3Top,
+    &SurveyRecord::Rect3Left,
+    &SurveyRecord::Rect3Width,
+    &SurveyRecord::Rect3Height,
+    &SurveyRecord::Note1X,
+    &SurveyRecord::Note1Y,
 };
 
 const NoteFields notes[3] = {
-    {"文字列①", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text},
-    {"文字列②", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text},
-    {"文字列③", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text},
+    { "文字列①", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text },
+    { "文字列②", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text },
+    { "文字列③", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text },
 };
 
-bool readNumbers(SurveyTextReader &reader, SurveyRecord &record, const NumberField *first, const NumberField *last)
+bool readNumbers(
+    SurveyTextReader &reader, SurveyRecord &record, const NumberField *first, const NumberField *last)
 {
     for (; first != last; ++first) {
         if (!reader.readNumber(record.**first))

@@ -17,8 +17,7 @@ extern const NumberField layoutNumbers[28];
 constexpr int layoutNumbersThroughRect1 = 18;
 
 // One text string of the layout: its position fields and its text.
-struct NoteFields
-{
+struct NoteFields {
     const char *caption; // names the field in an error
     NumberField x, y;
     QString SurveyRecord::*text;
@@ -26,7 +25,8 @@ struct NoteFields
 extern const NoteFields notes[3];
 
 // Reads numbers into the fields [first, last) in order; stops at the first failure.
-bool readNumbers(SurveyTextReader &reader, SurveyRecord &record, const NumberField *first, const NumberField *last);
+bool readNumbers(
+    SurveyTextReader &reader, SurveyRecord &record, const NumberField *first, const NumberField *last);
 
 // The thirteen exposure-condition texts, RoomName … BeamDirection, one line each.
 void writeConditions(SurveyTextWriter &writer, const SurveyRecord &record);

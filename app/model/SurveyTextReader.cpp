@@ -65,7 +65,8 @@ FileResult SurveyTextReader::load(const QString &path, QByteArray &content)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(QStringLiteral("ファイル %1 を開けません: %2").arg(path, file.errorString()));
+        return FileResult::failure(
+            QStringLiteral("ファイル %1 を開けません: %2").arg(path, file.errorString()));
     if (file.size() > maximumFileSize)
         return FileResult::failure(QStringLiteral("ファイル %1 は大きすぎます。").arg(path));
     // Read in blocks rather than asking for the limit at once, which would allocate it.
@@ -74,7 +75,8 @@ FileResult SurveyTextReader::load(const QString &path, QByteArray &content)
     for (;;) {
         const qint64 count = file.read(block, sizeof block);
         if (count < 0)
-            return FileResult::failure(QStringLiteral("ファイル %1 を読めません: %2").arg(path, file.errorString()));
+            return FileResult::failure(
+                QStringLiteral("ファイル %1 を読めません: %2").arg(path, file.errorString()));
         if (count == 0)
             break;
         content.append(block, count);
@@ -98,7 +100,8 @@ bool SurveyTextReader::enterLine()
         return fail(QStringLiteral("ファイルが %1 行目の前で終わっています。").arg(m_lineIndex + 1));
     const auto decoded = m_decoder.decode(m_lines.at(m_lineIndex));
     if (!decoded)
-        return fail(QStringLiteral("%1 行目に Shift-JIS として読めない文字があります。").arg(m_lineIndex + 1));
+        return fail(
+            QStringLiteral("%1 行目に Shift-JIS として読めない文字があります。").arg(m_lineIndex + 1));
     m_current = *decoded;
     m_column = 0;
     m_lineEntered = true;
@@ -155,7 +158,8 @@ bool SurveyTextReader::readNumber(SurveyValue &value)
     bool converted = false;
     const double number = isDecimalNumber(token) ? token.toLatin1().toDouble(&converted) : 0.0;
     if (!converted || !std::isfinite(number))
-        return fail(QStringLiteral("%1 行目の「%2」は数値ではありません。").arg(lineNumber).arg(token.left(40)));
+        return fail(
+            QStringLiteral("%1 行目の「%2」は数値ではありません。").arg(lineNumber).arg(token.left(40)));
     value = number;
     return true;
 }

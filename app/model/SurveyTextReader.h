@@ -12,8 +12,7 @@
 // by a blank, a comma or the line end. After a number, blanks and then one comma or one line end
 // are consumed, so numbers may stand one to a line or several to a line. An empty line where a
 // number is expected reads as an empty value. Every failure names the line it happened on.
-class SurveyTextReader
-{
+class SurveyTextReader {
 public:
     explicit SurveyTextReader(const QByteArray &content);
     // Reads the whole file; fails when it cannot be opened or is implausibly large.
@@ -36,7 +35,10 @@ public:
 
     // Why the last read failed (Japanese, with the line number).
     const QString &error() const { return m_error; }
-    FileResult result() const { return m_error.isEmpty() ? FileResult::success() : FileResult::failure(m_error); }
+    FileResult result() const
+    {
+        return m_error.isEmpty() ? FileResult::success() : FileResult::failure(m_error);
+    }
 
 private:
     bool enterLine();
@@ -45,9 +47,9 @@ private:
 
     QList<QByteArray> m_lines;
     ShiftJis::Decoder m_decoder;
-    int m_lineIndex = 0;     // line being read
-    QString m_current;       // its decoded text
-    qsizetype m_column = 0;  // position in m_current
+    int m_lineIndex = 0; // line being read
+    QString m_current; // its decoded text
+    qsizetype m_column = 0; // position in m_current
     bool m_lineEntered = false;
     QString m_error;
 };

@@ -18,7 +18,9 @@ void SurveyTextWriter::text(const QString &fieldName, const QString &value)
     } else {
         fail(QStringLiteral("「%1」の文字「%2」(U+%3) はこのファイルに保存できません。")
                  .arg(fieldName, unencodable,
-                      QString::number(unencodable.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+                     QString::number(unencodable.toUcs4().value(0), 16)
+                         .toUpper()
+                         .rightJustified(4, QLatin1Char('0'))));
     }
     m_bytes += lineEnd;
 }
@@ -52,8 +54,10 @@ FileResult SurveyTextWriter::save(const QString &path) const
         return FileResult::failure(m_error);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(QStringLiteral("ファイル %1 を作成できません: %2").arg(path, file.errorString()));
+        return FileResult::failure(
+            QStringLiteral("ファイル %1 を作成できません: %2").arg(path, file.errorString()));
     if (file.write(m_bytes) != m_bytes.size() || !file.commit())
-        return FileResult::failure(QStringLiteral("ファイル %1 に書き込めません: %2").arg(path, file.errorString()));
+        return FileResult::failure(
+            QStringLiteral("ファイル %1 に書き込めません: %2").arg(path, file.errorString()));
     return FileResult::success();
 }

@@ -8,8 +8,7 @@
 
 // Collects the lines of one Shift-JIS text file (CR LF after each) and writes them in one go.
 // The first line that cannot be written is remembered and makes save() fail.
-class SurveyTextWriter
-{
+class SurveyTextWriter {
 public:
     // A text line; `fieldName` names the field in the error when the text cannot be encoded.
     void text(const QString &fieldName, const QString &value);

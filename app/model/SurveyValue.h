@@ -5,18 +5,33 @@
 
 // One scalar of the survey record: empty, 16-bit integer, single real, double real or text.
 // The kind is kept because the survey data file prints each kind differently.
-class SurveyValue
-{
+class SurveyValue {
 public:
     enum class Kind { Empty, Int16, Single, Double, Text };
 
     SurveyValue() = default;
-    SurveyValue(qint16 value) : m_kind(Kind::Int16), m_int(value) {}
+    SurveyValue(qint16 value)
+        : m_kind(Kind::Int16)
+        , m_int(value)
+    {
+    }
     // An int that fits 16 bits is an integer; a wider one is kept exactly as a double.
     SurveyValue(int value);
-    SurveyValue(float value) : m_kind(Kind::Single), m_single(value) {}
-    SurveyValue(double value) : m_kind(Kind::Double), m_double(value) {}
-    SurveyValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
+    SurveyValue(float value)
+        : m_kind(Kind::Single)
+        , m_single(value)
+    {
+    }
+    SurveyValue(double value)
+        : m_kind(Kind::Double)
+        , m_double(value)
+    {
+    }
+    SurveyValue(const QString &text)
+        : m_kind(Kind::Text)
+        , m_text(text)
+    {
+    }
 
     Kind kind() const { return m_kind; }
     bool isEmpty() const { return m_kind == Kind::Empty; }

@@ -19,7 +19,7 @@ QFont deviceFont(const QString &name, double points, bool bold, bool italic, con
 {
     QFont font = makeFont(name, 0, bold);
     font.setItalic(italic);
-    const double devicePixels = points * Canvas::kScreenDpi / 72.0 * screenPixelScale;
+    const double devicePixels = points * Canvas::ScreenDpi / 72.0 * screenPixelScale;
     const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     font.setPointSizeF(std::max(0.5, devicePixels * 72.0 / (deviceDpi > 0 ? deviceDpi : 96)));
     return font;
@@ -167,24 +167,24 @@ Canvas::~Canvas()
 
 void Canvas::setScaleHeight(double height)
 {
-    scale_.setHeight(height);
+    m_scale.setHeight(height);
 }
 void Canvas::setScaleWidth(double width)
 {
-    scale_.setWidth(width);
+    m_scale.setWidth(width);
 }
 void Canvas::setScaleTop(double top)
 {
-    scale_.setTop(top);
+    m_scale.setTop(top);
 }
 void Canvas::setScaleLeft(double left)
 {
-    scale_.setLeft(left);
+    m_scale.setLeft(left);
 }
 
 void Canvas::setImageDpi(double dpi)
 {
-    imageDpi_ = dpi > 0 ? dpi : kScreenDpi;
+    m_imageDpi = dpi > 0 ? dpi : ScreenDpi;
     ensureImage();
 }
 
@@ -201,53 +201,53 @@ QRectF Canvas::imageArea() const
 
 QPointF Canvas::userToPixel(QPointF user) const
 {
-    return scale_.toDevice(user, imageArea());
+    return m_scale.toDevice(user, imageArea());
 }
 
 QPointF Canvas::pixelToUser(QPointF pixel) const
 {
-    return scale_.toUser(pixel, imageArea());
+    return m_scale.toUser(pixel, imageArea());
 }
 
 void Canvas::setBackgroundColor(const QColor &color)
 {
-    background_ = color;
+    m_background = color;
     update();
 }
 
 void Canvas::ensureImage() const
 {
     const QSize wanted = pixelSize();
-    if (image_.size() == wanted)
+    if (m_image.size() == wanted)
         return;
     endImagePainter();
     QImage resized(wanted, QImage::Format_RGB32);
-    resized.fill(background_);
-    if (!image_.isNull()) {
+    resized.fill(m_background);
+    if (!m_image.isNull()) {
         // What was drawn stays where it was, as on a resized picture box.
         QPainter copier(&resized);
-        copier.drawImage(QPointF(0, 0), image_);
+        copier.drawImage(QPointF(0, 0), m_image);
     }
-    image_ = std::move(resized);
+    m_image = std::move(resized);
 }
 
 QPainter &Canvas::imagePainter()
 {
     ensureImage();
-    if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&image_);
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
         // Smooth edges where the image is finer than the screen (the print page).
-        painter_->setRenderHint(QPainter::Antialiasing, pixelRatio() > 1.0);
-        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        m_painter->setRenderHint(QPainter::Antialiasing, pixelRatio() > 1.0);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, true);
     }
-    return *painter_;
+    return *m_painter;
 }
 
 void Canvas::endImagePainter() const
 {
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
     }
 }
 
@@ -256,33 +256,33 @@ void Canvas::markDirty(const QRectF &pixelRect)
     if (!isVisible())
         return;
     const double toWidget = 1.0 / pixelRatio();
-    pendingDirty_ |= QRectF(pixelRect.topLeft() * toWidget, pixelRect.bottomRight() * toWidget);
+    m_pendingDirty |= QRectF(pixelRect.topLeft() * toWidget, pixelRect.bottomRight() * toWidget);
     // One repaint per pass through the event loop, however many figures were drawn meanwhile.
-    if (!flushQueued_) {
-        flushQueued_ = true;
+    if (!m_flushQueued) {
+        m_flushQueued = true;
         QMetaObject::invokeMethod(this, &Canvas::flushDirty, Qt::QueuedConnection);
     }
 }
 
 void Canvas::flushDirty()
 {
-    flushQueued_ = false;
-    update(pendingDirty_.toAlignedRect().adjusted(-1, -1, 1, 1));
-    pendingDirty_ = QRectF();
+    m_flushQueued = false;
+    update(m_pendingDirty.toAlignedRect().adjusted(-1, -1, 1, 1));
+    m_pendingDirty = QRectF();
 }
 
 int Canvas::currentScaleIndex()
 {
-    if (recordedScales_.empty() || recordedScales_.back() != scale_)
-        recordedScales_.push_back(scale_);
-    return static_cast<int>(recordedScales_.size()) - 1;
+    if (m_recordedScales.empty() || m_recordedScales.back() != m_scale)
+        m_recordedScales.push_back(m_scale);
+    return static_cast<int>(m_recordedScales.size()) - 1;
 }
 
 void Canvas::record(CanvasPrimitive primitive)
 {
     primitive.scaleIndex = currentScaleIndex();
-    const QRectF changed = drawPrimitive(imagePainter(), primitive, scale_, imageArea(), pixelRatio());
-    primitives_.push_back(std::move(primitive));
+    const QRectF changed = drawPrimitive(imagePainter(), primitive, m_scale, imageArea(), pixelRatio());
+    m_primitives.push_back(std::move(primitive));
     markDirty(changed);
 }
 
@@ -290,11 +290,11 @@ void Canvas::clear()
 {
     ensureImage();
     endImagePainter();
-    image_.fill(background_);
-    primitives_.clear();
-    recordedScales_.clear();
-    currentX_ = 0;
-    currentY_ = 0;
+    m_image.fill(m_background);
+    m_primitives.clear();
+    m_recordedScales.clear();
+    m_currentX = 0;
+    m_currentY = 0;
     update();
 }
 
@@ -305,7 +305,7 @@ void Canvas::drawLine(QPointF from, QPointF to, const QColor &color)
     primitive.from = from;
     primitive.to = to;
     primitive.color = color;
-    primitive.lineWidth = lineWidth_;
+    primitive.lineWidth = m_lineWidth;
     record(std::move(primitive));
 }
 
@@ -316,7 +316,7 @@ void Canvas::fillBox(QPointF corner1, QPointF corner2, const QColor &color)
     primitive.from = corner1;
     primitive.to = corner2;
     primitive.color = color;
-    primitive.lineWidth = lineWidth_;
+    primitive.lineWidth = m_lineWidth;
     record(std::move(primitive));
 }
 
@@ -328,7 +328,7 @@ void Canvas::drawCircle(QPointF centre, double radius, const QColor &color)
     primitive.to = centre;
     primitive.radius = radius;
     primitive.color = color;
-    primitive.lineWidth = lineWidth_;
+    primitive.lineWidth = m_lineWidth;
     record(std::move(primitive));
 }
 
@@ -336,24 +336,24 @@ void Canvas::printText(const QString &text)
 {
     auto detail = std::make_shared<CanvasPrimitiveDetail>();
     detail->text = text;
-    detail->fontName = fontName_;
-    detail->fontSize = fontSize_;
-    detail->bold = fontBold_;
-    detail->italic = fontItalic_;
+    detail->fontName = m_fontName;
+    detail->fontSize = m_fontSize;
+    detail->bold = m_fontBold;
+    detail->italic = m_fontItalic;
     CanvasPrimitive primitive;
     primitive.kind = CanvasPrimitiveKind::Text;
-    primitive.from = QPointF(currentX_, currentY_);
+    primitive.from = QPointF(m_currentX, m_currentY);
     primitive.to = primitive.from;
-    primitive.color = foreColor_;
+    primitive.color = m_foreColor;
     primitive.detail = detail;
     record(std::move(primitive));
 
     // The next output starts on the following line at the left edge.
     QPainter &painter = imagePainter();
-    const QFont font = deviceFont(fontName_, fontSize_, fontBold_, fontItalic_, painter, pixelRatio());
+    const QFont font = deviceFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic, painter, pixelRatio());
     const double lineHeight = QFontMetricsF(font, painter.device()).height();
-    currentX_ = scale_.left();
-    currentY_ += lineHeight / scale_.deviceUnitsPerUserY(imageArea());
+    m_currentX = m_scale.left();
+    m_currentY += lineHeight / m_scale.deviceUnitsPerUserY(imageArea());
 }
 
 void Canvas::printNumber(double value, int significantDigits)
@@ -379,9 +379,9 @@ void Canvas::fillBySampling(const std::function<std::optional<QColor>(double x, 
     layer.fill(Qt::transparent);
     for (int py = 0; py < size.height(); ++py) {
         auto *row = reinterpret_cast<QRgb *>(layer.scanLine(py));
-        const double userY = scale_.toUserY(py + 0.5, area);
+        const double userY = m_scale.toUserY(py + 0.5, area);
         for (int px = 0; px < size.width(); ++px) {
-            if (const auto colour = sample(scale_.toUserX(px + 0.5, area), userY))
+            if (const auto colour = sample(m_scale.toUserX(px + 0.5, area), userY))
                 row[px] = colour->rgba();
         }
     }
@@ -404,39 +404,39 @@ Element &Canvas::overlay(std::map<QString, std::unique_ptr<Element>> &elements,
 
 OverlayShape &Canvas::shape(const QString &name)
 {
-    return overlay(shapes_, shapeOrder_, name);
+    return overlay(m_shapes, m_shapeOrder, name);
 }
 
 OverlayLine &Canvas::line(const QString &name)
 {
-    return overlay(lines_, lineOrder_, name);
+    return overlay(m_lines, m_lineOrder, name);
 }
 
 OverlayLabel &Canvas::label(const QString &name)
 {
-    return overlay(labels_, labelOrder_, name);
+    return overlay(m_labels, m_labelOrder, name);
 }
 
 bool Canvas::hasOverlay(const QString &name) const
 {
-    return shapes_.count(name) > 0 || lines_.count(name) > 0 || labels_.count(name) > 0;
+    return m_shapes.count(name) > 0 || m_lines.count(name) > 0 || m_labels.count(name) > 0;
 }
 
 const QImage &Canvas::image() const
 {
     ensureImage();
     endImagePainter();
-    return image_;
+    return m_image;
 }
 
 void Canvas::drawOverlays(QPainter &painter, const QRectF &area, double screenPixelScale) const
 {
     painter.save();
-    for (const OverlayShape *shape : shapeOrder_) {
+    for (const OverlayShape *shape : m_shapeOrder) {
         if (!shape->isVisible() || (shape->width() == 0 && shape->height() == 0))
             continue;
-        QRectF box = QRectF(scale_.toDevice(QPointF(shape->left(), shape->top()), area),
-            scale_.toDevice(QPointF(shape->left() + shape->width(), shape->top() + shape->height()), area))
+        QRectF box = QRectF(m_scale.toDevice(QPointF(shape->left(), shape->top()), area),
+            m_scale.toDevice(QPointF(shape->left() + shape->width(), shape->top() + shape->height()), area))
                          .normalized();
         if (shape->kind() == OverlayShapeKind::Circle) {
             const double diameter = std::min(box.width(), box.height());
@@ -453,20 +453,20 @@ void Canvas::drawOverlays(QPainter &painter, const QRectF &area, double screenPi
         else
             painter.drawEllipse(box);
     }
-    for (const OverlayLine *line : lineOrder_) {
+    for (const OverlayLine *line : m_lineOrder) {
         if (!line->isVisible())
             continue;
         painter.setPen(canvasPen(line->color(), line->width(), screenPixelScale));
-        painter.drawLine(scale_.toDevice(QPointF(line->x1(), line->y1()), area),
-            scale_.toDevice(QPointF(line->x2(), line->y2()), area));
+        painter.drawLine(m_scale.toDevice(QPointF(line->x1(), line->y1()), area),
+            m_scale.toDevice(QPointF(line->x2(), line->y2()), area));
     }
-    for (const OverlayLabel *label : labelOrder_) {
+    for (const OverlayLabel *label : m_labelOrder) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;
         const QFont font = deviceFont(
             label->fontName(), label->fontSize(), label->isBold(), false, painter, screenPixelScale);
         drawTextAt(painter, label->text(), font, label->color(),
-            scale_.toDevice(QPointF(label->left(), label->top()), area));
+            m_scale.toDevice(QPointF(label->left(), label->top()), area));
     }
     painter.restore();
 }
@@ -482,9 +482,9 @@ QImage Canvas::renderImage() const
 
 void Canvas::replay(QPainter &painter, const QRectF &area, double screenPixelScale) const
 {
-    painter.fillRect(area, background_);
-    for (const CanvasPrimitive &primitive : primitives_)
-        drawPrimitive(painter, primitive, recordedScales_[primitive.scaleIndex], area, screenPixelScale);
+    painter.fillRect(area, m_background);
+    for (const CanvasPrimitive &primitive : m_primitives)
+        drawPrimitive(painter, primitive, m_recordedScales[primitive.scaleIndex], area, screenPixelScale);
 }
 
 void Canvas::render(QPainter &painter, const QRectF &target) const
@@ -520,10 +520,10 @@ void Canvas::resizeEvent(QResizeEvent *event)
 
 void Canvas::mousePressEvent(QMouseEvent *event)
 {
-    emit mouseDown(event->button(), scale_.toUser(event->position(), QRectF(rect())));
+    emit mouseDown(event->button(), m_scale.toUser(event->position(), QRectF(rect())));
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent *event)
 {
-    emit mouseMoved(scale_.toUser(event->position(), QRectF(rect())));
+    emit mouseMoved(m_scale.toUser(event->position(), QRectF(rect())));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/CanvasPrimitive.h"
 #include "drawing/CanvasScale.h"
+#include "ui/CanvasPrimitive.h"
 #include "ui/OverlayElements.h"
 
 #include <QColor>
@@ -29,7 +29,7 @@
 class Canvas : public QWidget {
     Q_OBJECT
 public:
-    static constexpr double kScreenDpi = 96.0;
+    static constexpr double ScreenDpi = 96.0;
 
     explicit Canvas(QWidget *parent = nullptr);
     ~Canvas() override;
@@ -39,15 +39,15 @@ public:
     void setScaleWidth(double width);
     void setScaleTop(double top);
     void setScaleLeft(double left);
-    double scaleHeight() const { return scale_.height(); }
-    double scaleWidth() const { return scale_.width(); }
-    double scaleTop() const { return scale_.top(); }
-    double scaleLeft() const { return scale_.left(); }
-    const CanvasScale &scale() const { return scale_; }
+    double scaleHeight() const { return m_scale.height(); }
+    double scaleWidth() const { return m_scale.width(); }
+    double scaleTop() const { return m_scale.top(); }
+    double scaleLeft() const { return m_scale.left(); }
+    const CanvasScale &scale() const { return m_scale; }
 
     // Image resolution (dots per inch); 96 = the screen.
     void setImageDpi(double dpi);
-    double imageDpi() const { return imageDpi_; }
+    double imageDpi() const { return m_imageDpi; }
     // Size of the image in pixels (the widget size at the image resolution).
     QSize pixelSize() const;
     QPointF userToPixel(QPointF user) const;
@@ -55,21 +55,21 @@ public:
 
     // Drawing state.
     void setBackgroundColor(const QColor &color);
-    QColor backgroundColor() const { return background_; }
-    void setForeColor(const QColor &color) { foreColor_ = color; }
-    QColor foreColor() const { return foreColor_; }
-    void setLineWidth(int pixels) { lineWidth_ = pixels < 1 ? 1 : pixels; }
-    int lineWidth() const { return lineWidth_; }
-    void setFontName(const QString &name) { fontName_ = name; }
-    QString fontName() const { return fontName_; }
-    void setFontSize(double points) { fontSize_ = points; }
-    double fontSize() const { return fontSize_; }
-    void setFontBold(bool bold) { fontBold_ = bold; }
-    void setFontItalic(bool italic) { fontItalic_ = italic; }
-    void setCurrentX(double x) { currentX_ = x; }
-    void setCurrentY(double y) { currentY_ = y; }
-    double currentX() const { return currentX_; }
-    double currentY() const { return currentY_; }
+    QColor backgroundColor() const { return m_background; }
+    void setForeColor(const QColor &color) { m_foreColor = color; }
+    QColor foreColor() const { return m_foreColor; }
+    void setLineWidth(int pixels) { m_lineWidth = pixels < 1 ? 1 : pixels; }
+    int lineWidth() const { return m_lineWidth; }
+    void setFontName(const QString &name) { m_fontName = name; }
+    QString fontName() const { return m_fontName; }
+    void setFontSize(double points) { m_fontSize = points; }
+    double fontSize() const { return m_fontSize; }
+    void setFontBold(bool bold) { m_fontBold = bold; }
+    void setFontItalic(bool italic) { m_fontItalic = italic; }
+    void setCurrentX(double x) { m_currentX = x; }
+    void setCurrentY(double y) { m_currentY = y; }
+    double currentX() const { return m_currentX; }
+    double currentY() const { return m_currentY; }
 
     // Fills the image with the background colour and forgets the recorded drawing.
     void clear();
@@ -99,8 +99,8 @@ public:
     QImage renderImage() const;
     // Replays background, recorded drawing and overlays into `target` of any paint device.
     void render(QPainter &painter, const QRectF &target) const;
-    const std::vector<CanvasPrimitive> &primitives() const { return primitives_; }
-    const std::vector<CanvasScale> &recordedScales() const { return recordedScales_; }
+    const std::vector<CanvasPrimitive> &primitives() const { return m_primitives; }
+    const std::vector<CanvasScale> &recordedScales() const { return m_recordedScales; }
 
 signals:
     void mouseDown(Qt::MouseButton button, QPointF user);
@@ -113,7 +113,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    double pixelRatio() const { return imageDpi_ / kScreenDpi; }
+    double pixelRatio() const { return m_imageDpi / ScreenDpi; }
     QRectF imageArea() const;
     void ensureImage() const;
     QPainter &imagePainter();
@@ -129,31 +129,31 @@ private:
     Element &overlay(std::map<QString, std::unique_ptr<Element>> &elements,
         std::vector<const Element *> &order, const QString &name);
 
-    CanvasScale scale_;
-    double imageDpi_ = kScreenDpi;
-    mutable QImage image_;
-    mutable std::unique_ptr<QPainter> painter_; // kept open while drawing runs; closed before paint
-    QColor background_ = Qt::white;
-    QColor foreColor_ = Qt::black;
-    int lineWidth_ = 1;
-    QString fontName_ = QStringLiteral("メイリオ");
-    double fontSize_ = 9;
-    bool fontBold_ = false;
-    bool fontItalic_ = false;
-    double currentX_ = 0;
-    double currentY_ = 0;
+    CanvasScale m_scale;
+    double m_imageDpi = ScreenDpi;
+    mutable QImage m_image;
+    mutable std::unique_ptr<QPainter> m_painter; // kept open while drawing runs; closed before paint
+    QColor m_background = Qt::white;
+    QColor m_foreColor = Qt::black;
+    int m_lineWidth = 1;
+    QString m_fontName = QStringLiteral("メイリオ");
+    double m_fontSize = 9;
+    bool m_fontBold = false;
+    bool m_fontItalic = false;
+    double m_currentX = 0;
+    double m_currentY = 0;
 
-    std::vector<CanvasPrimitive> primitives_;
-    std::vector<CanvasScale> recordedScales_;
+    std::vector<CanvasPrimitive> m_primitives;
+    std::vector<CanvasScale> m_recordedScales;
 
     // Overlays in creation order; drawn shapes first, then lines, then labels.
-    std::map<QString, std::unique_ptr<OverlayShape>> shapes_;
-    std::map<QString, std::unique_ptr<OverlayLine>> lines_;
-    std::map<QString, std::unique_ptr<OverlayLabel>> labels_;
-    std::vector<const OverlayShape *> shapeOrder_;
-    std::vector<const OverlayLine *> lineOrder_;
-    std::vector<const OverlayLabel *> labelOrder_;
+    std::map<QString, std::unique_ptr<OverlayShape>> m_shapes;
+    std::map<QString, std::unique_ptr<OverlayLine>> m_lines;
+    std::map<QString, std::unique_ptr<OverlayLabel>> m_labels;
+    std::vector<const OverlayShape *> m_shapeOrder;
+    std::vector<const OverlayLine *> m_lineOrder;
+    std::vector<const OverlayLabel *> m_labelOrder;
 
-    QRectF pendingDirty_; // in image pixels
-    bool flushQueued_ = false;
+    QRectF m_pendingDirty; // in image pixels
+    bool m_flushQueued = false;
 };

@@ -5,12 +5,12 @@
 #include <QStyle>
 
 namespace {
-constexpr int kPathRole = Qt::UserRole;
+constexpr int PathRole = Qt::UserRole;
 }
 
 DirListBox::DirListBox(QWidget *parent)
     : QListWidget(parent)
-    , path_(QDir::currentPath())
+    , m_path(QDir::currentPath())
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemActivated, this, &DirListBox::openItem);
@@ -23,11 +23,11 @@ bool DirListBox::setPath(const QString &directory)
     if (!info.isDir() || !info.isReadable())
         return false;
     const QString canonical = info.canonicalFilePath();
-    if (canonical == path_)
+    if (canonical == m_path)
         return true;
-    path_ = canonical;
+    m_path = canonical;
     refresh();
-    emit pathChanged(path_);
+    emit pathChanged(m_path);
     return true;
 }
 
@@ -35,7 +35,7 @@ void DirListBox::refresh()
 {
     clear();
     QStringList ancestors;
-    for (QDir dir(path_);;) {
+    for (QDir dir(m_path);;) {
         ancestors.prepend(dir.absolutePath());
         if (!dir.cdUp())
             break;
@@ -45,21 +45,21 @@ void DirListBox::refresh()
         const QString name = QDir(ancestor).isRoot() ? ancestor : QDir(ancestor).dirName();
         auto *item = new QListWidgetItem(
             style()->standardIcon(QStyle::SP_DirOpenIcon), QString(depth * 2, QLatin1Char(' ')) + name, this);
-        item->setData(kPathRole, ancestor);
+        item->setData(PathRole, ancestor);
         ++depth;
     }
     setCurrentRow(count() - 1);
     const QStringList children
-        = QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &child : children) {
         auto *item = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirClosedIcon),
             QString(depth * 2, QLatin1Char(' ')) + child, this);
-        item->setData(kPathRole, QDir(path_).filePath(child));
+        item->setData(PathRole, QDir(m_path).filePath(child));
     }
 }
 
 void DirListBox::openItem(QListWidgetItem *item)
 {
     if (item)
-        setPath(item->data(kPathRole).toString());
+        setPath(item->data(PathRole).toString());
 }

@@ -11,7 +11,7 @@ class DirListBox : public QListWidget {
 public:
     explicit DirListBox(QWidget *parent = nullptr);
 
-    QString path() const { return path_; }
+    QString path() const { return m_path; }
     // Returns false (and changes nothing) when the directory cannot be read.
     bool setPath(const QString &directory);
     void refresh();
@@ -22,5 +22,5 @@ signals:
 private:
     void openItem(QListWidgetItem *item);
 
-    QString path_;
+    QString m_path;
 };

@@ -8,7 +8,7 @@ namespace {
 // Where removable media are mounted on Linux desktops.
 bool isMediaMount(const QString &root)
 {
-    for (const char *prefix : {"/media/", "/mnt/", "/run/media/"})
+    for (const char *prefix : { "/media/", "/mnt/", "/run/media/" })
         if (root.startsWith(QLatin1String(prefix)))
             return true;
     return false;

@@ -4,20 +4,20 @@
 
 FileListBox::FileListBox(QWidget *parent)
     : QListWidget(parent)
-    , path_(QDir::currentPath())
+    , m_path(QDir::currentPath())
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void FileListBox::setPattern(const QString &pattern)
 {
-    pattern_ = pattern;
+    m_pattern = pattern;
     refresh();
 }
 
 void FileListBox::setPath(const QString &directory)
 {
-    path_ = directory;
+    m_path = directory;
     refresh();
 }
 
@@ -25,8 +25,8 @@ void FileListBox::refresh()
 {
     const QString selected = fileName();
     clear();
-    QDir directory(path_);
-    const QStringList filters = pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QDir directory(m_path);
+    const QStringList filters = m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     // Without QDir::CaseSensitive the patterns match names in any case.
     const QStringList names = directory.entryList(
         filters, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);

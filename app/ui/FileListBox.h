@@ -12,14 +12,14 @@ public:
     explicit FileListBox(QWidget *parent = nullptr);
 
     void setPattern(const QString &pattern);
-    QString pattern() const { return pattern_; }
+    QString pattern() const { return m_pattern; }
     void setPath(const QString &directory);
-    QString path() const { return path_; }
+    QString path() const { return m_path; }
     void refresh();
     // The selected file's name, empty when none is selected.
     QString fileName() const;
 
 private:
-    QString pattern_ = QStringLiteral("*.*");
-    QString path_;
+    QString m_pattern = QStringLiteral("*.*");
+    QString m_path;
 };

@@ -71,7 +71,7 @@ class EventForwarder : public QObject {
 public:
     EventForwarder(QObject *control, std::function<void(QEvent *)> handler)
         : QObject(control)
-        , handler_(std::move(handler))
+        , m_handler(std::move(handler))
     {
         control->installEventFilter(this);
     }
@@ -79,12 +79,12 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        handler_(event);
+        m_handler(event);
         return false;
     }
 
 private:
-    std::function<void(QEvent *)> handler_;
+    std::function<void(QEvent *)> m_handler;
 };
 }
 
@@ -145,7 +145,7 @@ QLineEdit *FormWindow::newTextBox(int left, int top, int width, int height)
 
 void FormWindow::setBackgroundPicture(const QPixmap &picture)
 {
-    background_ = picture;
+    m_background = picture;
     update();
 }
 
@@ -186,11 +186,11 @@ void FormWindow::closeEvent(QCloseEvent *event)
 
 void FormWindow::paintEvent(QPaintEvent *event)
 {
-    if (background_.isNull()) {
+    if (m_background.isNull()) {
         QWidget::paintEvent(event);
         return;
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), background_);
+    painter.drawPixmap(rect(), m_background);
 }

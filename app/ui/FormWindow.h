@@ -13,10 +13,10 @@ class QLineEdit;
 class QPushButton;
 
 // Geometry in twips (1/1440 inch) as the windows are laid out; one screen pixel is 15 twips.
-constexpr int kTwipsPerPixel = 15;
+constexpr int TwipsPerPixel = 15;
 constexpr int twipsToPixels(int twips)
 {
-    return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel;
+    return (twips + (twips >= 0 ? TwipsPerPixel / 2 : -TwipsPerPixel / 2)) / TwipsPerPixel;
 }
 
 // Palette colours by number: 0 black, 8 grey RGB(128,128,128), 15 white.
@@ -73,7 +73,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap background_;
+    QPixmap m_background;
 };
 
 // The one instance of a window class, created (and its load handler run) on first use.

@@ -11,11 +11,11 @@
 class OverlayElement {
 public:
     virtual ~OverlayElement() = default;
-    bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { assign(visible_, visible); }
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible) { assign(m_visible, visible); }
 
     // Set by the owning canvas; called after every change.
-    void setChangeNotifier(std::function<void()> notifier) { notify_ = std::move(notifier); }
+    void setChangeNotifier(std::function<void()> notifier) { m_notify = std::move(notifier); }
 
 protected:
     template <class T> void assign(T &member, const T &value)
@@ -23,13 +23,13 @@ protected:
         if (member == value)
             return;
         member = value;
-        if (notify_)
-            notify_();
+        if (m_notify)
+            m_notify();
     }
 
 private:
-    bool visible_ = true;
-    std::function<void()> notify_;
+    bool m_visible = true;
+    std::function<void()> m_notify;
 };
 
 enum class OverlayShapeKind { Rectangle, Ellipse, Circle };
@@ -38,21 +38,21 @@ enum class OverlayShapeKind { Rectangle, Ellipse, Circle };
 // centred in the box). Border widths are in screen pixels.
 class OverlayShape : public OverlayElement {
 public:
-    OverlayShapeKind kind() const { return kind_; }
-    double left() const { return left_; }
-    double top() const { return top_; }
-    double width() const { return width_; }
-    double height() const { return height_; }
-    QColor borderColor() const { return borderColor_; }
-    int borderWidth() const { return borderWidth_; }
-    bool isFilled() const { return filled_; }
-    QColor fillColor() const { return fillColor_; }
+    OverlayShapeKind kind() const { return m_kind; }
+    double left() const { return m_left; }
+    double top() const { return m_top; }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    QColor borderColor() const { return m_borderColor; }
+    int borderWidth() const { return m_borderWidth; }
+    bool isFilled() const { return m_filled; }
+    QColor fillColor() const { return m_fillColor; }
 
-    void setKind(OverlayShapeKind kind) { assign(kind_, kind); }
-    void setLeft(double left) { assign(left_, left); }
-    void setTop(double top) { assign(top_, top); }
-    void setWidth(double width) { assign(width_, width); }
-    void setHeight(double height) { assign(height_, height); }
+    void setKind(OverlayShapeKind kind) { assign(m_kind, kind); }
+    void setLeft(double left) { assign(m_left, left); }
+    void setTop(double top) { assign(m_top, top); }
+    void setWidth(double width) { assign(m_width, width); }
+    void setHeight(double height) { assign(m_height, height); }
     void setBounds(double left, double top, double width, double height)
     {
         setLeft(left);
@@ -60,37 +60,37 @@ public:
         setWidth(width);
         setHeight(height);
     }
-    void setBorderColor(const QColor &color) { assign(borderColor_, color); }
-    void setBorderWidth(int pixels) { assign(borderWidth_, pixels); }
-    void setFilled(bool filled) { assign(filled_, filled); }
-    void setFillColor(const QColor &color) { assign(fillColor_, color); }
+    void setBorderColor(const QColor &color) { assign(m_borderColor, color); }
+    void setBorderWidth(int pixels) { assign(m_borderWidth, pixels); }
+    void setFilled(bool filled) { assign(m_filled, filled); }
+    void setFillColor(const QColor &color) { assign(m_fillColor, color); }
 
 private:
-    OverlayShapeKind kind_ = OverlayShapeKind::Rectangle;
-    double left_ = 0;
-    double top_ = 0;
-    double width_ = 0;
-    double height_ = 0;
-    QColor borderColor_ = Qt::black;
-    int borderWidth_ = 1;
-    bool filled_ = false;
-    QColor fillColor_ = Qt::black;
+    OverlayShapeKind m_kind = OverlayShapeKind::Rectangle;
+    double m_left = 0;
+    double m_top = 0;
+    double m_width = 0;
+    double m_height = 0;
+    QColor m_borderColor = Qt::black;
+    int m_borderWidth = 1;
+    bool m_filled = false;
+    QColor m_fillColor = Qt::black;
 };
 
 // A line segment from (x1, y1) to (x2, y2); width in screen pixels.
 class OverlayLine : public OverlayElement {
 public:
-    double x1() const { return x1_; }
-    double y1() const { return y1_; }
-    double x2() const { return x2_; }
-    double y2() const { return y2_; }
-    QColor color() const { return color_; }
-    int width() const { return width_; }
+    double x1() const { return m_x1; }
+    double y1() const { return m_y1; }
+    double x2() const { return m_x2; }
+    double y2() const { return m_y2; }
+    QColor color() const { return m_color; }
+    int width() const { return m_width; }
 
-    void setX1(double x) { assign(x1_, x); }
-    void setY1(double y) { assign(y1_, y); }
-    void setX2(double x) { assign(x2_, x); }
-    void setY2(double y) { assign(y2_, y); }
+    void setX1(double x) { assign(m_x1, x); }
+    void setY1(double y) { assign(m_y1, y); }
+    void setX2(double x) { assign(m_x2, x); }
+    void setY2(double y) { assign(m_y2, y); }
     void setPoints(double x1, double y1, double x2, double y2)
     {
         setX1(x1);
@@ -98,44 +98,44 @@ public:
         setX2(x2);
         setY2(y2);
     }
-    void setColor(const QColor &color) { assign(color_, color); }
-    void setWidth(int pixels) { assign(width_, pixels); }
+    void setColor(const QColor &color) { assign(m_color, color); }
+    void setWidth(int pixels) { assign(m_width, pixels); }
 
 private:
-    double x1_ = 0;
-    double y1_ = 0;
-    double x2_ = 0;
-    double y2_ = 0;
-    QColor color_ = Qt::black;
-    int width_ = 1;
+    double m_x1 = 0;
+    double m_y1 = 0;
+    double m_x2 = 0;
+    double m_y2 = 0;
+    QColor m_color = Qt::black;
+    int m_width = 1;
 };
 
 // One line of text without background; (left, top) is the top-left corner of the text.
 // The font name may be a Windows name ("メイリオ"); the canvas maps it to an installed font.
 class OverlayLabel : public OverlayElement {
 public:
-    double left() const { return left_; }
-    double top() const { return top_; }
-    QString text() const { return text_; }
-    QString fontName() const { return fontName_; }
-    double fontSize() const { return fontSize_; }
-    bool isBold() const { return bold_; }
-    QColor color() const { return color_; }
+    double left() const { return m_left; }
+    double top() const { return m_top; }
+    QString text() const { return m_text; }
+    QString fontName() const { return m_fontName; }
+    double fontSize() const { return m_fontSize; }
+    bool isBold() const { return m_bold; }
+    QColor color() const { return m_color; }
 
-    void setLeft(double left) { assign(left_, left); }
-    void setTop(double top) { assign(top_, top); }
-    void setText(const QString &text) { assign(text_, text); }
-    void setFontName(const QString &name) { assign(fontName_, name); }
-    void setFontSize(double points) { assign(fontSize_, points); }
-    void setBold(bool bold) { assign(bold_, bold); }
-    void setColor(const QColor &color) { assign(color_, color); }
+    void setLeft(double left) { assign(m_left, left); }
+    void setTop(double top) { assign(m_top, top); }
+    void setText(const QString &text) { assign(m_text, text); }
+    void setFontName(const QString &name) { assign(m_fontName, name); }
+    void setFontSize(double points) { assign(m_fontSize, points); }
+    void setBold(bool bold) { assign(m_bold, bold); }
+    void setColor(const QColor &color) { assign(m_color, color); }
 
 private:
-    double left_ = 0;
-    double top_ = 0;
-    QString text_;
-    QString fontName_ = QStringLiteral("メイリオ");
-    double fontSize_ = 9;
-    bool bold_ = false;
-    QColor color_ = Qt::black;
+    double m_left = 0;
+    double m_top = 0;
+    QString m_text;
+    QString m_fontName = QStringLiteral("メイリオ");
+    double m_fontSize = 9;
+    bool m_bold = false;
+    QColor m_color = Qt::black;
 };

@@ -21,7 +21,7 @@ const QString PageTitle = QStringLiteral("散乱線分布図");
 // The page's size in screen pixels (1/96 inch): the size of the canvas on the print page.
 QSizeF pageSizeInScreenPixels(const Canvas &page)
 {
-    const double ratio = page.imageDpi() / Canvas::kScreenDpi;
+    const double ratio = page.imageDpi() / Canvas::ScreenDpi;
     return QSizeF(page.pixelSize()) / ratio;
 }
 
@@ -37,7 +37,7 @@ bool writePng(const Canvas &page, QIODevice &device)
 
 bool writePdf(const Canvas &page, QIODevice &device)
 {
-    const QSizeF inches = pageSizeInScreenPixels(page) / Canvas::kScreenDpi;
+    const QSizeF inches = pageSizeInScreenPixels(page) / Canvas::ScreenDpi;
     QPdfWriter writer(&device);
     writer.setTitle(PageTitle);
     writer.setCreator(QStringLiteral("kelvo"));
@@ -62,7 +62,7 @@ bool writeSvg(const Canvas &page, QIODevice &device)
     generator.setTitle(PageTitle);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(qRound(Canvas::kScreenDpi));
+    generator.setResolution(qRound(Canvas::ScreenDpi));
     QPainter painter;
     if (!painter.begin(&generator))
         return false;

@@ -9,11 +9,11 @@
 // Usage: map_bench [path/to/sub_kelvo] [runs]
 
 #include "FakeDialogService.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
 #include "windows/map/MapDrawing.h"
-#include "model/SurveyRecord.h"
-#include "ui/Canvas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,15 +42,14 @@ constexpr double CurveTargetSeconds = 0.02;
 constexpr double RepairTargetSeconds = 0.3;
 constexpr double PeakTargetMegabytes = 200;
 
-struct Times
-{
+struct Times {
     double wall;
     double cpu;
 };
 
 double cpuSeconds()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
@@ -75,13 +74,13 @@ Times median(int runs, const std::function<void()> &prepare, const std::function
     }
     std::sort(walls.begin(), walls.end());
     std::sort(cpus.begin(), cpus.end());
-    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
+    return { walls[walls.size() / 2], cpus[cpus.size() / 2] };
 }
 
 void report(const char *what, Times times, double target)
 {
-    std::printf("%-34s %8.3f s wall %8.3f s CPU   target <= %.2f s   %s\n", what, times.wall,
-                times.cpu, target, times.wall <= target ? "ok" : "MISSED");
+    std::printf("%-34s %8.3f s wall %8.3f s CPU   target <= %.2f s   %s\n", what, times.wall, times.cpu,
+        target, times.wall <= target ? "ok" : "MISSED");
 }
 
 // Scattered radiation around a phantom near the middle of the grid (50 cm mesh): inverse-square
@@ -96,7 +95,7 @@ std::vector<double> realisticGrid()
             const double dx = (p - 12.3) * 0.5, dy = (q - 11.6) * 0.5;
             const double shield = dy < -0.5 ? 0.35 : 1.0;
             values.push_back(1800.0 / (dx * dx + dy * dy + 0.09) * shield
-                             * (1 + 0.25 * std::cos(2 * std::atan2(dy, dx))) * noise(random));
+                * (1 + 0.25 * std::cos(2 * std::atan2(dy, dx))) * noise(random));
         }
     }
     return values;
@@ -141,8 +140,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString engine = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                    : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sub_kelvo"));
+    const QString engine = argc > 1
+        ? QString::fromLocal8Bit(argv[1])
+        : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sub_kelvo"));
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
 
     QTemporaryDir scratch(QDir::temp().filePath(QStringLiteral("kelvo-map-bench-XXXXXX")));
@@ -159,7 +159,7 @@ int main(int argc, char **argv)
     fs::rename("F2B_10.dat", "F2B_10.keep");
     fs::rename("F2B_100.dat", "F2B_100.keep");
     auto restoreResults = [] {
-        for (const char *name : {"F2B_10", "F2B_100"}) {
+        for (const char *name : { "F2B_10", "F2B_100" }) {
             const fs::path target = std::string(name) + ".dat";
             fs::remove(target);
             fs::create_hard_link(std::string(name) + ".keep", target);
@@ -172,32 +172,38 @@ int main(int argc, char **argv)
     Form10::instance();
     DrawMapLayout();
 
-    std::printf("map window at %d x %d points, median of %d runs (after one warm-up run)\n",
-                GridPoints, GridPoints, runs);
+    std::printf("map window at %d x %d points, median of %d runs (after one warm-up run)\n", GridPoints,
+        GridPoints, runs);
     report("処理結果読込 (load both files)", median(runs, restoreResults, [&] { form.Command14_Click(); }),
-           LoadTargetSeconds);
+        LoadTargetSeconds);
 
     SurveyRecord &r = Survey();
     const double level = std::sqrt(r.DoseMin.toDouble() * r.DoseMax.toDouble());
     r.LevelValues[1] = level;
     r.CurrentLevel = level;
     r.DisplayStyle = 1;
-    report("one fill level, both canvases", median(runs, [] { DrawMapLayout(); }, [] { DrawLevel(); }),
-           FillTargetSeconds);
+    report("one fill level, both canvases",
+        median(
+            runs, [] { DrawMapLayout(); }, [] { DrawLevel(); }),
+        FillTargetSeconds);
     r.DisplayStyle = 0;
-    report("one curve level, both canvases", median(runs, [] { DrawMapLayout(); }, [] { DrawLevel(); }),
-           CurveTargetSeconds);
+    report("one curve level, both canvases",
+        median(
+            runs, [] { DrawMapLayout(); }, [] { DrawLevel(); }),
+        CurveTargetSeconds);
 
-    report("curve-break repair, both canvases", median(runs, [] { DrawMapLayout(); }, [] { RepairCurveBreaks(); }),
-           RepairTargetSeconds);
+    report("curve-break repair, both canvases",
+        median(
+            runs, [] { DrawMapLayout(); }, [] { RepairCurveBreaks(); }),
+        RepairTargetSeconds);
 
     // Leave a full map drawn: a fill level and a curve level on top of the loaded results.
     r.DisplayStyle = 1;
     DrawLevel();
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     const double peakMegabytes = double(usage.ru_maxrss) / 1024.0;
-    std::printf("%-34s %8.1f MB   target < %.0f MB   %s\n", "peak memory (results loaded)",
-                peakMegabytes, PeakTargetMegabytes, peakMegabytes < PeakTargetMegabytes ? "ok" : "MISSED");
+    std::printf("%-34s %8.1f MB   target < %.0f MB   %s\n", "peak memory (results loaded)", peakMegabytes,
+        PeakTargetMegabytes, peakMegabytes < PeakTargetMegabytes ? "ok" : "MISSED");
     return 0;
 }

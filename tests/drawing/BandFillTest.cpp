@@ -11,18 +11,17 @@ namespace {
 
 TEST(FillBandTest, LevelOnePaintsFromItsValueUpOthersTheBandUpToThePreviousLevel)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         int level;
         double value, previous;
         std::vector<double> painted, notPainted;
     };
     const Case cases[] = {
-        {"level 1: at or above its value", 1, 10, 0, {10, 11, 1e6}, {9.99, 0}},
-        {"level 2 below level 1: both bounds included", 2, 5, 10, {5, 7, 10}, {4.99, 10.01}},
-        {"previous level never set", 2, 5, 0, {}, {0, 5, 7, 10}},
-        {"previous level lower", 3, 5, 4, {}, {4, 4.5, 5, 6}},
+        { "level 1: at or above its value", 1, 10, 0, { 10, 11, 1e6 }, { 9.99, 0 } },
+        { "level 2 below level 1: both bounds included", 2, 5, 10, { 5, 7, 10 }, { 4.99, 10.01 } },
+        { "previous level never set", 2, 5, 0, {}, { 0, 5, 7, 10 } },
+        { "previous level lower", 3, 5, 4, {}, { 4, 4.5, 5, 6 } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -37,8 +36,8 @@ TEST(FillBandTest, LevelOnePaintsFromItsValueUpOthersTheBandUpToThePreviousLevel
 // Painting every box the slow way: each box covers the pixels from the one holding (x, y) to
 // the one holding (x + 0.5, y + 0.5); with wholeCells, the pixels that the cell [x, x + 1) ×
 // [y, y + 1) overlaps.
-QImage paintEveryBox(const BandMask &mask, const CanvasScale &scale, QSize pixels, QRgb colour,
-                     bool wholeCells = false)
+QImage paintEveryBox(
+    const BandMask &mask, const CanvasScale &scale, QSize pixels, QRgb colour, bool wholeCells = false)
 {
     QImage layer(pixels, QImage::Format_ARGB32);
     layer.fill(Qt::transparent);
@@ -48,8 +47,8 @@ QImage paintEveryBox(const BandMask &mask, const CanvasScale &scale, QSize pixel
             if (!mask.painted(x, y))
                 continue;
             const double size = wholeCells ? 1.0 : 0.5;
-            const QPointF a = scale.toDevice({double(x), double(y)}, area);
-            const QPointF b = scale.toDevice({x + size, y + size}, area);
+            const QPointF a = scale.toDevice({ double(x), double(y) }, area);
+            const QPointF b = scale.toDevice({ x + size, y + size }, area);
             const auto last = [&](double v) { return int(wholeCells ? std::ceil(v) - 1 : std::floor(v)); };
             const int px0 = int(std::floor(std::min(a.x(), b.x())));
             const int px1 = last(std::max(a.x(), b.x()));
@@ -73,21 +72,19 @@ TEST(BandFillTest, LayerEqualsPaintingEveryBox)
     std::uniform_real_distribution<double> noise(-3, 3);
     for (int y = 0; y <= Ymax; ++y)
         for (int x = 0; x <= Xmax; ++x)
-            cells[std::size_t(y) * (Xmax + 1) + x] =
-                50 + 30 * std::sin(x / 13.0) * std::cos(y / 9.0) + noise(random);
-    const BandMask mask(ConstGridView(cells.data(), 1, Xmax + 1), Xmax, Ymax,
-                        FillBand::forLevel(2, 40, 60));
+            cells[std::size_t(y) * (Xmax + 1) + x]
+                = 50 + 30 * std::sin(x / 13.0) * std::cos(y / 9.0) + noise(random);
+    const BandMask mask(ConstGridView(cells.data(), 1, Xmax + 1), Xmax, Ymax, FillBand::forLevel(2, 40, 60));
 
-    struct Case
-    {
+    struct Case {
         const char *name;
         CanvasScale scale;
         QSize pixels;
     };
     const Case cases[] = {
-        {"pixels larger than an element, with margins", {-30, -20, 200, 150}, {67, 50}},
-        {"about one element per pixel", {-10, -10, 140, 110}, {140, 110}},
-        {"canvas showing part of the grid", {60, 40, 30, 30}, {50, 50}},
+        { "pixels larger than an element, with margins", { -30, -20, 200, 150 }, { 67, 50 } },
+        { "about one element per pixel", { -10, -10, 140, 110 }, { 140, 110 } },
+        { "canvas showing part of the grid", { 60, 40, 30, 30 }, { 50, 50 } },
     };
     const QColor colour(0, 176, 80);
     for (const Case &c : cases) {
@@ -121,9 +118,9 @@ TEST(BandFillTest, PixelsSmallerThanHalfAUnitPaintWholeCellsSoBandsStaySolid)
     EXPECT_TRUE(layer == expected);
     // Solid from the first element to the end of the last cell, except the one cell left out.
     const QRectF area(0, 0, pixels.width(), pixels.height());
-    const QPoint inside = scale.toDevice({4.5, 3.5}, area).toPoint();
-    const QPoint between = scale.toDevice({4.8, 3.8}, area).toPoint(); // in the gap of the boxes
-    const QPoint leftOut = scale.toDevice({9.5, 7.5}, area).toPoint();
+    const QPoint inside = scale.toDevice({ 4.5, 3.5 }, area).toPoint();
+    const QPoint between = scale.toDevice({ 4.8, 3.8 }, area).toPoint(); // in the gap of the boxes
+    const QPoint leftOut = scale.toDevice({ 9.5, 7.5 }, area).toPoint();
     EXPECT_EQ(layer.pixelColor(inside), colour);
     EXPECT_EQ(layer.pixelColor(between), colour);
     EXPECT_EQ(layer.pixelColor(leftOut).alpha(), 0);

@@ -31,33 +31,33 @@ std::vector<BreakMarker> markersOf(const std::vector<std::vector<double>> &rows,
     const int xmax = int(rows.front().size()) - 1;
     std::vector<BreakMarker> markers;
     sweepCurveBreaks(ConstGridView(cells.data(), 1, xmax + 1), xmax, int(rows.size()) - 1, level,
-                     [&](const BreakMarker &m) { markers.push_back(m); });
+        [&](const BreakMarker &m) { markers.push_back(m); });
     std::sort(markers.begin(), markers.end());
     return markers;
 }
 
 TEST(CurveBreakSweepsTest, MarksEveryCrossingFromBothSides)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         std::vector<std::vector<double>> rows;
         double level;
         std::vector<BreakMarker> markers;
     };
-    const std::vector<std::vector<double>> highLeft = {{9, 9, 1, 1}, {9, 9, 1, 1}};
+    const std::vector<std::vector<double>> highLeft = { { 9, 9, 1, 1 }, { 9, 9, 1, 1 } };
     const Case cases[] = {
-        {"level below every value", highLeft, 0.5, {}},
-        {"level above every value", highLeft, 10, {}},
+        { "level below every value", highLeft, 0.5, {} },
+        { "level above every value", highLeft, 10, {} },
         // High on the left, boundary between x = 1 and x = 2 in both rows: the leftward sweep
         // marks the high element 1 reaching left, the rightward sweep the low element 2 reaching
         // left as well; the columns do not change.
-        {"one vertical crossing", highLeft, 5, {{1, 0, false}, {1, 1, false}, {2, 0, false}, {2, 1, false}}},
+        { "one vertical crossing", highLeft, 5,
+            { { 1, 0, false }, { 1, 1, false }, { 2, 0, false }, { 2, 1, false } } },
         // One high element in a column: upward meets it at y = 1 (to high, −) and leaves at y = 0
         // (to low, +); downward meets it at y = 1 (+) and leaves at y = 2 (−). The rows each see
         // one crossing pair at x = 0/1 of the single-column grid: none, as rows have one element.
-        {"one high element in a column", {{1}, {9}, {1}}, 5,
-         {{0, 0, true}, {0, 1, false}, {0, 1, true}, {0, 2, false}}},
+        { "one high element in a column", { { 1 }, { 9 }, { 1 } }, 5,
+            { { 0, 0, true }, { 0, 1, false }, { 0, 1, true }, { 0, 2, false } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

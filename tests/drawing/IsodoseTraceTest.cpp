@@ -11,8 +11,7 @@
 namespace {
 
 // A grid written row by row (y outer), as it looks on the map.
-struct Grid
-{
+struct Grid {
     std::vector<std::vector<double>> rows;
 
     int xmax() const { return int(rows.front().size()) - 1; }
@@ -26,8 +25,7 @@ struct Grid
     }
 };
 
-struct Segment
-{
+struct Segment {
     double x1, y1, x2, y2;
     bool operator==(const Segment &o) const
     {
@@ -45,12 +43,11 @@ std::vector<Segment> transposed(const std::vector<Segment> &segments)
 {
     std::vector<Segment> result;
     for (const Segment &s : segments)
-        result.push_back({s.y1, s.x1, s.y2, s.x2});
+        result.push_back({ s.y1, s.x1, s.y2, s.x2 });
     return result;
 }
 
-struct TraceCase
-{
+struct TraceCase {
     const char *name;
     Grid grid;
     double level;
@@ -72,55 +69,50 @@ Grid diamond()
 }
 
 const std::vector<Segment> DiamondTop = {
-    {10, 25, 15, 20}, {15, 20, 20, 15}, {20, 15, 25, 10}, {25, 10, 30, 5},
-    {30, 5, 35, 10},  {35, 10, 40, 15}, {40, 15, 45, 20}, {45, 20, 50, 25},
+    { 10, 25, 15, 20 },
+    { 15, 20, 20, 15 },
+    { 20, 15, 25, 10 },
+    { 25, 10, 30, 5 },
+    { 30, 5, 35, 10 },
+    { 35, 10, 40, 15 },
+    { 40, 15, 45, 20 },
+    { 45, 20, 50, 25 },
 };
 const std::vector<Segment> DiamondBottom = {
-    {10, 35, 15, 40}, {15, 40, 20, 45}, {20, 45, 25, 50}, {25, 50, 30, 55},
-    {30, 55, 35, 50}, {35, 50, 40, 45}, {40, 45, 45, 40}, {45, 40, 50, 35},
+    { 10, 35, 15, 40 },
+    { 15, 40, 20, 45 },
+    { 20, 45, 25, 50 },
+    { 25, 50, 30, 55 },
+    { 30, 55, 35, 50 },
+    { 35, 50, 40, 45 },
+    { 40, 45, 45, 40 },
+    { 45, 40, 50, 35 },
 };
 
 TEST(IsodoseTraceTest, TracesDrawTheExpectedSegments)
 {
     const TraceCase cases[] = {
-        {"level above every value: nothing drawn, ends in the search of the last trace",
-         {{{1, 2, 3}, {4, 5, 6}}},
-         7,
-         TraceOutcome::NoLineForLastTrace,
-         {{1, {}}, {2, {}}, {3, {}}, {4, {}}}},
-        {"whole map at or above the level: every boundary on the edge, nothing drawn",
-         {{{6, 6, 6}, {6, 6, 6}, {6, 6, 6}}},
-         5,
-         TraceOutcome::Completed,
-         {{1, {}}, {2, {}}, {3, {}}, {4, {}}}},
-        {"closed region inside the map: outlined from four sides",
-         diamond(),
-         5,
-         TraceOutcome::Completed,
-         {{1, DiamondTop},
-          {2, DiamondBottom},
-          {3, transposed(DiamondTop)},
-          {4, transposed(DiamondBottom)}}},
-        {"region touching the top edge: the edge is followed with the pen up",
-         {{{10, 10, 10, 0, 0}, {10, 10, 10, 10, 0}, {0, 0, 0, 0, 0}}},
-         5,
-         TraceOutcome::Completed,
-         {{1, {{25, 0, 30, 5}}}}},
-        {"two regions side by side: the top trace stops at the low column between them",
-         {{{0, 0, 0, 0, 0}, {10, 10, 0, 10, 10}, {10, 10, 0, 10, 10}}},
-         5,
-         TraceOutcome::Completed,
-         {{1, {{0, 5, 10, 5}}}}},
-        {"crossing beyond 1.42 steps restarts the trace with the pen up",
-         {{{0, 10, 0, 0}, {0, 3, 0, 0}, {10, 10, 10, 10}}},
-         5,
-         TraceOutcome::Completed,
-         {{1, {{20, 15, 30, 15}}}}},
-        {"equal values across a step: stops after what was drawn",
-         {{{4, 4, 4, 4}, {4, 4, 6, 4}, {4, 4, 4, 4}, {6, 6, 6, 4}}},
-         5,
-         TraceOutcome::EqualValues,
-         {{1, {{0, 25, 10, 25}}}, {2, {}}, {3, {}}, {4, {}}}},
+        { "level above every value: nothing drawn, ends in the search of the last trace",
+            { { { 1, 2, 3 }, { 4, 5, 6 } } }, 7, TraceOutcome::NoLineForLastTrace,
+            { { 1, {} }, { 2, {} }, { 3, {} }, { 4, {} } } },
+        { "whole map at or above the level: every boundary on the edge, nothing drawn",
+            { { { 6, 6, 6 }, { 6, 6, 6 }, { 6, 6, 6 } } }, 5, TraceOutcome::Completed,
+            { { 1, {} }, { 2, {} }, { 3, {} }, { 4, {} } } },
+        { "closed region inside the map: outlined from four sides", diamond(), 5, TraceOutcome::Completed,
+            { { 1, DiamondTop }, { 2, DiamondBottom }, { 3, transposed(DiamondTop) },
+                { 4, transposed(DiamondBottom) } } },
+        { "region touching the top edge: the edge is followed with the pen up",
+            { { { 10, 10, 10, 0, 0 }, { 10, 10, 10, 10, 0 }, { 0, 0, 0, 0, 0 } } }, 5,
+            TraceOutcome::Completed, { { 1, { { 25, 0, 30, 5 } } } } },
+        { "two regions side by side: the top trace stops at the low column between them",
+            { { { 0, 0, 0, 0, 0 }, { 10, 10, 0, 10, 10 }, { 10, 10, 0, 10, 10 } } }, 5,
+            TraceOutcome::Completed, { { 1, { { 0, 5, 10, 5 } } } } },
+        { "crossing beyond 1.42 steps restarts the trace with the pen up",
+            { { { 0, 10, 0, 0 }, { 0, 3, 0, 0 }, { 10, 10, 10, 10 } } }, 5, TraceOutcome::Completed,
+            { { 1, { { 20, 15, 30, 15 } } } } },
+        { "equal values across a step: stops after what was drawn",
+            { { { 4, 4, 4, 4 }, { 4, 4, 6, 4 }, { 4, 4, 4, 4 }, { 6, 6, 6, 4 } } }, 5,
+            TraceOutcome::EqualValues, { { 1, { { 0, 25, 10, 25 } } }, { 2, {} }, { 3, {} }, { 4, {} } } },
     };
 
     for (const TraceCase &c : cases) {
@@ -128,11 +120,10 @@ TEST(IsodoseTraceTest, TracesDrawTheExpectedSegments)
         const std::vector<double> cells = c.grid.cells();
         const ConstGridView view(cells.data(), 1, c.grid.xmax() + 1);
         std::map<int, std::vector<Segment>> drawn;
-        const TraceOutcome outcome =
-            traceIsodoseCurve(view, c.grid.xmax(), c.grid.ymax(), c.level,
-                              [&](int trace, QPointF from, QPointF to) {
-                                  drawn[trace].push_back({from.x(), from.y(), to.x(), to.y()});
-                              });
+        const TraceOutcome outcome = traceIsodoseCurve(
+            view, c.grid.xmax(), c.grid.ymax(), c.level, [&](int trace, QPointF from, QPointF to) {
+                drawn[trace].push_back({ from.x(), from.y(), to.x(), to.y() });
+            });
         EXPECT_EQ(outcome, c.outcome);
         for (const auto &[trace, expected] : c.segments) {
             SCOPED_TRACE(testing::Message() << "trace " << trace);
@@ -150,14 +141,14 @@ TEST(IsodoseTraceTest, SegmentsStayWithinOneRefinedStepAndInsideTheGrid)
     for (int y = 0; y <= Ymax; ++y)
         for (int x = 0; x <= Xmax; ++x)
             cells.push_back(60 + 40 * std::exp(-((x - 20) * (x - 20) + (y - 15) * (y - 15)) / 150.0)
-                            + 8 * std::sin(x / 1.3) * std::cos(y / 1.7));
+                + 8 * std::sin(x / 1.3) * std::cos(y / 1.7));
     int count = 0;
     const TraceOutcome outcome = traceIsodoseCurve(
         ConstGridView(cells.data(), 1, Xmax + 1), Xmax, Ymax, 75, [&](int, QPointF from, QPointF to) {
             ++count;
             EXPECT_LE(std::abs(to.x() - from.x()), 10.0);
             EXPECT_LE(std::abs(to.y() - from.y()), 10.0);
-            for (QPointF p : {from, to}) {
+            for (QPointF p : { from, to }) {
                 EXPECT_GE(p.x(), 0);
                 EXPECT_LE(p.x(), 10.0 * Xmax);
                 EXPECT_GE(p.y(), 0);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/files/Form3.h"
 #include "ui/FileListBox.h"
+#include "windows/files/Form3.h"
 
 #include <gtest/gtest.h>
 

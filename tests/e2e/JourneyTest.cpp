@@ -2,16 +2,16 @@
 // the real windows with keys and clicks, the real engine and a scripted dialog service.
 #include "DataFileWindowClicks.h"
 #include "FakeDialogService.h"
+#include "drawing/LevelColors.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/DirListBox.h"
 #include "windows/files/Form3.h"
 #include "windows/input/Form1.h"
 #include "windows/map/EngineProgram.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
-#include "drawing/LevelColors.h"
 #include "windows/start/Form7.h"
-#include "model/SurveyRecord.h"
-#include "ui/Canvas.h"
-#include "ui/DirListBox.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 //   make_sample_survey samples/sample_fluoroscopy_room.kvd
 // The benchmarks ask for the same room on a larger grid (the tube stays at the grid centre):
 //   make_sample_survey big.kvd 25x25
-#include "model/SurveyDataFile.h"
 #include "model/CanvasGridScale.h"
+#include "model/SurveyDataFile.h"
 #include "model/SurveyRecord.h"
 
 #include <QCoreApplication>

@@ -15,25 +15,25 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-engine-test-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("cannot create a scratch folder");
-        path_ = pattern;
+        m_path = pattern;
     }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    ~ScratchFolder() { std::filesystem::remove_all(m_path); }
     ScratchFolder(const ScratchFolder &) = delete;
     ScratchFolder &operator=(const ScratchFolder &) = delete;
 
-    const std::filesystem::path &path() const { return path_; }
-    std::filesystem::path operator/(const std::string &name) const { return path_ / name; }
+    const std::filesystem::path &path() const { return m_path; }
+    std::filesystem::path operator/(const std::string &name) const { return m_path / name; }
 
     void write(const std::string &name, const std::string &bytes) const
     {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
+        std::ofstream(m_path / name, std::ios::binary) << bytes;
     }
     std::string read(const std::string &name) const
     {
-        std::ifstream in(path_ / name, std::ios::binary);
+        std::ifstream in(m_path / name, std::ios::binary);
         return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
     }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path m_path;
 };

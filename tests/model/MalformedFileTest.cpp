@@ -87,8 +87,8 @@ QList<QByteArray> validProvisional()
 
 QList<QByteArray> validBnp()
 {
-    return {"old", "1", "1", "1 2 3 4", "2", "1.5 0 0", "2.5 0 0", "uSv/h", "1 2 3 4 5 6 7 8 9",
-            "10 11 12 13 14 15 16 17 18", "1 2", "a", "3 4", "b", "5 6", "c"};
+    return { "old", "1", "1", "1 2 3 4", "2", "1.5 0 0", "2.5 0 0", "uSv/h", "1 2 3 4 5 6 7 8 9",
+        "10 11 12 13 14 15 16 17 18", "1 2", "a", "3 4", "b", "5 6", "c" };
 }
 
 using Mutation = std::function<void(QList<QByteArray> &)>;
@@ -108,8 +108,7 @@ Mutation dropLastLine()
     return [](QList<QByteArray> &lines) { lines.removeLast(); };
 }
 
-struct MalformedCase
-{
+struct MalformedCase {
     const char *name;
     Reader reader;
     Mutation mutate;
@@ -121,39 +120,45 @@ TEST(MalformedFileTest, EveryReaderFailsCleanly)
     const auto provisional = validProvisional();
     const auto bnp = validBnp();
     const MalformedCase cases[] = {
-        {"data: empty file", Reader::SurveyData, keepLines(0)},
-        {"data: only the comment", Reader::SurveyData, keepLines(1)},
-        {"data: 26 points", Reader::SurveyData, replaceLine(1, "026")},
-        {"data: 1 point", Reader::SurveyData, replaceLine(2, "001")},
-        {"data: fractional count", Reader::SurveyData, replaceLine(1, "2.5")},
-        {"data: count is text", Reader::SurveyData, replaceLine(1, "abc")},
-        {"data: ends in the dose rows", Reader::SurveyData, keepLines(4)},
-        {"data: text in a dose row", Reader::SurveyData, replaceLine(4, " 1.000E+00 x")},
-        {"data: number out of range", Reader::SurveyData, replaceLine(4, " 1.000E+999 2.000E+00")},
-        {"data: nan", Reader::SurveyData, replaceLine(4, " nan inf")},
-        {"data: half a number", Reader::SurveyData, replaceLine(4, " 1.0E+ 2")},
-        {"data: not code page 932", Reader::SurveyData, replaceLine(6, "\xff\xfe")},
-        {"data: lead byte at line end", Reader::SurveyData, replaceLine(0, "\x82")},
-        {"data: text where a layout number stands", Reader::SurveyData, replaceLine(19, "left")},
-        {"data: ends before the last level", Reader::SurveyData, dropLastLine()},
-        {"provisional: largest index 0", Reader::Provisional, replaceLine(1, "000")},
-        {"provisional: largest index 25", Reader::Provisional, replaceLine(2, "025")},
-        {"provisional: ends in the values", Reader::Provisional, keepLines(6)},
-        {"provisional: ends before the second ratio", Reader::Provisional, dropLastLine()},
-        {"bnp: 25 intervals", Reader::Bnp, replaceLine(1, "25")},
-        {"bnp: 0 intervals", Reader::Bnp, replaceLine(2, "0")},
-        {"bnp: 12 levels", Reader::Bnp, replaceLine(4, "12")},
-        {"bnp: negative level count", Reader::Bnp, replaceLine(4, "-1")},
-        {"bnp: ends in the level triples", Reader::Bnp, keepLines(6)},
-        {"bnp: ends before the last note text", Reader::Bnp, dropLastLine()},
-        {"engine input: 26 points", Reader::EngineInput, [](QList<QByteArray> &l) { l = {"026", "002"}; }},
-        {"engine input: short", Reader::EngineInput, [](QList<QByteArray> &l) { l = {"002", "002", "1", "2"}; }},
+        { "data: empty file", Reader::SurveyData, keepLines(0) },
+        { "data: only the comment", Reader::SurveyData, keepLines(1) },
+        { "data: 26 points", Reader::SurveyData, replaceLine(1, "026") },
+        { "data: 1 point", Reader::SurveyData, replaceLine(2, "001") },
+        { "data: fractional count", Reader::SurveyData, replaceLine(1, "2.5") },
+        { "data: count is text", Reader::SurveyData, replaceLine(1, "abc") },
+        { "data: ends in the dose rows", Reader::SurveyData, keepLines(4) },
+        { "data: text in a dose row", Reader::SurveyData, replaceLine(4, " 1.000E+00 x") },
+        { "data: number out of range", Reader::SurveyData, replaceLine(4, " 1.000E+999 2.000E+00") },
+        { "data: nan", Reader::SurveyData, replaceLine(4, " nan inf") },
+        { "data: half a number", Reader::SurveyData, replaceLine(4, " 1.0E+ 2") },
+        { "data: not code page 932", Reader::SurveyData, replaceLine(6, "\xff\xfe") },
+        { "data: lead byte at line end", Reader::SurveyData, replaceLine(0, "\x82") },
+        { "data: text where a layout number stands", Reader::SurveyData, replaceLine(19, "left") },
+        { "data: ends before the last level", Reader::SurveyData, dropLastLine() },
+        { "provisional: largest index 0", Reader::Provisional, replaceLine(1, "000") },
+        { "provisional: largest index 25", Reader::Provisional, replaceLine(2, "025") },
+        { "provisional: ends in the values", Reader::Provisional, keepLines(6) },
+        { "provisional: ends before the second ratio", Reader::Provisional, dropLastLine() },
+        { "bnp: 25 intervals", Reader::Bnp, replaceLine(1, "25") },
+        { "bnp: 0 intervals", Reader::Bnp, replaceLine(2, "0") },
+        { "bnp: 12 levels", Reader::Bnp, replaceLine(4, "12") },
+        { "bnp: negative level count", Reader::Bnp, replaceLine(4, "-1") },
+        { "bnp: ends in the level triples", Reader::Bnp, keepLines(6) },
+        { "bnp: ends before the last note text", Reader::Bnp, dropLastLine() },
+        { "engine input: 26 points", Reader::EngineInput,
+            [](QList<QByteArray> &l) {
+                l = { "026", "002" };
+            } },
+        { "engine input: short", Reader::EngineInput,
+            [](QList<QByteArray> &l) {
+                l = { "002", "002", "1", "2" };
+            } },
     };
     for (const MalformedCase &c : cases) {
         SCOPED_TRACE(c.name);
-        QList<QByteArray> lines = c.reader == Reader::SurveyData    ? surveyData
-                                  : c.reader == Reader::Provisional ? provisional
-                                                                    : bnp;
+        QList<QByteArray> lines = c.reader == Reader::SurveyData ? surveyData
+            : c.reader == Reader::Provisional                    ? provisional
+                                                                 : bnp;
         c.mutate(lines);
         auto record = freshRecord();
         const FileResult result = readAs(c.reader, *record, joined(lines));
@@ -193,8 +198,8 @@ TEST(MalformedFileTest, ItemsBeforeTheFailureStayAndBadCountsAreNeverStored)
 TEST(MalformedFileTest, EmptyLinesWhereNumbersStandReadAsEmptyValues)
 {
     QList<QByteArray> lines = validSurveyData();
-    lines[3] = "";       // mesh spacing
-    lines[19] = "   ";   // SourceX
+    lines[3] = ""; // mesh spacing
+    lines[19] = "   "; // SourceX
     auto record = freshRecord();
     ASSERT_TRUE(SurveyDataFile::parse(*record, joined(lines)).ok());
     EXPECT_TRUE(record->MeshSpacingCm.isEmpty());

@@ -11,8 +11,7 @@ namespace {
 
 using namespace filetest;
 
-class ProvisionalAndEngineFileTest : public ::testing::Test
-{
+class ProvisionalAndEngineFileTest : public ::testing::Test {
 protected:
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
     QTemporaryDir dir;
@@ -53,9 +52,9 @@ TEST_F(ProvisionalAndEngineFileTest, ProvisionalFileLayoutAndRoundTrip)
     const QByteArray bytes = fileBytes(path("abc.temp"));
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size() - 1, 59 + 20);
-    EXPECT_TRUE(bytes.startsWith(shiftJisLines({QStringLiteral("途中まで"), QStringLiteral("004"),
-                                                 QStringLiteral("003"), QStringLiteral("050"),
-                                                 QStringLiteral("000000.250"), QStringLiteral("000001.250")})));
+    EXPECT_TRUE(bytes.startsWith(
+        shiftJisLines({ QStringLiteral("途中まで"), QStringLiteral("004"), QStringLiteral("003"),
+            QStringLiteral("050"), QStringLiteral("000000.250"), QStringLiteral("000001.250") })));
     EXPECT_EQ(lines.at(4 + 4 + 2), "-000001.000\r"); // point (1, 2): X outer, Y inner
     EXPECT_TRUE(bytes.endsWith("\r\n03.429\r\n02.534\r\n"));
 
@@ -84,7 +83,7 @@ TEST_F(ProvisionalAndEngineFileTest, EngineInputFromInputCompletionAndFromMeasur
     record->PointCountX = 2.0; // 3 × 2 points during input
     record->PointCountY = 1.0;
     record->DoseGrid.fill(-1);
-    const double values[3][2] = {{1, 2}, {3, -1}, {1000000, 0.0004}};
+    const double values[3][2] = { { 1, 2 }, { 3, -1 }, { 1000000, 0.0004 } };
     for (int p = 0; p < 3; ++p)
         for (int q = 0; q < 2; ++q)
             record->DoseGrid(0, 10 * p, 10 * q) = values[p][q];

@@ -15,8 +15,7 @@
 
 namespace {
 
-struct NumberCase
-{
+struct NumberCase {
     const char *name;
     const char *text;
     bool ok;
@@ -26,25 +25,25 @@ struct NumberCase
 TEST(ResultNumberTest, ParsesFreeFormNumbersAndRejectsOtherText)
 {
     const NumberCase cases[] = {
-        {"engine exponent form", " 0.123E+03", true, 123.0},
-        {"engine zero", " 0.000E+00", true, 0.0},
-        {"smallest non-zero", " 0.100E+01", true, 1.0},
-        {"negative exponent", " 0.250E-02", true, 0.0025},
-        {"header count", "  5", true, 5.0},
-        {"negative decimal", "-1.5", true, -1.5},
-        {"plus sign, lower-case e", "+2.5e1", true, 25.0},
-        {"trailing carriage return", " 0.500E+01\r", true, 5.0},
-        {"no leading digit", ".5", true, 0.5},
-        {"many digits", "123456789012345678901234", true, 123456789012345678901234.0},
-        {"empty", "", false, 0},
-        {"blanks only", "   ", false, 0},
-        {"letters", "abc", false, 0},
-        {"two points", "1.2.3", false, 0},
-        {"exponent without digits", "1E+", false, 0},
-        {"trailing garbage", " 0.123E+03x", false, 0},
-        {"two numbers", "1 2", false, 0},
-        {"overflow", "1E+400", false, 0},
-        {"not a number word", "nan", false, 0},
+        { "engine exponent form", " 0.123E+03", true, 123.0 },
+        { "engine zero", " 0.000E+00", true, 0.0 },
+        { "smallest non-zero", " 0.100E+01", true, 1.0 },
+        { "negative exponent", " 0.250E-02", true, 0.0025 },
+        { "header count", "  5", true, 5.0 },
+        { "negative decimal", "-1.5", true, -1.5 },
+        { "plus sign, lower-case e", "+2.5e1", true, 25.0 },
+        { "trailing carriage return", " 0.500E+01\r", true, 5.0 },
+        { "no leading digit", ".5", true, 0.5 },
+        { "many digits", "123456789012345678901234", true, 123456789012345678901234.0 },
+        { "empty", "", false, 0 },
+        { "blanks only", "   ", false, 0 },
+        { "letters", "abc", false, 0 },
+        { "two points", "1.2.3", false, 0 },
+        { "exponent without digits", "1E+", false, 0 },
+        { "trailing garbage", " 0.123E+03x", false, 0 },
+        { "two numbers", "1 2", false, 0 },
+        { "overflow", "1E+400", false, 0 },
+        { "not a number word", "nan", false, 0 },
     };
     for (const NumberCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,8 +69,7 @@ TEST(ResultNumberTest, EveryEngineValueRoundsLikeTheLibraryParser)
     }
 }
 
-class ResultFileReaderTest : public ::testing::Test
-{
+class ResultFileReaderTest : public ::testing::Test {
 protected:
     QString write(const QByteArray &content)
     {
@@ -112,14 +110,14 @@ TEST_F(ResultFileReaderTest, ReadsHeaderAndLimitsEveryValueToTheMeasuredRange)
     // Column-major target (y contiguous) to show that the layout comes from the view.
     std::vector<double> cells(6, -1);
     ASSERT_TRUE(reader.readGrid(3, 2, GridView(cells.data(), 2, 1), 1.2, 3.0));
-    EXPECT_EQ(cells, (std::vector<double>{1.2, 1.5, 2.0, 2.5, 3.0, 3.0}));
+    EXPECT_EQ(cells, (std::vector<double> { 1.2, 1.5, 2.0, 2.5, 3.0, 3.0 }));
 }
 
 TEST_F(ResultFileReaderTest, MissingFileOrBadHeaderFailsToOpen)
 {
     ResultFileReader reader;
     EXPECT_FALSE(reader.open(dir.filePath(QStringLiteral("absent.dat"))));
-    const QByteArray headers[] = {"", "  3\r\n", "  3\r\n  x\r\n", "2.5\r\n  2\r\n", "  3\r\n  2"};
+    const QByteArray headers[] = { "", "  3\r\n", "  3\r\n  x\r\n", "2.5\r\n  2\r\n", "  3\r\n  2" };
     for (const QByteArray &header : headers) {
         SCOPED_TRACE(header.toStdString());
         EXPECT_FALSE(reader.open(write(header)));
@@ -137,14 +135,13 @@ TEST_F(ResultFileReaderTest, FileEndingEarlyFailsAfterStoringTheValuesRead)
     for (int line = 0; line < linesKept; ++line)
         cut = content.indexOf('\n', cut) + 1;
 
-    struct Case
-    {
+    struct Case {
         const char *name;
         QByteArray content;
     };
     const Case cases[] = {
-        {"file ends after a line", content.left(cut)},
-        {"last value without its line end", content.left(cut + 6)},
+        { "file ends after a line", content.left(cut) },
+        { "last value without its line end", content.left(cut + 6) },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +167,7 @@ TEST_F(ResultFileReaderTest, ReadsTheRequestedCountInFileOrderWhateverTheHeaderS
     ASSERT_TRUE(reader.open(write(engineFile(5, 5, 5, 5))));
     std::vector<double> cells(4, -1); // x contiguous
     ASSERT_TRUE(reader.readGrid(2, 2, GridView(cells.data(), 1, 2), 0, 1e9));
-    EXPECT_EQ(cells, (std::vector<double>{2, 4, 3, 5}));
+    EXPECT_EQ(cells, (std::vector<double> { 2, 4, 3, 5 }));
 }
 
 TEST_F(ResultFileReaderTest, EngineLinesReadExactlyLikeTheLibraryParser)
@@ -201,7 +198,7 @@ TEST_F(ResultFileReaderTest, MalformedValueFails)
     ASSERT_TRUE(reader.open(write("  2\r\n  1\r\n 0.100E+01\r\n garbage\r\n")));
     std::vector<double> cells(2, -1);
     EXPECT_FALSE(reader.readGrid(2, 1, GridView(cells.data(), 1, 2), 0, 10));
-    EXPECT_EQ(cells, (std::vector<double>{1, -1}));
+    EXPECT_EQ(cells, (std::vector<double> { 1, -1 }));
 }
 
 } // namespace

@@ -48,8 +48,9 @@ void fillThreeByTwo(SurveyRecord &r)
     r.EllipseLeft = 10;
     r.EllipseWidth = 10;
     r.EllipseHeight = 10;
-    for (SurveyValue *v : {&r.Rect1Top, &r.Rect1Left, &r.Rect1Width, &r.Rect1Height, &r.Rect2Top, &r.Rect2Left,
-                           &r.Rect2Width, &r.Rect2Height, &r.Rect3Top, &r.Rect3Left, &r.Rect3Width, &r.Rect3Height})
+    for (SurveyValue *v :
+        { &r.Rect1Top, &r.Rect1Left, &r.Rect1Width, &r.Rect1Height, &r.Rect2Top, &r.Rect2Left, &r.Rect2Width,
+            &r.Rect2Height, &r.Rect3Top, &r.Rect3Left, &r.Rect3Width, &r.Rect3Height })
         *v = 10;
     r.Note1X = 35.25f;
     r.Note1Y = 60.0f;
@@ -81,30 +82,75 @@ const QStringList threeByTwoLines = {
     QStringLiteral("050"),
     QStringLiteral(" 1.000E+00 2.000E+00 3.000E+00"),
     QStringLiteral(" 4.000E+00 5.000E+00 6.000E+00"),
-    QStringLiteral("第１撮影室, 東"), QStringLiteral("ABC-100"), QStringLiteral("80"), QStringLiteral("2.5"),
-    QStringLiteral("透視モード"), QStringLiteral("連続"), QStringLiteral("水"), QStringLiteral("100"),
-    QStringLiteral("電離箱"), QStringLiteral("山田"), QStringLiteral("12-13-2026"),
-    QString::fromUtf8("\u03bcSv/h"), QStringLiteral("下向き"),
-    QStringLiteral(" 150.5 "), QStringLiteral("-1 "),
-    QStringLiteral("-.25 "), QStringLiteral(" .5 "), QStringLiteral(" 220 "), QStringLiteral(" 120 "),
-    QStringLiteral(" 10 "), QStringLiteral(" 10 "), QStringLiteral(" 10 "), QStringLiteral(" 10 "),
-    QStringLiteral(" 20 "), QStringLiteral(" 10 "), QStringLiteral(" 10 "), QStringLiteral(" 10 "),
-    QStringLiteral(" 10 "), QStringLiteral(" 10 "), QStringLiteral(" 10 "), QStringLiteral(" 10 "),
-    QStringLiteral(" 10 "), QStringLiteral(" 10 "), QStringLiteral(" 10 "), QStringLiteral(" 10 "),
-    QStringLiteral(" 10 "), QStringLiteral(" 10 "), QStringLiteral(" 10 "), QStringLiteral(" 10 "),
-    QStringLiteral(" 35.25 "), QStringLiteral(" 60 "), QStringLiteral("入口"),
-    QStringLiteral(" 10 "), QStringLiteral(" 10 "), QString(),
-    QStringLiteral(" 10 "), QStringLiteral(" 10 "), QStringLiteral("a,b"),
-    QStringLiteral(" 565.7143 "), QStringLiteral(" 600 "), QStringLiteral("-132.8571 "), QStringLiteral("-100 "),
+    QStringLiteral("第１撮影室, 東"),
+    QStringLiteral("ABC-100"),
+    QStringLiteral("80"),
+    QStringLiteral("2.5"),
+    QStringLiteral("透視モード"),
+    QStringLiteral("連続"),
+    QStringLiteral("水"),
+    QStringLiteral("100"),
+    QStringLiteral("電離箱"),
+    QStringLiteral("山田"),
+    QStringLiteral("12-13-2026"),
+    QString::fromUtf8("\u03bcSv/h"),
+    QStringLiteral("下向き"),
+    QStringLiteral(" 150.5 "),
+    QStringLiteral("-1 "),
+    QStringLiteral("-.25 "),
+    QStringLiteral(" .5 "),
+    QStringLiteral(" 220 "),
+    QStringLiteral(" 120 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 20 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 35.25 "),
+    QStringLiteral(" 60 "),
+    QStringLiteral("入口"),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QString(),
+    QStringLiteral(" 10 "),
+    QStringLiteral(" 10 "),
+    QStringLiteral("a,b"),
+    QStringLiteral(" 565.7143 "),
+    QStringLiteral(" 600 "),
+    QStringLiteral("-132.8571 "),
+    QStringLiteral("-100 "),
     QStringLiteral(" 14 "),
-    QStringLiteral("03.429"), QStringLiteral("02.534"),
-    QStringLiteral(" .5 "), QStringLiteral(" 4 "), QStringLiteral(" 0 "), QStringLiteral(" 0 "), QStringLiteral(" 0 "),
-    QStringLiteral(" 0 "), QStringLiteral(" 0 "), QStringLiteral(" 0 "), QStringLiteral(" 0 "), QStringLiteral(" 0 "),
+    QStringLiteral("03.429"),
+    QStringLiteral("02.534"),
+    QStringLiteral(" .5 "),
+    QStringLiteral(" 4 "),
+    QStringLiteral(" 0 "),
+    QStringLiteral(" 0 "),
+    QStringLiteral(" 0 "),
+    QStringLiteral(" 0 "),
+    QStringLiteral(" 0 "),
+    QStringLiteral(" 0 "),
+    QStringLiteral(" 0 "),
+    QStringLiteral(" 0 "),
     QString(),
 };
 
-class SurveyDataFileTest : public ::testing::Test
-{
+class SurveyDataFileTest : public ::testing::Test {
 protected:
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
     QTemporaryDir dir;
@@ -120,8 +166,9 @@ TEST_F(SurveyDataFileTest, WritesTheThreeByTwoSurveyByteForByte)
     ASSERT_EQ(threeByTwoLines.size(), 70 + 2);
     const QByteArray bytes = fileBytes(path("a.kvd"));
     EXPECT_EQ(bytes, shiftJisLines(threeByTwoLines));
-    EXPECT_TRUE(bytes.contains("\r\n\x83\xca" "Sv/h\r\n")); // μ in code page 932
-    EXPECT_TRUE(bytes.contains("\r\n 14 \r\n"));            // 20 31 34 20 0D 0A
+    EXPECT_TRUE(bytes.contains("\r\n\x83\xca"
+                               "Sv/h\r\n")); // μ in code page 932
+    EXPECT_TRUE(bytes.contains("\r\n 14 \r\n")); // 20 31 34 20 0D 0A
 }
 
 TEST_F(SurveyDataFileTest, ReadsBackEveryItemAndRewritesTheSameBytes)
@@ -168,7 +215,7 @@ TEST_F(SurveyDataFileTest, InputCompletionTakesDoseGridValuesRoundedAsInTheEngin
     fillThreeByTwo(*record);
     record->PointCountX = 2; // the input window holds largest indices
     record->PointCountY = 1;
-    const double entered[3][2] = {{0.0004, 1234.5678}, {2, 3}, {99990, 0.5}};
+    const double entered[3][2] = { { 0.0004, 1234.5678 }, { 2, 3 }, { 99990, 0.5 } };
     for (int p = 0; p < 3; ++p)
         for (int q = 0; q < 2; ++q)
             record->DoseGrid(0, 10 * p, 10 * q) = entered[p][q];
@@ -218,7 +265,7 @@ TEST_F(SurveyDataFileTest, WriterRefusesCountsOutsideTheGridAndUnwritablePaths)
 
 TEST_F(SurveyDataFileTest, FirstLineIsTheCommentPreview)
 {
-    writeBytes(path("x.bnp"), shiftJisLines({QStringLiteral("旧形式のコメント"), QStringLiteral("4")}));
+    writeBytes(path("x.bnp"), shiftJisLines({ QStringLiteral("旧形式のコメント"), QStringLiteral("4") }));
     QString comment;
     ASSERT_TRUE(SurveyDataFile::readFirstLine(path("x.bnp"), comment).ok());
     EXPECT_EQ(comment, QStringLiteral("旧形式のコメント"));

@@ -10,21 +10,20 @@ using Kind = SurveyValue::Kind;
 
 TEST(SurveyValueTest, ConstructorsKeepTheKindThatDecidesHowFilesPrintIt)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         SurveyValue value;
         Kind kind;
         double number;
     };
     const Case cases[] = {
-        {"default is empty", SurveyValue(), Kind::Empty, 0.0},
-        {"int literal fits 16 bits", SurveyValue(-1000), Kind::Int16, -1000.0},
-        {"int beyond 16 bits stays exact", SurveyValue(70000), Kind::Double, 70000.0},
-        {"float from the canvas", SurveyValue(565.7143f), Kind::Single, double(565.7143f)},
-        {"double from arithmetic", SurveyValue(0.25), Kind::Double, 0.25},
-        {"numeric text", SurveyValue(QStringLiteral(" 12.5")), Kind::Text, 12.5},
-        {"other text counts as zero", SurveyValue(QStringLiteral("abc")), Kind::Text, 0.0},
+        { "default is empty", SurveyValue(), Kind::Empty, 0.0 },
+        { "int literal fits 16 bits", SurveyValue(-1000), Kind::Int16, -1000.0 },
+        { "int beyond 16 bits stays exact", SurveyValue(70000), Kind::Double, 70000.0 },
+        { "float from the canvas", SurveyValue(565.7143f), Kind::Single, double(565.7143f) },
+        { "double from arithmetic", SurveyValue(0.25), Kind::Double, 0.25 },
+        { "numeric text", SurveyValue(QStringLiteral(" 12.5")), Kind::Text, 12.5 },
+        { "other text counts as zero", SurveyValue(QStringLiteral("abc")), Kind::Text, 0.0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

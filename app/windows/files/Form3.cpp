@@ -1,9 +1,9 @@
 #include "windows/files/Form3.h"
 
-#include "windows/start/Form7.h"
 #include "ui/DirListBox.h"
 #include "ui/DriveListBox.h"
 #include "ui/FileListBox.h"
+#include "windows/start/Form7.h"
 
 #include <QLabel>
 #include <QLineEdit>

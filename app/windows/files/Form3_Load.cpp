@@ -2,12 +2,12 @@
 // window.
 #include "windows/files/Form3.h"
 
-#include "windows/files/CommentPreview.h"
-#include "windows/files/OpenSavedSurvey.h"
-#include "windows/map/Form5.h"
 #include "ui/DialogService.h"
 #include "ui/DirListBox.h"
 #include "ui/FileListBox.h"
+#include "windows/files/CommentPreview.h"
+#include "windows/files/OpenSavedSurvey.h"
+#include "windows/map/Form5.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -4,10 +4,10 @@
 
 #include "model/ProvisionalFile.h"
 #include "model/ProvisionalFileName.h"
-#include "windows/input/Form1.h"
 #include "model/SurveyRecord.h"
 #include "ui/DialogService.h"
 #include "ui/FileListBox.h"
+#include "windows/input/Form1.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,15 +47,15 @@ void Form8::Command1_Click()
     const QString path = QDir::current().filePath(fileName);
     if (QFileInfo::exists(path)
         && Dialogs().message(QStringLiteral(" %1 はすでにあります。置き換えていいですか？ ").arg(fileName),
-                             MessageStyle::YesNo)
-               != DialogAnswer::Yes)
+               MessageStyle::YesNo)
+            != DialogAnswer::Yes)
         return;
     if (const FileResult result = ProvisionalFile::write(Survey(), Text2->text(), path); !result) {
         Dialogs().message(QStringLiteral(" 暫定データを保存できませんでした。%1 ").arg(result.error),
-                          MessageStyle::Warning);
+            MessageStyle::Warning);
         return;
     }
-    Dialogs().message(QStringLiteral(" 暫定データは ") + name + QStringLiteral(".temp に保存しました "),
-                      MessageStyle::Ok);
+    Dialogs().message(
+        QStringLiteral(" 暫定データは ") + name + QStringLiteral(".temp に保存しました "), MessageStyle::Ok);
     hide();
 }

@@ -2,13 +2,13 @@
 // loads a ".temp" file of the current directory and rebuilds the input window from it.
 #include "windows/files/Form9.h"
 
-#include "windows/files/CommentPreview.h"
 #include "model/ProvisionalFile.h"
-#include "model/SurveyTextReader.h"
-#include "windows/input/Form1.h"
 #include "model/SurveyRecord.h"
+#include "model/SurveyTextReader.h"
 #include "ui/DialogService.h"
 #include "ui/FileListBox.h"
+#include "windows/files/CommentPreview.h"
+#include "windows/input/Form1.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +55,7 @@ void Form9::Command1_Click()
     }
     if (const FileResult result = readWholeProvisionalFile(QDir(File1->path()).filePath(name)); !result) {
         Dialogs().message(QStringLiteral(" 暫定データを読み込めませんでした。%1 ").arg(result.error),
-                          MessageStyle::Warning);
+            MessageStyle::Warning);
         return;
     }
     Form1::instance().restoreFromSurvey(Form1::RestoreSource::ProvisionalFile);

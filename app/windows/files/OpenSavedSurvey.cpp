@@ -1,14 +1,14 @@
 #include "windows/files/OpenSavedSurvey.h"
 
 #include "model/BnpFile.h"
+#include "model/CanvasGridScale.h"
 #include "model/EngineInputFile.h"
 #include "model/ResultFiles.h"
 #include "model/SurveyDataFile.h"
-#include "model/CanvasGridScale.h"
-#include "windows/input/Form1.h"
-#include "windows/map/Form5.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
+#include "windows/input/Form1.h"
+#include "windows/map/Form5.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -26,7 +26,7 @@ void setUpBnpCanvases(SurveyRecord &survey)
 
     const double fontSize = Form1::restoredCanvasFontSize(mx, my);
     input.Picture1->setFontSize(fontSize);
-    for (const char *note : {"Label8", "Label16", "Label17"})
+    for (const char *note : { "Label8", "Label16", "Label17" })
         input.Picture1->label(QString::fromLatin1(note)).setFontSize(fontSize);
     // Nor a font size: a survey opened before any grid set-up of the process takes the input
     // canvas's, so that the map's texts do not vanish at size 0.
@@ -72,8 +72,8 @@ FileResult OpenSavedSurvey(const QString &path)
 
     // Results of an earlier survey must never be loaded as this one's.
     ResultFiles::deleteAll();
-    if (FileResult result =
-            EngineInputFile::writeFromMeasuredDose(survey, QString::fromLatin1(EngineInputFile::fileName));
+    if (FileResult result
+        = EngineInputFile::writeFromMeasuredDose(survey, QString::fromLatin1(EngineInputFile::fileName));
         !result)
         return result;
     survey.EditTool = Form1::NoTool;

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr int kTextBoxHeight = 375;
-constexpr int kButtonHeight = 495;
-const QColor kToolAbsentColor(255, 255, 192);
-const QColor kDeleteButtonColor(255, 192, 255);
+constexpr int TextBoxHeight = 375;
+constexpr int ButtonHeight = 495;
+const QColor ToolAbsentColor(255, 255, 192);
+const QColor DeleteButtonColor(255, 192, 255);
 
 QComboBox *makeComboBox(QWidget *parent, int left, int top, int width, int height)
 {
@@ -98,17 +98,17 @@ void Form1::createSetupPanel()
     Label30 = asStepTitle(newLabel(QStringLiteral("ステップ①"), 360, 120));
     Label1 = newLabel(QStringLiteral("測定ポイント数（最大 25×25 ）"), 600, 480);
     Label9 = newLabel(QStringLiteral("Ｘ軸方向"), 840, 900);
-    Text1 = newTextBox(1920, 840, 975, kTextBoxHeight);
+    Text1 = newTextBox(1920, 840, 975, TextBoxHeight);
     Label11 = newLabel(QStringLiteral("ポイント"), 2980, 900);
     Label10 = newLabel(QStringLiteral("Ｙ軸方向"), 840, 1260);
-    Text2 = newTextBox(1920, 1200, 975, kTextBoxHeight);
+    Text2 = newTextBox(1920, 1200, 975, TextBoxHeight);
     Label12 = newLabel(QStringLiteral("ポイント"), 2980, 1260);
     Label40 = newLabel(QStringLiteral("メッシュ間隔"), 1080, 1620);
-    Text15 = newTextBox(2400, 1560, 975, kTextBoxHeight);
+    Text15 = newTextBox(2400, 1560, 975, TextBoxHeight);
     Label39 = newLabel(QStringLiteral("cm"), 3460, 1620);
     Label18 = newLabel(QStringLiteral("単 位"), 600, 2130);
     Combo1 = makeComboBox(this, 1200, 2040, 1215, 465);
-    Command1 = newButton(QStringLiteral("OK"), 2640, 2040, 1335, kButtonHeight);
+    Command1 = newButton(QStringLiteral("OK"), 2640, 2040, 1335, ButtonHeight);
     Picture2 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 2160);
 }
 
@@ -175,28 +175,28 @@ void Form1::createEntryPanel()
 {
     Label2 = newLabel(QStringLiteral("各ポイント（右図）における線量(率)"), 600, 2700);
     Label13 = newLabel(QStringLiteral("Ｘ軸"), 840, 3060);
-    Text9 = newTextBox(1320, 3000, 735, kTextBoxHeight);
+    Text9 = newTextBox(1320, 3000, 735, TextBoxHeight);
     Label14 = newLabel(QStringLiteral("Ｙ軸"), 840, 3420);
-    Text10 = newTextBox(1320, 3360, 735, kTextBoxHeight);
+    Text10 = newTextBox(1320, 3360, 735, TextBoxHeight);
     Text11 = newTextBox(2160, 3120, 1215, 495);
     Label3 = newLabel(QString(), 3460, 3240);
     Label3->setMinimumWidth(twipsToPixels(960));
-    Command9 = newButton(QStringLiteral("修 正"), 600, 3840, 1575, kButtonHeight);
-    Command19 = newButton(QStringLiteral("未入力点補填"), 2400, 3840, 1575, kButtonHeight);
-    Command3 = newButton(QStringLiteral("入力終了"), 600, 4440, 1575, kButtonHeight);
-    Command4 = newButton(QStringLiteral("リセット"), 2760, 4440, 1215, kButtonHeight);
+    Command9 = newButton(QStringLiteral("修 正"), 600, 3840, 1575, ButtonHeight);
+    Command19 = newButton(QStringLiteral("未入力点補填"), 2400, 3840, 1575, ButtonHeight);
+    Command3 = newButton(QStringLiteral("入力終了"), 600, 4440, 1575, ButtonHeight);
+    Command4 = newButton(QStringLiteral("リセット"), 2760, 4440, 1215, ButtonHeight);
     Picture3 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 4440);
 }
 
 void Form1::createLayoutTools()
 {
     Label35 = asStepTitle(newLabel(QStringLiteral("ステップ"), 360, 5280));
-    Label36 = asStepTitle(newLabel(QStringLiteral("②"), 360 + Label35->width() * kTwipsPerPixel + 60, 5280));
+    Label36 = asStepTitle(newLabel(QStringLiteral("②"), 360 + Label35->width() * TwipsPerPixel + 60, 5280));
     Label7 = new QLabel(
         QStringLiteral("Ｘ線診療室の範囲、撮影台Ｘ線源位置などを、右図上で設定して下さい"), this);
     Label7->setWordWrap(true);
     placeTwips(Label7, 600, 5760, 3855, 735);
-    Command20 = newButton(QStringLiteral("終了"), 3240, 6600, 1215, kButtonHeight);
+    Command20 = newButton(QStringLiteral("終了"), 3240, 6600, 1215, ButtonHeight);
     Picture4 = makeStepPointer(this, QStringLiteral("次へ進む"), 4440, 6600);
 
     const struct {
@@ -218,10 +218,10 @@ void Form1::createLayoutTools()
     };
     for (const auto &tool : tools) {
         *tool.button
-            = newButton(QString::fromUtf8(tool.caption), tool.left, tool.top, tool.width, kButtonHeight);
-        setButtonColor(*tool.button, kToolAbsentColor);
+            = newButton(QString::fromUtf8(tool.caption), tool.left, tool.top, tool.width, ButtonHeight);
+        setButtonColor(*tool.button, ToolAbsentColor);
     }
-    setButtonColor(Command16, kDeleteButtonColor);
+    setButtonColor(Command16, DeleteButtonColor);
 
     Label38 = newLabel(QStringLiteral("マウスカーソル位置"), 12840, 10560);
     Label33 = newLabel(QStringLiteral("X ="), 11955, 11040);
@@ -241,14 +241,14 @@ void Form1::createConditionPanel()
     Picture5 = makeStepPointer(this, QStringLiteral("次へ進もう"), 4560, 12600);
 
     Label19 = newLabel(QStringLiteral("検査室名"), 600, 7500);
-    Text3 = newTextBox(1920, 7440, 2535, kTextBoxHeight);
+    Text3 = newTextBox(1920, 7440, 2535, TextBoxHeight);
     Label20 = newLabel(QStringLiteral("装置型名"), 600, 7980);
-    Text4 = newTextBox(1920, 7920, 2535, kTextBoxHeight);
+    Text4 = newTextBox(1920, 7920, 2535, TextBoxHeight);
     Label21 = newLabel(QStringLiteral("Ｘ線管電圧"), 600, 8460);
-    Text5 = newTextBox(1920, 8400, 1215, kTextBoxHeight);
+    Text5 = newTextBox(1920, 8400, 1215, TextBoxHeight);
     Label22 = newLabel(QStringLiteral("kV"), 3220, 8460);
     Label23 = newLabel(QStringLiteral("Ｘ線管電流"), 600, 8940);
-    Text6 = newTextBox(1920, 8880, 1215, kTextBoxHeight);
+    Text6 = newTextBox(1920, 8880, 1215, TextBoxHeight);
     Label24 = newLabel(QStringLiteral("mA"), 3220, 8940);
 
     Frame3 = new QGroupBox(QStringLiteral("照射モード"), this);
@@ -258,7 +258,7 @@ void Form1::createConditionPanel()
     Option13 = new QRadioButton(QStringLiteral("撮影"), Frame3);
     placeTwips(Option13, 240, 720, 975, 300);
     Text7 = new QLineEdit(Frame3);
-    placeTwips(Text7, 1320, 480, 975, kTextBoxHeight);
+    placeTwips(Text7, 1320, 480, 975, TextBoxHeight);
     Label26 = new QLabel(QStringLiteral("秒"), Frame3);
     placeTwips(Label26, 2400, 540);
 
@@ -267,22 +267,22 @@ void Form1::createConditionPanel()
     Label25 = newLabel(QStringLiteral("ファントム"), 600, 11100);
     Combo2 = makeComboBox(this, 2160, 11040, 1935, 405);
     Label31 = newLabel(QStringLiteral("測定点 床上"), 600, 11580);
-    Text16 = newTextBox(2160, 11520, 975, kTextBoxHeight);
+    Text16 = newTextBox(2160, 11520, 975, TextBoxHeight);
     Label32 = newLabel(QStringLiteral("cm"), 3220, 11580);
     Label29 = newLabel(QStringLiteral("測定機器"), 600, 12060);
-    Text14 = newTextBox(2160, 12000, 2175, kTextBoxHeight);
+    Text14 = newTextBox(2160, 12000, 2175, TextBoxHeight);
     Label28 = newLabel(QStringLiteral("測定日"), 600, 12540);
-    Text13 = newTextBox(2160, 12480, 2175, kTextBoxHeight);
+    Text13 = newTextBox(2160, 12480, 2175, TextBoxHeight);
     Label27 = newLabel(QStringLiteral("測定者"), 600, 13020);
-    Text8 = newTextBox(2160, 12960, 2175, kTextBoxHeight);
+    Text8 = newTextBox(2160, 12960, 2175, TextBoxHeight);
 }
 
 void Form1::createWindowCommands()
 {
-    Command23 = newButton(QStringLiteral("入力終了  次へ"), 5160, 12600, 2175, kButtonHeight);
-    Command6 = newButton(QStringLiteral("データ暫定保存"), 8760, 12600, 1935, kButtonHeight);
-    Command7 = newButton(QStringLiteral("暫定データ読込"), 11040, 12600, 1935, kButtonHeight);
-    Command22 = newButton(QStringLiteral("すべて取り消し"), 13680, 12600, 1935, kButtonHeight);
+    Command23 = newButton(QStringLiteral("入力終了  次へ"), 5160, 12600, 2175, ButtonHeight);
+    Command6 = newButton(QStringLiteral("データ暫定保存"), 8760, 12600, 1935, ButtonHeight);
+    Command7 = newButton(QStringLiteral("暫定データ読込"), 11040, 12600, 1935, ButtonHeight);
+    Command22 = newButton(QStringLiteral("すべて取り消し"), 13680, 12600, 1935, ButtonHeight);
 }
 
 void Form1::connectHandlers()

@@ -7,12 +7,12 @@
 #include "model/NumberFormat.h"
 #include "model/ResultFiles.h"
 #include "model/SurveyDataFile.h"
-#include "windows/map/Form10.h"
-#include "windows/map/Form5.h"
-#include "windows/map/MapDrawing.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "windows/map/Form10.h"
+#include "windows/map/Form5.h"
+#include "windows/map/MapDrawing.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
+constexpr int EnterKey = 13;
 
 void focusOnEnter(int keyCode, QWidget *next)
 {
-    if (keyCode == kEnterKey)
+    if (keyCode == EnterKey)
         next->setFocus();
 }
 

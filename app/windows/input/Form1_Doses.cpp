@@ -5,10 +5,10 @@
 #include "model/LeadingNumber.h"
 #include "model/MissingPointFill.h"
 #include "model/NumberPattern.h"
-#include "windows/input/PointLabelFont.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "windows/input/PointLabelFont.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
-constexpr int kValueLayer = 0;
-constexpr int kEnteredLayer = 1;
-constexpr double kNotEntered = -1;
+constexpr int EnterKey = 13;
+constexpr int ValueLayer = 0;
+constexpr int EnteredLayer = 1;
+constexpr double NotEntered = -1;
 
 int lastPointX()
 {
@@ -34,12 +34,12 @@ int lastPointY()
 
 double &valueMember(int i, int j)
 {
-    return Survey().DoseGrid(kValueLayer, 10 * i, 10 * j);
+    return Survey().DoseGrid(ValueLayer, 10 * i, 10 * j);
 }
 
 double &enteredMember(int i, int j)
 {
-    return Survey().DoseGrid(kEnteredLayer, 10 * i, 10 * j);
+    return Survey().DoseGrid(EnteredLayer, 10 * i, 10 * j);
 }
 
 QString plainIndex(int index)
@@ -116,19 +116,19 @@ void Form1::takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox)
 
 void Form1::Text9_KeyDown(int keyCode)
 {
-    if (keyCode == kEnterKey)
+    if (keyCode == EnterKey)
         takeIndex(Text9, true, Text10);
 }
 
 void Form1::Text10_KeyDown(int keyCode)
 {
-    if (keyCode == kEnterKey)
+    if (keyCode == EnterKey)
         takeIndex(Text10, false, Text11);
 }
 
 void Form1::Text11_KeyDown(int keyCode)
 {
-    if (keyCode != kEnterKey)
+    if (keyCode != EnterKey)
         return;
     int i = 0, j = 0;
     if (!readCurrentPoint(i, j)) {
@@ -143,8 +143,8 @@ void Form1::Text11_KeyDown(int keyCode)
     }
     if (Text11->text().isEmpty()) {
         Dialogs().message(QStringLiteral(" この点の線量(率)を未入力とします "), MessageStyle::Ok);
-        valueMember(i, j) = kNotEntered;
-        enteredMember(i, j) = kNotEntered;
+        valueMember(i, j) = NotEntered;
+        enteredMember(i, j) = NotEntered;
         clearPointLabelArea(i, j);
     } else {
         valueMember(i, j) = value;

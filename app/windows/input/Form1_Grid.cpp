@@ -13,16 +13,16 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
-const QColor kMeshColor(128, 128, 128);
+constexpr int EnterKey = 13;
+const QColor MeshColor(128, 128, 128);
 
 // The mesh through every grid column and row, sticking out 20 units before and 50 after.
 void drawMesh(Canvas &canvas, int mx, int my)
 {
     for (int x = 0; x <= 100 * mx; x += 100)
-        canvas.drawLine({ double(x), -20 }, { double(x), 100.0 * my + 50 }, kMeshColor);
+        canvas.drawLine({ double(x), -20 }, { double(x), 100.0 * my + 50 }, MeshColor);
     for (int y = 0; y <= 100 * my; y += 100)
-        canvas.drawLine({ -20, double(y) }, { 100.0 * mx + 50, double(y) }, kMeshColor);
+        canvas.drawLine({ -20, double(y) }, { 100.0 * mx + 50, double(y) }, MeshColor);
 }
 
 // Erases the mesh between the grid points, leaving a grey cross with 20-unit arms at each.
@@ -54,19 +54,19 @@ void Form1::Text2_Click()
 
 void Form1::Text1_KeyDown(int keyCode)
 {
-    if (keyCode == kEnterKey)
+    if (keyCode == EnterKey)
         Text2->setFocus();
 }
 
 void Form1::Text2_KeyDown(int keyCode)
 {
-    if (keyCode == kEnterKey)
+    if (keyCode == EnterKey)
         Text15->setFocus();
 }
 
 void Form1::Text15_KeyDown(int keyCode)
 {
-    if (keyCode == kEnterKey)
+    if (keyCode == EnterKey)
         Command1->setFocus();
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QColor kToolAbsentColor(255, 255, 192);
+const QColor ToolAbsentColor(255, 255, 192);
 
 // A box-shaped element of the layout: its tool code, overlay name and survey fields.
 struct BoxElement {
@@ -25,7 +25,7 @@ struct BoxElement {
     SurveyValue SurveyRecord::*height;
 };
 
-constexpr BoxElement kBoxes[] = {
+constexpr BoxElement Boxes[] = {
     { Form1::RoomTool, "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
         &SurveyRecord::RoomHeight },
     { Form1::TableTool, "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft,
@@ -42,7 +42,7 @@ constexpr BoxElement kBoxes[] = {
 
 const BoxElement *boxElement(int tool)
 {
-    for (const BoxElement &box : kBoxes)
+    for (const BoxElement &box : Boxes)
         if (box.tool == tool)
             return &box;
     return nullptr;
@@ -57,7 +57,7 @@ struct NoteElement {
     QString SurveyRecord::*text;
 };
 
-constexpr NoteElement kNotes[] = {
+constexpr NoteElement Notes[] = {
     { Form1::Note1Tool, "Label8", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text },
     { Form1::Note2Tool, "Label16", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text },
     { Form1::Note3Tool, "Label17", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text },
@@ -65,7 +65,7 @@ constexpr NoteElement kNotes[] = {
 
 const NoteElement *noteElement(int tool)
 {
-    for (const NoteElement &note : kNotes)
+    for (const NoteElement &note : Notes)
         if (note.tool == tool)
             return &note;
     return nullptr;
@@ -390,7 +390,7 @@ void Form1::Command16_Click()
             canvas->label(overlayName(note->label)).setVisible(false);
     }
     if (QPushButton *button = toolButton(tool))
-        setButtonColor(button, kToolAbsentColor);
+        setButtonColor(button, ToolAbsentColor);
     survey.EditTool = NoTool;
 }
 

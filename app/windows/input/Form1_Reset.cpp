@@ -1,11 +1,11 @@
 // Giving up the work in progress: reset to the grid set-up, cancel-all and the close box.
 #include "windows/input/Form1.h"
 
-#include "windows/input/ResetSurvey.h"
-#include "windows/start/Form7.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "windows/input/ResetSurvey.h"
+#include "windows/start/Form7.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,7 +15,7 @@
 
 namespace {
 
-const QColor kToolAbsentColor(255, 255, 192);
+const QColor ToolAbsentColor(255, 255, 192);
 
 struct BoxDefault {
     const char *shape;
@@ -27,7 +27,7 @@ struct BoxDefault {
 };
 
 // The layout elements of a survey in which nothing is placed yet.
-constexpr BoxDefault kUnplacedBoxes[] = {
+constexpr BoxDefault UnplacedBoxes[] = {
     { "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
         &SurveyRecord::RoomHeight, 0, 0, 0, 0 },
     { "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft, &SurveyRecord::TableWidth,
@@ -73,14 +73,14 @@ void Form1::resetToGridSetup()
         tool->hide();
         tool->setEnabled(true);
         if (tool != Command16)
-            setButtonColor(tool, kToolAbsentColor);
+            setButtonColor(tool, ToolAbsentColor);
     }
     survey.SourceX = -1000;
     survey.SourceY = -1000;
     Picture1->shape(QStringLiteral("Shape1")).setVisible(false);
     Picture1->line(QStringLiteral("Line5")).setVisible(false);
     Picture1->line(QStringLiteral("Line6")).setVisible(false);
-    for (const BoxDefault &box : kUnplacedBoxes) {
+    for (const BoxDefault &box : UnplacedBoxes) {
         OverlayShape &shape = Picture1->shape(QString::fromLatin1(box.shape));
         shape.setBounds(box.initialLeft, box.initialTop, box.initialWidth, box.initialHeight);
         shape.setVisible(false);

@@ -19,8 +19,7 @@
 namespace {
 
 // A box-shaped layout element and the test that says it was placed by the user.
-struct PlacedBox
-{
+struct PlacedBox {
     const char *shape;
     SurveyValue SurveyRecord::*top;
     SurveyValue SurveyRecord::*left;
@@ -32,23 +31,22 @@ struct PlacedBox
     bool isRoom;
 };
 
-constexpr PlacedBox kPlacedBoxes[] = {
-    {"Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
-     &SurveyRecord::RoomHeight, Form1::RoomTool, true},
-    {"Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft, &SurveyRecord::TableWidth,
-     &SurveyRecord::TableHeight, Form1::TableTool, false},
-    {"Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, &SurveyRecord::EllipseWidth,
-     &SurveyRecord::EllipseHeight, Form1::EllipseTool, false},
-    {"Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left, &SurveyRecord::Rect1Width,
-     &SurveyRecord::Rect1Height, Form1::Rect1Tool, false},
-    {"Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, &SurveyRecord::Rect2Width,
-     &SurveyRecord::Rect2Height, Form1::Rect2Tool, false},
-    {"Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, &SurveyRecord::Rect3Width,
-     &SurveyRecord::Rect3Height, Form1::Rect3Tool, false},
+constexpr PlacedBox PlacedBoxes[] = {
+    { "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
+        &SurveyRecord::RoomHeight, Form1::RoomTool, true },
+    { "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft, &SurveyRecord::TableWidth,
+        &SurveyRecord::TableHeight, Form1::TableTool, false },
+    { "Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, &SurveyRecord::EllipseWidth,
+        &SurveyRecord::EllipseHeight, Form1::EllipseTool, false },
+    { "Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left, &SurveyRecord::Rect1Width,
+        &SurveyRecord::Rect1Height, Form1::Rect1Tool, false },
+    { "Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, &SurveyRecord::Rect2Width,
+        &SurveyRecord::Rect2Height, Form1::Rect2Tool, false },
+    { "Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, &SurveyRecord::Rect3Width,
+        &SurveyRecord::Rect3Height, Form1::Rect3Tool, false },
 };
 
-struct PlacedNote
-{
+struct PlacedNote {
     const char *label;
     SurveyValue SurveyRecord::*x;
     SurveyValue SurveyRecord::*y;
@@ -56,13 +54,13 @@ struct PlacedNote
     int tool;
 };
 
-constexpr PlacedNote kPlacedNotes[] = {
-    {"Label8", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text, Form1::Note1Tool},
-    {"Label16", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text, Form1::Note2Tool},
-    {"Label17", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text, Form1::Note3Tool},
+constexpr PlacedNote PlacedNotes[] = {
+    { "Label8", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text, Form1::Note1Tool },
+    { "Label16", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text, Form1::Note2Tool },
+    { "Label17", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text, Form1::Note3Tool },
 };
 
-constexpr double kUnplacedEdge = 10;
+constexpr double UnplacedEdge = 10;
 
 QString overlayName(const char *name)
 {
@@ -125,18 +123,16 @@ void Form1::restoreFromSurvey(RestoreSource source)
     Text17->clear();
 
     // Every step open; after a return from the map the grid size and unit stay as measured.
-    for (QWidget *setup : std::initializer_list<QWidget *>{Command1, Text1, Text2, Text15, Combo1})
+    for (QWidget *setup : std::initializer_list<QWidget *> { Command1, Text1, Text2, Text15, Combo1 })
         setup->setEnabled(!fromMap);
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             Command2,  Command3,  Command4,  Command5,  Command6,  Command7,  Command9,  Command10,
-             Command11, Command12, Command13, Command14, Command15, Command16, Command17, Command18,
-             Command19, Command20, Command22, Command23, Text3,     Text4,     Text5,     Text6,
-             Text7,     Text8,     Text13,    Text14,    Text16,    Frame3,    Combo2,    Combo3})
+    for (QWidget *control : std::initializer_list<QWidget *> { Command2, Command3, Command4, Command5,
+             Command6, Command7, Command9, Command10, Command11, Command12, Command13, Command14, Command15,
+             Command16, Command17, Command18, Command19, Command20, Command22, Command23, Text3, Text4, Text5,
+             Text6, Text7, Text8, Text13, Text14, Text16, Frame3, Combo2, Combo3 })
         control->setEnabled(true);
-    for (QWidget *shown : std::initializer_list<QWidget *>{
-             Command13, Command14, Command15, Command10, Command11, Command12, Command17, Command16,
-             Command2,  Command5,  Command18, Picture3,  Picture4,  Picture5,  Label35,   Label36,
-             Label37,   Label33,   Label34,   Text12,    Text17,    Label38,   Text15})
+    for (QWidget *shown : std::initializer_list<QWidget *> { Command13, Command14, Command15, Command10,
+             Command11, Command12, Command17, Command16, Command2, Command5, Command18, Picture3, Picture4,
+             Picture5, Label35, Label36, Label37, Label33, Label34, Text12, Text17, Label38, Text15 })
         shown->show();
     Label5->hide();
     Label6->hide();
@@ -145,7 +141,7 @@ void Form1::restoreFromSurvey(RestoreSource source)
     const auto [mx, my] = takePointCounts();
     const double font = restoredCanvasFontSize(mx, my);
     const double pageFont = fromMap ? returnedPageFontSize(font) : font;
-    setUpGridCanvases(mx, my, {font, font, font, font, pageFont, pageFont});
+    setUpGridCanvases(mx, my, { font, font, font, font, pageFont, pageFont });
 
     Text9->setText(QStringLiteral("0"));
     Text10->setText(QStringLiteral("0"));
@@ -172,7 +168,7 @@ void Form1::restoreFromSurvey(RestoreSource source)
         dot.setVisible(true);
     }
     Picture2->show();
-    for (QWidget *entry : std::initializer_list<QWidget *>{Command9, Text9, Text10, Text11})
+    for (QWidget *entry : std::initializer_list<QWidget *> { Command9, Text9, Text10, Text11 })
         entry->setEnabled(true);
 
     // The layout: each element the user placed is shown on the three canvases and its tool
@@ -195,11 +191,11 @@ void Form1::restoreFromSurvey(RestoreSource source)
     if (sourcePlaced)
         setButtonColor(Command13, buttonFaceColor());
 
-    for (const PlacedBox &box : kPlacedBoxes) {
+    for (const PlacedBox &box : PlacedBoxes) {
         const double top = (survey.*box.top).toDouble();
         const double left = (survey.*box.left).toDouble();
-        const bool placed = box.isRoom ? (top < 0 || left < 0)
-                                       : (top != kUnplacedEdge && left != kUnplacedEdge);
+        const bool placed
+            = box.isRoom ? (top < 0 || left < 0) : (top != UnplacedEdge && left != UnplacedEdge);
         for (Canvas *canvas : canvases) {
             OverlayShape &shape = canvas->shape(overlayName(box.shape));
             if (placed)
@@ -210,10 +206,10 @@ void Form1::restoreFromSurvey(RestoreSource source)
             setButtonColor(toolButton(box.tool), buttonFaceColor());
     }
 
-    for (const PlacedNote &note : kPlacedNotes) {
+    for (const PlacedNote &note : PlacedNotes) {
         const double x = (survey.*note.x).toDouble();
         const double y = (survey.*note.y).toDouble();
-        const bool placed = x != kUnplacedEdge && y != kUnplacedEdge;
+        const bool placed = x != UnplacedEdge && y != UnplacedEdge;
         for (Canvas *canvas : canvases) {
             OverlayLabel &label = canvas->label(overlayName(note.label));
             if (placed) {

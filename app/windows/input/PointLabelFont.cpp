@@ -11,7 +11,7 @@ namespace {
 
 // A label starts 15 units left of its point and the next point's label 100 units further; a
 // label wider than 85 units would leave no visible gap before it.
-constexpr double kLabelRoom = 85;
+constexpr double LabelRoom = 85;
 
 double textWidthInUnits(const Canvas &canvas, const QString &fontName, const QString &text)
 {
@@ -42,7 +42,7 @@ QString installedNarrowFamily()
 QString pointLabelFontName(const Canvas &canvas, const QString &labelText)
 {
     const QString canvasFont = canvas.fontName();
-    if (textWidthInUnits(canvas, canvasFont, labelText) <= kLabelRoom)
+    if (textWidthInUnits(canvas, canvasFont, labelText) <= LabelRoom)
         return canvasFont;
     const QString narrow = installedNarrowFamily();
     return narrow.isEmpty() ? canvasFont : narrow;

@@ -16,8 +16,8 @@ QString &folderOverride()
 
 QString EngineProgram::path()
 {
-    const QString folder =
-        folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
+    const QString folder
+        = folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
     return QDir(folder).filePath(QStringLiteral("sub_kelvo"));
 }
 

@@ -1,7 +1,7 @@
 #include "windows/map/Form10.h"
 
-#include "windows/map/LayoutOverlayStyle.h"
 #include "ui/Canvas.h"
+#include "windows/map/LayoutOverlayStyle.h"
 
 Form10 &Form10::instance()
 {
@@ -19,5 +19,5 @@ Form10::Form10()
     Picture1->setForeColor(Qt::black);
     Picture1->setFontName(QStringLiteral("メイリオ"));
 
-    styleLayoutOverlay(*Picture1, {QColor(128, 128, 128), 3, 2});
+    styleLayoutOverlay(*Picture1, { QColor(128, 128, 128), 3, 2 });
 }

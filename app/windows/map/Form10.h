@@ -6,8 +6,7 @@ class Canvas;
 
 // The print page: never shown, it holds a page-sized canvas onto which every map drawing is
 // repeated with the print page's font sizes and colours; printing and image saving take it.
-class Form10 : public FormWindow
-{
+class Form10 : public FormWindow {
     Q_OBJECT
 public:
     static Form10 &instance();

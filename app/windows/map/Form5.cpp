@@ -1,13 +1,13 @@
 #include "windows/map/Form5.h"
 
-#include "model/LeadingNumber.h"
-#include "windows/map/LayoutOverlayStyle.h"
 #include "drawing/LevelColors.h"
-#include "windows/map/MapDrawing.h"
-#include "windows/map/VerticalPushButton.h"
+#include "model/LeadingNumber.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "windows/map/LayoutOverlayStyle.h"
+#include "windows/map/MapDrawing.h"
+#include "windows/map/VerticalPushButton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,8 +41,7 @@ QLineEdit *makeReadOnlyBox(QWidget *parent, int left, int top, int width, int he
     return box;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &caption, int left, int top, int width,
-                        int height)
+QPushButton *makeButton(QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
     auto *button = new QPushButton(caption, parent);
     // Enter on a focused button presses it, as the keyboard flow of the level rows expects.
@@ -60,7 +59,7 @@ QPixmap pointerArrow()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(230, 120, 20));
-    const QPointF head[] = {{4, 9}, {18, 9}, {18, 2}, {30, 16}, {18, 30}, {18, 23}, {4, 23}};
+    const QPointF head[] = { { 4, 9 }, { 18, 9 }, { 18, 2 }, { 30, 16 }, { 18, 30 }, { 18, 23 }, { 4, 23 } };
     painter.drawPolygon(head, int(std::size(head)));
     return pixmap;
 }
@@ -153,7 +152,7 @@ void Form5::createSteps()
     Label1 = makeLabel(this, QString(), 6840, 2880);
     Label1->setMinimumWidth(twipsToPixels(900));
     Label33 = makeLabel(this, QStringLiteral("ステップ ③"), Left, 3720);
-    for (QLabel *title : {Label11, Label12, Label33}) {
+    for (QLabel *title : { Label11, Label12, Label33 }) {
         title->setFont(makeFont(QStringLiteral("メイリオ"), 12, true));
         title->adjustSize();
     }
@@ -170,11 +169,10 @@ void Form5::createLevelTable()
 {
     Picture7 = new Canvas(this);
     placeTwips(Picture7, 4560, LevelRowTop, 735, 3975);
-    QLineEdit **boxes[LevelCount] = {&Text15, &Text16, &Text17, &Text18, &Text19, &Text20,
-                                     &Text21, &Text22, &Text23, &Text24, &Text25};
-    QPushButton **buttons[LevelCount] = {&Command1, &Command2, &Command3, &Command4,
-                                         &Command5, &Command6, &Command7, &Command8,
-                                         &Command9, &Command10, &Command11};
+    QLineEdit **boxes[LevelCount] = { &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22,
+        &Text23, &Text24, &Text25 };
+    QPushButton **buttons[LevelCount] = { &Command1, &Command2, &Command3, &Command4, &Command5, &Command6,
+        &Command7, &Command8, &Command9, &Command10, &Command11 };
     for (int k = 1; k <= LevelCount; ++k) {
         const int top = LevelRowTop + (k - 1) * LevelRowPitch;
         auto *box = new QLineEdit(this);
@@ -200,25 +198,29 @@ void Form5::createMapCanvas()
     Picture1->setFontName(QStringLiteral("メイリオ"));
 
     // The room layout overlay, named like its twins on the input canvas.
-    styleLayoutOverlay(*Picture1, {QColor(64, 64, 64), 2, 2});
+    styleLayoutOverlay(*Picture1, { QColor(64, 64, 64), 2, 2 });
 }
 
 void Form5::createBottomRow()
 {
     Command20 = makeButton(this, QStringLiteral("入力データ修正"), 480, BottomRowTop, 2295, BottomRowHeight);
-    Command18 = makeButton(this, QStringLiteral("散乱線分布クリア"), 4800, BottomRowTop, 2655, BottomRowHeight);
-    Command15 = makeButton(this, QStringLiteral("散乱線分布データ保存"), 8160, BottomRowTop, 2655, BottomRowHeight);
-    Command19 = makeButton(this, QStringLiteral("散乱線分布図印刷"), 11160, BottomRowTop, 2655, BottomRowHeight);
-    Command17 = makeButton(this, QStringLiteral("散乱線分布画像保存"), 14160, BottomRowTop, 2655, BottomRowHeight);
+    Command18
+        = makeButton(this, QStringLiteral("散乱線分布クリア"), 4800, BottomRowTop, 2655, BottomRowHeight);
+    Command15
+        = makeButton(this, QStringLiteral("散乱線分布データ保存"), 8160, BottomRowTop, 2655, BottomRowHeight);
+    Command19
+        = makeButton(this, QStringLiteral("散乱線分布図印刷"), 11160, BottomRowTop, 2655, BottomRowHeight);
+    Command17
+        = makeButton(this, QStringLiteral("散乱線分布画像保存"), 14160, BottomRowTop, 2655, BottomRowHeight);
     Command16 = makeButton(this, QStringLiteral("終 了"), 17160, BottomRowTop, 1215, BottomRowHeight);
 }
 
 void Form5::connectHandlers()
 {
-    void (Form5::*const levelHandlers[LevelCount])() = {
-        &Form5::Command1_Click, &Form5::Command2_Click, &Form5::Command3_Click, &Form5::Command4_Click,
-        &Form5::Command5_Click, &Form5::Command6_Click, &Form5::Command7_Click, &Form5::Command8_Click,
-        &Form5::Command9_Click, &Form5::Command10_Click, &Form5::Command11_Click};
+    void (Form5::*const levelHandlers[LevelCount])()
+        = { &Form5::Command1_Click, &Form5::Command2_Click, &Form5::Command3_Click, &Form5::Command4_Click,
+              &Form5::Command5_Click, &Form5::Command6_Click, &Form5::Command7_Click, &Form5::Command8_Click,
+              &Form5::Command9_Click, &Form5::Command10_Click, &Form5::Command11_Click };
     for (int k = 1; k <= LevelCount; ++k) {
         connect(levelButton(k), &QPushButton::clicked, this, levelHandlers[k - 1]);
         connectKeyDown(levelBox(k), [this, k](int keyCode) { LevelText_KeyDown(k, keyCode); });
@@ -289,8 +291,8 @@ void Form5::drawLevelButton(int level)
     r.CurrentLevel = readLeadingNumber(box->text());
     const double value = r.CurrentLevel.toDouble();
     if (value >= r.DoseMax.toDouble() || value <= r.DoseMin.toDouble()) {
-        Dialogs().message(QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています "),
-                          MessageStyle::Warning);
+        Dialogs().message(
+            QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています "), MessageStyle::Warning);
         box->clear();
         r.LevelValues[level] = 0;
         return;
@@ -306,17 +308,50 @@ void Form5::drawLevelButton(int level)
         levelBox(level + 1)->setFocus();
 }
 
-void Form5::Command1_Click() { drawLevelButton(1); }
-void Form5::Command2_Click() { drawLevelButton(2); }
-void Form5::Command3_Click() { drawLevelButton(3); }
-void Form5::Command4_Click() { drawLevelButton(4); }
-void Form5::Command5_Click() { drawLevelButton(5); }
-void Form5::Command6_Click() { drawLevelButton(6); }
-void Form5::Command7_Click() { drawLevelButton(7); }
-void Form5::Command8_Click() { drawLevelButton(8); }
-void Form5::Command9_Click() { drawLevelButton(9); }
-void Form5::Command10_Click() { drawLevelButton(10); }
-void Form5::Command11_Click() { drawLevelButton(11); }
+void Form5::Command1_Click()
+{
+    drawLevelButton(1);
+}
+void Form5::Command2_Click()
+{
+    drawLevelButton(2);
+}
+void Form5::Command3_Click()
+{
+    drawLevelButton(3);
+}
+void Form5::Command4_Click()
+{
+    drawLevelButton(4);
+}
+void Form5::Command5_Click()
+{
+    drawLevelButton(5);
+}
+void Form5::Command6_Click()
+{
+    drawLevelButton(6);
+}
+void Form5::Command7_Click()
+{
+    drawLevelButton(7);
+}
+void Form5::Command8_Click()
+{
+    drawLevelButton(8);
+}
+void Form5::Command9_Click()
+{
+    drawLevelButton(9);
+}
+void Form5::Command10_Click()
+{
+    drawLevelButton(10);
+}
+void Form5::Command11_Click()
+{
+    drawLevelButton(11);
+}
 
 void Form5::Command12_Click()
 {

@@ -16,8 +16,7 @@ class QRadioButton;
 // print page of Form10), and the map-wide commands of the bottom row. Handlers are spread over
 // one file per concern: Form5.cpp (controls, load, level table), Form5_Engine.cpp (engine run,
 // result loading), Form5_Housekeeping.cpp (clear, save, image, print, leave).
-class Form5 : public FormWindow
-{
+class Form5 : public FormWindow {
     Q_OBJECT
 public:
     static Form5 &instance();
@@ -25,10 +24,10 @@ public:
     static constexpr int LevelCount = 11;
 
     // Left column: the survey's description, read-only.
-    QLabel *Label4, *Label2, *Label21, *Label22, *Label23, *Label24, *Label6, *Label7, *Label5,
-        *Label26, *Label25, *Label34, *Label35, *Label29, *Label27, *Label28, *Label18;
-    QLineEdit *Text3, *Text4, *Text5, *Text6, *Text2, *Text1, *Text11, *Text7, *Text27, *Text14,
-        *Text8, *Text13, *Text26;
+    QLabel *Label4, *Label2, *Label21, *Label22, *Label23, *Label24, *Label6, *Label7, *Label5, *Label26,
+        *Label25, *Label34, *Label35, *Label29, *Label27, *Label28, *Label18;
+    QLineEdit *Text3, *Text4, *Text5, *Text6, *Text2, *Text1, *Text11, *Text7, *Text27, *Text14, *Text8,
+        *Text13, *Text26;
 
     // Left column, below: how to draw the levels.
     QLabel *Label10, *Label13, *Label14, *Label19, *Label20, *Label15, *Label30, *Label31, *Label32;
@@ -40,10 +39,10 @@ public:
     QGroupBox *Frame1;
     QRadioButton *Option1, *Option2;
     Canvas *Picture7; // the colour swatches beside the level rows
-    QLineEdit *Text15, *Text16, *Text17, *Text18, *Text19, *Text20, *Text21, *Text22, *Text23,
-        *Text24, *Text25;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7,
-        *Command8, *Command9, *Command10, *Command11;
+    QLineEdit *Text15, *Text16, *Text17, *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24,
+        *Text25;
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
+        *Command9, *Command10, *Command11;
     QPushButton *Command21, *Command12;
 
     // The map canvas.
@@ -108,6 +107,6 @@ private:
     // The handler of level button k.
     void drawLevelButton(int level);
 
-    std::array<QLineEdit *, LevelCount> m_levelBoxes{};
-    std::array<QPushButton *, LevelCount> m_levelButtons{};
+    std::array<QLineEdit *, LevelCount> m_levelBoxes {};
+    std::array<QPushButton *, LevelCount> m_levelButtons {};
 };

@@ -3,11 +3,11 @@
 
 #include "model/ResultFileReader.h"
 #include "model/ResultFiles.h"
-#include "windows/map/EngineProgram.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
 #include "ui/DialogService.h"
 #include "ui/Events.h"
+#include "windows/map/EngineProgram.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -18,16 +18,15 @@
 
 namespace {
 
-struct PointCounts
-{
+struct PointCounts {
     int x, y;
 };
 
 // Reads one result file into `target`: the refined grid of `counts` points (the file's own
 // header counts when none are given), each value limited to [low, high]. False on any failure,
 // including counts whose grid would not fit the arrays.
-bool readResultFile(const QString &name, int factor, std::optional<PointCounts> counts,
-                    int arraySize, const GridView &target, double low, double high)
+bool readResultFile(const QString &name, int factor, std::optional<PointCounts> counts, int arraySize,
+    const GridView &target, double low, double high)
 {
     ResultFileReader reader;
     if (!reader.open(name))
@@ -37,8 +36,8 @@ bool readResultFile(const QString &name, int factor, std::optional<PointCounts> 
     const int maxCount = (arraySize - 1) / factor + 1;
     if (countX < 1 || countY < 1 || countX > maxCount || countY > maxCount)
         return false;
-    const bool complete = reader.readGrid(factor * (countX - 1) + 1, factor * (countY - 1) + 1,
-                                          target, low, high);
+    const bool complete
+        = reader.readGrid(factor * (countX - 1) + 1, factor * (countY - 1) + 1, target, low, high);
     reader.close();
     return complete;
 }
@@ -50,7 +49,7 @@ void Form5::Command13_Click()
     if (!EngineProgram::startDetached()) {
         Dialogs().message(QStringLiteral("補間計算プログラムを起動できませんでした。\n%1")
                               .arg(QDir::toNativeSeparators(EngineProgram::path())),
-                          MessageStyle::Warning);
+            MessageStyle::Warning);
         return;
     }
     Command14->setEnabled(true);
@@ -70,12 +69,12 @@ void Form5::Command14_Click()
     const double high = r.DoseMax.toDouble();
     // The tenfold grid has the survey's point counts; the hundredfold one its header's.
     bool loaded = readResultFile(ResultFiles::TenFold, 10,
-                                 PointCounts{r.PointCountX.toInt(), r.PointCountY.toInt()},
-                                 DoseCellGrid::Size, doseValueView(r), low, high);
+        PointCounts { r.PointCountX.toInt(), r.PointCountY.toInt() }, DoseCellGrid::Size, doseValueView(r),
+        low, high);
     if (loaded) {
         processPendingEvents();
-        loaded = readResultFile(ResultFiles::HundredFold, 100, std::nullopt, FineCellGrid::Size,
-                                fineGridView(r), low, high);
+        loaded = readResultFile(
+            ResultFiles::HundredFold, 100, std::nullopt, FineCellGrid::Size, fineGridView(r), low, high);
     }
     if (!loaded) {
         Dialogs().message(QStringLiteral(" まだ補間計算が終わっていません "), MessageStyle::Warning);

@@ -2,14 +2,14 @@
 // image, printing and leaving.
 #include "windows/map/Form5.h"
 
-#include "ui/PrintPageFile.h"
 #include "model/SurveyDataFile.h"
-#include "windows/map/Form10.h"
-#include "windows/map/MapDrawing.h"
-#include "windows/start/Form7.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "ui/PrintPageFile.h"
+#include "windows/map/Form10.h"
+#include "windows/map/MapDrawing.h"
+#include "windows/start/Form7.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,8 @@
 namespace {
 
 const QString DataFileExtension = QStringLiteral("kvd");
-const QString UnsavedQuestion = QStringLiteral(" 線量分布データが保存されていません。終了してもいいですか？ ");
+const QString UnsavedQuestion
+    = QStringLiteral(" 線量分布データが保存されていません。終了してもいいですか？ ");
 
 // The name to propose for saving: the data file the survey was loaded from, or a new one.
 QString proposedDataFileName()
@@ -28,7 +29,8 @@ QString proposedDataFileName()
     if (!loaded.isEmpty() && QFileInfo(loaded).suffix().compare(DataFileExtension, Qt::CaseInsensitive) == 0)
         return loaded;
     const QString stem = Survey().RoomName.trimmed();
-    return (stem.isEmpty() ? QStringLiteral("散乱線分布データ") : stem) + QLatin1Char('.') + DataFileExtension;
+    return (stem.isEmpty() ? QStringLiteral("散乱線分布データ") : stem) + QLatin1Char('.')
+        + DataFileExtension;
 }
 
 // The image format named by the file's extension; PNG (with ".png" added) when it names none
@@ -63,8 +65,7 @@ void Form5::Command18_Click()
 void Form5::Command15_Click()
 {
     QString path = Dialogs().saveFileName(this, QStringLiteral("散乱線分布データ保存"),
-                                          QDir::current().filePath(proposedDataFileName()),
-                                          QStringLiteral("散乱線分布データ (*.kvd)"));
+        QDir::current().filePath(proposedDataFileName()), QStringLiteral("散乱線分布データ (*.kvd)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().compare(DataFileExtension, Qt::CaseInsensitive) != 0)
@@ -72,7 +73,7 @@ void Form5::Command15_Click()
     const FileResult written = SurveyDataFile::write(Survey(), path, DoseRowSource::MeasuredDose);
     if (!written) {
         Dialogs().message(QStringLiteral("散乱線分布データを保存できませんでした。\n%1").arg(written.error),
-                          MessageStyle::Warning);
+            MessageStyle::Warning);
         return;
     }
     Survey().MapSaved = 1;
@@ -82,15 +83,15 @@ void Form5::Command15_Click()
 void Form5::Command17_Click()
 {
     QString path = Dialogs().saveFileName(this, QStringLiteral("散乱線分布画像保存"),
-                                          QDir::current().filePath(QStringLiteral("散乱線分布図.png")),
-                                          QStringLiteral("PNG 画像 (*.png);;PDF (*.pdf);;SVG (*.svg)"));
+        QDir::current().filePath(QStringLiteral("散乱線分布図.png")),
+        QStringLiteral("PNG 画像 (*.png);;PDF (*.pdf);;SVG (*.svg)"));
     if (path.isEmpty())
         return;
     const PageFileFormat format = imageFormatOf(path);
     const QString error = PrintPageFile::write(*Form10::instance().Picture1, path, format);
     if (!error.isEmpty()) {
-        Dialogs().message(QStringLiteral("散乱線分布画像を保存できませんでした。\n%1").arg(error),
-                          MessageStyle::Warning);
+        Dialogs().message(
+            QStringLiteral("散乱線分布画像を保存できませんでした。\n%1").arg(error), MessageStyle::Warning);
         return;
     }
     Dialogs().message(QStringLiteral(" 散乱線分布画像を保存しました "), MessageStyle::Ok);
@@ -109,8 +110,10 @@ void Form5::Command19_Click()
         return;
     }
     // The page fitted to the printable area with its proportions kept, centred.
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const QRectF area
+        = printer.pageLayout()
+              .paintRectPixels(printer.resolution())
+              .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
     QSizeF size = QSizeF(page.pixelSize());
     size.scale(area.size(), Qt::KeepAspectRatio);
     const QRectF target(area.center() - QPointF(size.width() / 2, size.height() / 2), size);

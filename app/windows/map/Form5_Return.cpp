@@ -1,9 +1,9 @@
 // The map window's way back to the input window for correction ("入力データ修正").
 #include "windows/map/Form5.h"
 
-#include "windows/input/Form1.h"
 #include "model/SurveyRecord.h"
 #include "ui/DialogService.h"
+#include "windows/input/Form1.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@ void styleLayoutOverlay(Canvas &canvas, const LayoutOverlayStyle &style)
     dot.setBorderColor(red);
     dot.setFilled(true);
     dot.setFillColor(red);
-    for (const char *name : {"Line5", "Line6"}) {
+    for (const char *name : { "Line5", "Line6" }) {
         OverlayLine &line = canvas.line(QString::fromLatin1(name));
         line.setColor(red);
         line.setWidth(1);
@@ -21,19 +21,19 @@ void styleLayoutOverlay(Canvas &canvas, const LayoutOverlayStyle &style)
     OverlayShape &table = canvas.shape(QStringLiteral("Shape3"));
     table.setBorderColor(style.figureColor);
     table.setBorderWidth(style.tableWidth);
-    for (const char *name : {"Shape4", "Shape5", "Shape7", "Shape8"}) {
+    for (const char *name : { "Shape4", "Shape5", "Shape7", "Shape8" }) {
         OverlayShape &shape = canvas.shape(QString::fromLatin1(name));
         shape.setBorderColor(style.figureColor);
         shape.setBorderWidth(style.figureWidth);
     }
     canvas.shape(QStringLiteral("Shape4")).setKind(OverlayShapeKind::Ellipse);
-    for (const char *name : {"Label8", "Label16", "Label17"}) {
+    for (const char *name : { "Label8", "Label16", "Label17" }) {
         OverlayLabel &label = canvas.label(QString::fromLatin1(name));
         label.setFontName(QStringLiteral("メイリオ"));
         label.setColor(Qt::black);
     }
     // Nothing is shown before the first layout is placed.
-    for (const char *name : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape7", "Shape8"})
+    for (const char *name : { "Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape7", "Shape8" })
         canvas.shape(QString::fromLatin1(name)).setVisible(false);
     canvas.line(QStringLiteral("Line5")).setVisible(false);
     canvas.line(QStringLiteral("Line6")).setVisible(false);

@@ -6,8 +6,7 @@ class Canvas;
 
 // How the room layout overlay looks on a map canvas: the map canvas draws the figures darker
 // and thinner than the print page.
-struct LayoutOverlayStyle
-{
+struct LayoutOverlayStyle {
     QColor figureColor; // table, ellipse and rectangles
     int tableWidth;
     int figureWidth; // ellipse and rectangles

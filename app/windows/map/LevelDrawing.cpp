@@ -1,13 +1,13 @@
 #include "windows/map/MapDrawing.h"
 
 #include "drawing/BandFill.h"
-#include "windows/map/Form5.h"
 #include "drawing/IsodoseTrace.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
 #include "ui/Events.h"
+#include "windows/map/Form5.h"
 
 #include <QElapsedTimer>
 
@@ -83,8 +83,8 @@ void DrawLevelFill()
     const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 100, FineCellGrid::Size);
     if (xmax >= 0 && ymax >= 0) {
         const double previous = k >= 2 ? r.LevelValues[k - 1].toDouble() : 0.0;
-        const BandMask mask(fineGridView(r), xmax, ymax,
-                            FillBand::forLevel(k, r.LevelValues[k].toDouble(), previous));
+        const BandMask mask(
+            fineGridView(r), xmax, ymax, FillBand::forLevel(k, r.LevelValues[k].toDouble(), previous));
         if (mask.any()) {
             const QColor color = currentLevelColor(r);
             QElapsedTimer sinceEvents;
@@ -96,7 +96,7 @@ void DrawLevelFill()
                 }
             };
             const MapCanvases canvases = mapCanvases();
-            for (Canvas *canvas : {&canvases.map, &canvases.page})
+            for (Canvas *canvas : { &canvases.map, &canvases.page })
                 canvas->drawRaster(
                     rasterizeBand(mask, canvas->scale(), canvas->pixelSize(), color, betweenColumns));
         }

@@ -6,8 +6,7 @@ class Canvas;
 // then on the print page canvas (Form10.Picture1), from the survey record.
 
 // The two canvases every map drawing goes to, map first.
-struct MapCanvases
-{
+struct MapCanvases {
     Canvas &map;
     Canvas &page;
 };

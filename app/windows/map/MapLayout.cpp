@@ -1,10 +1,10 @@
 #include "windows/map/MapDrawing.h"
 
-#include "windows/map/Form10.h"
-#include "windows/map/Form5.h"
 #include "drawing/LevelColors.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
+#include "windows/map/Form10.h"
+#include "windows/map/Form5.h"
 
 #include <cmath>
 
@@ -25,8 +25,8 @@ double num(const SurveyValue &value)
     return value.toDouble();
 }
 
-void placeBox(OverlayShape &shape, const SurveyValue &top, const SurveyValue &left,
-              const SurveyValue &width, const SurveyValue &height, bool visible)
+void placeBox(OverlayShape &shape, const SurveyValue &top, const SurveyValue &left, const SurveyValue &width,
+    const SurveyValue &height, bool visible)
 {
     shape.setBounds(num(left), num(top), num(width), num(height));
     shape.setVisible(visible);
@@ -70,22 +70,21 @@ void placeSource(Canvas &canvas, const SurveyRecord &r, bool keepPresentSize)
 void placeLayout(Canvas &canvas, const SurveyRecord &r, bool keepSourceSize)
 {
     placeSource(canvas, r, keepSourceSize);
-    placeBox(canvas.shape(QStringLiteral("Shape2")), r.RoomTop, r.RoomLeft, r.RoomWidth, r.RoomHeight,
-             true);
-    placeBox(canvas.shape(QStringLiteral("Shape3")), r.TableTop, r.TableLeft, r.TableWidth,
-             r.TableHeight, true);
+    placeBox(canvas.shape(QStringLiteral("Shape2")), r.RoomTop, r.RoomLeft, r.RoomWidth, r.RoomHeight, true);
+    placeBox(
+        canvas.shape(QStringLiteral("Shape3")), r.TableTop, r.TableLeft, r.TableWidth, r.TableHeight, true);
     placeBox(canvas.shape(QStringLiteral("Shape4")), r.EllipseTop, r.EllipseLeft, r.EllipseWidth,
-             r.EllipseHeight,
-             !(num(r.EllipseTop) == UnplacedEllipseTop && num(r.EllipseLeft) == UnplacedEllipseLeft));
+        r.EllipseHeight,
+        !(num(r.EllipseTop) == UnplacedEllipseTop && num(r.EllipseLeft) == UnplacedEllipseLeft));
     auto rectangleShown = [](const SurveyValue &top, const SurveyValue &left) {
         return !(num(top) == UnplacedRectangleTop && num(left) == UnplacedRectangleLeft);
     };
-    placeBox(canvas.shape(QStringLiteral("Shape5")), r.Rect1Top, r.Rect1Left, r.Rect1Width,
-             r.Rect1Height, rectangleShown(r.Rect1Top, r.Rect1Left));
-    placeBox(canvas.shape(QStringLiteral("Shape7")), r.Rect2Top, r.Rect2Left, r.Rect2Width,
-             r.Rect2Height, rectangleShown(r.Rect2Top, r.Rect2Left));
-    placeBox(canvas.shape(QStringLiteral("Shape8")), r.Rect3Top, r.Rect3Left, r.Rect3Width,
-             r.Rect3Height, rectangleShown(r.Rect3Top, r.Rect3Left));
+    placeBox(canvas.shape(QStringLiteral("Shape5")), r.Rect1Top, r.Rect1Left, r.Rect1Width, r.Rect1Height,
+        rectangleShown(r.Rect1Top, r.Rect1Left));
+    placeBox(canvas.shape(QStringLiteral("Shape7")), r.Rect2Top, r.Rect2Left, r.Rect2Width, r.Rect2Height,
+        rectangleShown(r.Rect2Top, r.Rect2Left));
+    placeBox(canvas.shape(QStringLiteral("Shape8")), r.Rect3Top, r.Rect3Left, r.Rect3Width, r.Rect3Height,
+        rectangleShown(r.Rect3Top, r.Rect3Left));
     placeNote(canvas.label(QStringLiteral("Label8")), r.Note1X, r.Note1Y, r.Note1Text);
     placeNote(canvas.label(QStringLiteral("Label16")), r.Note2X, r.Note2Y, r.Note2Text);
     placeNote(canvas.label(QStringLiteral("Label17")), r.Note3X, r.Note3Y, r.Note3Text);
@@ -103,8 +102,8 @@ void drawColourLegend(Canvas &canvas, SurveyRecord &r)
         r.LevelRed = c.red;
         r.LevelGreen = c.green;
         r.LevelBlue = c.blue;
-        canvas.fillBox(QPointF(left + (k - 1) * w / 12, bottom - h / 75),
-                       QPointF(left + k * w / 12, bottom), levelColor(k));
+        canvas.fillBox(QPointF(left + (k - 1) * w / 12, bottom - h / 75), QPointF(left + k * w / 12, bottom),
+            levelColor(k));
     }
     canvas.setCurrentX(left + 11 * w / 12);
     canvas.setCurrentY(bottom - h / 75 - h / 40);
@@ -126,7 +125,7 @@ void drawMeshOn(Canvas &canvas, const SurveyRecord &r)
 
 MapCanvases mapCanvases()
 {
-    return {*Form5::instance().Picture1, *Form10::instance().Picture1};
+    return { *Form5::instance().Picture1, *Form10::instance().Picture1 };
 }
 
 void DrawMapMesh()
@@ -140,7 +139,7 @@ void DrawMapLayout()
 {
     SurveyRecord &r = Survey();
     const MapCanvases canvases = mapCanvases();
-    for (Canvas *canvas : {&canvases.map, &canvases.page}) {
+    for (Canvas *canvas : { &canvases.map, &canvases.page }) {
         canvas->setScaleHeight(num(r.CanvasScaleHeight));
         canvas->setScaleWidth(num(r.CanvasScaleWidth));
         canvas->setScaleTop(num(r.CanvasScaleTop));

@@ -1,12 +1,12 @@
 #include "windows/start/Form7.h"
 
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/FileListBox.h"
 #include "windows/files/Form3.h"
 #include "windows/input/Form1.h"
 #include "windows/map/Form5.h"
 #include "windows/start/InitSurvey.h"
-#include "model/SurveyRecord.h"
-#include "ui/Canvas.h"
-#include "ui/FileListBox.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -19,12 +19,12 @@
 #include <array>
 
 namespace {
-const QColor kButtonYellow(255, 255, 192);
-constexpr int kPinPixels = 32;
+const QColor ButtonYellow(255, 255, 192);
+constexpr int PinPixels = 32;
 
 QPixmap pushPinIcon()
 {
-    QPixmap pin(kPinPixels, kPinPixels);
+    QPixmap pin(PinPixels, PinPixels);
     pin.fill(Qt::transparent);
     QSvgRenderer renderer(QStringLiteral(":/startwindow/push_pin.svg"));
     QPainter painter(&pin);
@@ -102,7 +102,7 @@ Form7::Form7()
     Command5->setToolTip(QStringLiteral("   ---  Bye  ---   "));
     for (QPushButton *button : { Command3, Command4, Command5 }) {
         button->setFont(buttonFont);
-        setButtonColor(button, kButtonYellow);
+        setButtonColor(button, ButtonYellow);
     }
 
     connect(Command3, &QPushButton::clicked, this, &Form7::Command3_Click);

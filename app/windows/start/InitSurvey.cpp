@@ -1,8 +1,8 @@
 #include "windows/start/InitSurvey.h"
 
-#include "windows/input/Form1.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
+#include "windows/input/Form1.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,20 +1,19 @@
 // The data file window: comment preview and opening a saved survey in the map window.
 #include "ReopenFixture.h"
 
-#include "windows/files/Form3.h"
 #include "model/ShiftJis.h"
 #include "model/SurveyDataFile.h"
-#include "windows/start/Form7.h"
 #include "ui/DirListBox.h"
 #include "ui/DriveListBox.h"
 #include "ui/FileListBox.h"
+#include "windows/files/Form3.h"
+#include "windows/start/Form7.h"
 
 #include <QLabel>
 
 namespace {
 
-class DataFileWindowTest : public ReopenTest
-{
+class DataFileWindowTest : public ReopenTest {
 protected:
     void SetUp() override
     {
@@ -84,12 +83,12 @@ protected:
 TEST_F(DataFileWindowTest, SavedSurveyReopensIntoTheSameRecordWhateverTheCaseOfItsKind)
 {
     fillSavedSurvey();
-    for (const QString &name : {QStringLiteral("room.kvd"), QStringLiteral("ROOM2.KVD")}) {
+    for (const QString &name : { QStringLiteral("room.kvd"), QStringLiteral("ROOM2.KVD") }) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(SurveyDataFile::write(Survey(), name, DoseRowSource::MeasuredDose));
     }
 
-    for (const QString &name : {QStringLiteral("room.kvd"), QStringLiteral("ROOM2.KVD")}) {
+    for (const QString &name : { QStringLiteral("room.kvd"), QStringLiteral("ROOM2.KVD") }) {
         SCOPED_TRACE(name.toStdString());
         InitSurvey();
         window->show();
@@ -139,10 +138,10 @@ TEST_F(DataFileWindowTest, OlderFileSetsUpTheCanvasesFromItsMeshCounts)
         for (int j = 1; j <= 4; ++j)
             doses += QByteArray::number(i * 10 + j) + (j < 4 ? "," : "\r\n");
     }
-    const QByteArray content = *ShiftJis::encode(QStringLiteral("旧形式の測定\r\n4\r\n3\r\n"))
-        + doses + "3\r\n100, 1, 2\r\n50, 1, 2\r\n10, 1, 2\r\n" + *ShiftJis::encode(QStringLiteral("μGy\r\n"))
-        + "250,150, -10,-10,420,320, 20,30,200,80, 20,10,10,10, 10,10,10,10\r\n"
-        + "120,40\r\n" + *ShiftJis::encode(QStringLiteral("操作室\r\n")) + "10,10\r\n\r\n10,10\r\n\r\n";
+    const QByteArray content = *ShiftJis::encode(QStringLiteral("旧形式の測定\r\n4\r\n3\r\n")) + doses
+        + "3\r\n100, 1, 2\r\n50, 1, 2\r\n10, 1, 2\r\n" + *ShiftJis::encode(QStringLiteral("μGy\r\n"))
+        + "250,150, -10,-10,420,320, 20,30,200,80, 20,10,10,10, 10,10,10,10\r\n" + "120,40\r\n"
+        + *ShiftJis::encode(QStringLiteral("操作室\r\n")) + "10,10\r\n\r\n10,10\r\n\r\n";
     writeFile(QStringLiteral("old.bnp"), content);
 
     clickFile(QStringLiteral("old.bnp"));
@@ -192,7 +191,8 @@ TEST_F(DataFileWindowTest, FileThatDoesNotReadLeavesTheWindowOpenWithTheLevelsRe
     writeFile(QStringLiteral("cut.kvd"), "comment\r\n5\r\n4\r\n50\r\n 1.000E+00 2.000E+00\r\n");
     writeFile(QStringLiteral("cut.bnp"), "comment\r\n4\r\n3\r\n1,2,3\r\n");
     writeFile(QStringLiteral("big.bnp"), "comment\r\n25\r\n3\r\n");
-    for (const QString &name : {QStringLiteral("cut.kvd"), QStringLiteral("cut.bnp"), QStringLiteral("big.bnp")}) {
+    for (const QString &name :
+        { QStringLiteral("cut.kvd"), QStringLiteral("cut.bnp"), QStringLiteral("big.bnp") }) {
         SCOPED_TRACE(name.toStdString());
         dialogs->messages.clear();
         clickFile(name);

@@ -1,14 +1,13 @@
 // Provisional save (Form8) and load (Form9) of unfinished input.
 #include "ReopenFixture.h"
 
+#include "ui/FileListBox.h"
 #include "windows/files/Form8.h"
 #include "windows/files/Form9.h"
-#include "ui/FileListBox.h"
 
 namespace {
 
-class ProvisionalFileDialogsTest : public ReopenTest
-{
+class ProvisionalFileDialogsTest : public ReopenTest {
 protected:
     void TearDown() override
     {
@@ -81,8 +80,8 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_EQ(lines[1], "004\r");
     EXPECT_EQ(lines[2], "003\r");
     EXPECT_EQ(lines[3], "030\r");
-    EXPECT_EQ(lines[4], "000001.500\r");  // point (0, 0)
-    EXPECT_EQ(lines[5], "000006.500\r");  // point (0, 1): X outer, Y inner
+    EXPECT_EQ(lines[4], "000001.500\r"); // point (0, 0)
+    EXPECT_EQ(lines[5], "000006.500\r"); // point (0, 1): X outer, Y inner
     EXPECT_EQ(lines[23], "-000001.000\r"); // point (4, 3), never entered
 
     // A new survey, then the load.
@@ -113,9 +112,9 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_EQ(Form10::instance().Picture1->label(QStringLiteral("Label16")).fontSize(), 14);
 
     // Every step open, the grid set-up included.
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             input->Command1, input->Text1, input->Combo1, input->Command3, input->Command9, input->Text11,
-             input->Command14, input->Command20, input->Text3, input->Frame3, input->Command23})
+    for (QWidget *control : std::initializer_list<QWidget *> { input->Command1, input->Text1, input->Combo1,
+             input->Command3, input->Command9, input->Text11, input->Command14, input->Command20,
+             input->Text3, input->Frame3, input->Command23 })
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(input->Command14->isVisible());
     EXPECT_FALSE(input->Label5->isVisible());
@@ -136,9 +135,8 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
 TEST_F(ProvisionalFileDialogsTest, NamesThatAreNotPlainFileNamesWriteNothing)
 {
     enterUnfinishedSurvey();
-    const QString names[] = {QStringLiteral("../up"), QStringLiteral("sub/abc"), QStringLiteral("a\\b"),
-                             QStringLiteral(".."), QStringLiteral("tab\tname"), QStringLiteral("雪☃"),
-                             QStringLiteral("   ")};
+    const QString names[] = { QStringLiteral("../up"), QStringLiteral("sub/abc"), QStringLiteral("a\\b"),
+        QStringLiteral(".."), QStringLiteral("tab\tname"), QStringLiteral("雪☃"), QStringLiteral("   ") };
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
         dialogs->messages.clear();
@@ -151,8 +149,8 @@ TEST_F(ProvisionalFileDialogsTest, NamesThatAreNotPlainFileNamesWriteNothing)
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("../up.temp"))));
 
     const std::pair<QString, QString> emptyFields[] = {
-        {QString(), QStringLiteral(" コメントを入力して下さい ")},
-        {QStringLiteral("c"), QStringLiteral(" ファイル名を入力して下さい ")},
+        { QString(), QStringLiteral(" コメントを入力して下さい ") },
+        { QStringLiteral("c"), QStringLiteral(" ファイル名を入力して下さい ") },
     };
     for (const auto &[comment, message] : emptyFields) {
         dialogs->messages.clear();
@@ -167,13 +165,13 @@ TEST_F(ProvisionalFileDialogsTest, ReplacingAnExistingFileAsksFirst)
 {
     enterUnfinishedSurvey();
     writeFile(QStringLiteral("abc.temp"), "older\r\n");
-    dialogs->messageAnswers = {DialogAnswer::No};
+    dialogs->messageAnswers = { DialogAnswer::No };
     save(QStringLiteral("newer"), QStringLiteral("abc"));
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
     EXPECT_EQ(readFile(QStringLiteral("abc.temp")), "older\r\n");
 
-    dialogs->messageAnswers = {DialogAnswer::Yes};
+    dialogs->messageAnswers = { DialogAnswer::Yes };
     save(QStringLiteral("newer"), QStringLiteral("abc"));
     EXPECT_TRUE(readFile(QStringLiteral("abc.temp")).startsWith("newer\r\n004\r\n"));
 }
@@ -201,7 +199,7 @@ TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWa
     writeFile(QStringLiteral("other.temp"), "not a provisional file\r\nabc\r\n");
     const double entered = Survey().DoseGrid(1, 10, 0);
 
-    for (const QString &name : {QStringLiteral("cut.temp"), QStringLiteral("other.temp")}) {
+    for (const QString &name : { QStringLiteral("cut.temp"), QStringLiteral("other.temp") }) {
         SCOPED_TRACE(name.toStdString());
         dialogs->messages.clear();
         Form9 &dialog = chooseInLoadDialog(name);
@@ -225,8 +223,8 @@ TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWa
 TEST_F(ProvisionalFileDialogsTest, DeleteAsksAndRemovesOnlyOnYes)
 {
     writeFile(QStringLiteral("old.temp"), "old\r\n");
-    for (const DialogAnswer answer : {DialogAnswer::No, DialogAnswer::Yes}) {
-        dialogs->messageAnswers = {answer};
+    for (const DialogAnswer answer : { DialogAnswer::No, DialogAnswer::Yes }) {
+        dialogs->messageAnswers = { answer };
         chooseInLoadDialog(QStringLiteral("old.temp")).Command3_Click();
         EXPECT_EQ(dialogs->messages.back().text, QStringLiteral(" この暫定ファイルを消去していいですか？ "));
         EXPECT_EQ(QFile::exists(QStringLiteral("old.temp")), answer == DialogAnswer::No);

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "FakeDialogService.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
 #include "windows/input/Form1.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
 #include "windows/start/InitSurvey.h"
-#include "model/SurveyRecord.h"
-#include "ui/Canvas.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,8 +25,7 @@
 
 // A new survey in the real windows, with scripted dialogs and an empty current directory of
 // its own (the windows read and write their files there).
-class ReopenTest : public ::testing::Test
-{
+class ReopenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -81,7 +80,7 @@ protected:
 
     std::vector<Canvas *> threeCanvases() const
     {
-        return {input->Picture1, map->Picture1, Form10::instance().Picture1};
+        return { input->Picture1, map->Picture1, Form10::instance().Picture1 };
     }
 
     // Circles drawn on the input canvas since it was last cleared: one per point label.

@@ -5,8 +5,7 @@
 
 namespace {
 
-class ReturnFromMapTest : public ReopenTest
-{
+class ReturnFromMapTest : public ReopenTest {
 protected:
     // The record as the map window holds it after input completion of pointsX × pointsY
     // points: point counts, MeasuredDose, conditions, nothing of the layout placed.
@@ -34,7 +33,7 @@ protected:
     {
         input->hide();
         map->show();
-        dialogs->messageAnswers = {DialogAnswer::Yes};
+        dialogs->messageAnswers = { DialogAnswer::Yes };
         map->Command20_Click();
     }
 };
@@ -43,7 +42,8 @@ TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
 {
     setUpGrid(5, 4);
     const Canvas &canvas = *input->Picture1;
-    const double firstScale[] = {canvas.scaleHeight(), canvas.scaleWidth(), canvas.scaleTop(), canvas.scaleLeft()};
+    const double firstScale[]
+        = { canvas.scaleHeight(), canvas.scaleWidth(), canvas.scaleTop(), canvas.scaleLeft() };
 
     enterMapPhase(5, 4);
     Survey().DoseGrid(1, 30, 30) = 7; // a cell of the grid beyond the points stays as it is
@@ -72,18 +72,18 @@ TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
     EXPECT_EQ(s.DoseGrid(1, 10, 20), 203);
     EXPECT_EQ(s.DoseGrid(1, 35, 35), 7);
     EXPECT_EQ(pointLabelCount(), 20);
-    const double scale[] = {canvas.scaleHeight(), canvas.scaleWidth(), canvas.scaleTop(), canvas.scaleLeft()};
+    const double scale[]
+        = { canvas.scaleHeight(), canvas.scaleWidth(), canvas.scaleTop(), canvas.scaleLeft() };
     for (int k = 0; k < 4; ++k)
         EXPECT_DOUBLE_EQ(scale[k], firstScale[k]) << k;
     EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
     EXPECT_EQ(s.EditTool.toInt(), 0);
 
-    for (QWidget *locked : std::initializer_list<QWidget *>{input->Command1, input->Text1, input->Text2,
-                                                             input->Text15, input->Combo1})
+    for (QWidget *locked : std::initializer_list<QWidget *> {
+             input->Command1, input->Text1, input->Text2, input->Text15, input->Combo1 })
         EXPECT_FALSE(locked->isEnabled());
-    for (QWidget *open : std::initializer_list<QWidget *>{input->Command3, input->Command9, input->Text11,
-                                                           input->Command13, input->Command20, input->Combo3,
-                                                           input->Command23})
+    for (QWidget *open : std::initializer_list<QWidget *> { input->Command3, input->Command9, input->Text11,
+             input->Command13, input->Command20, input->Combo3, input->Command23 })
         EXPECT_TRUE(open->isEnabled());
     EXPECT_TRUE(input->isVisible());
     EXPECT_FALSE(map->isVisible());
@@ -94,7 +94,7 @@ TEST_F(ReturnFromMapTest, AnsweringNoChangesNothing)
     enterMapPhase(5, 4);
     input->hide();
     map->show();
-    dialogs->messageAnswers = {DialogAnswer::No};
+    dialogs->messageAnswers = { DialogAnswer::No };
     map->Command20_Click();
     EXPECT_EQ(Survey().PointCountX.toDouble(), 5);
     EXPECT_EQ(Survey().DoseGrid(1, 0, 0), -1);
@@ -104,8 +104,7 @@ TEST_F(ReturnFromMapTest, AnsweringNoChangesNothing)
 
 TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
 {
-    struct Case
-    {
+    struct Case {
         const char *what;
         std::function<void(SurveyRecord &)> place;
         QString overlay;
@@ -119,18 +118,37 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
         };
     };
     const Case cases[] = {
-        {"source placed", [](SurveyRecord &s) { s.SourceX = 250.0; s.SourceY = 150.0; }, "Line5", &Form1::Command13, true},
-        {"source deleted", [](SurveyRecord &s) { s.SourceX = -1.0; s.SourceY = -1.0; }, "Line5", &Form1::Command13, false},
-        {"source never placed", [](SurveyRecord &) {}, "Shape1", &Form1::Command13, false},
-        {"room left of the origin", box(&SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, 0, -2), "Shape2", &Form1::Command14, true},
-        {"room from the origin", box(&SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, 0, 0), "Shape2", &Form1::Command14, false},
-        {"table", box(&SurveyRecord::TableTop, &SurveyRecord::TableLeft, 40, 60), "Shape3", &Form1::Command15, true},
-        {"table at top 10", box(&SurveyRecord::TableTop, &SurveyRecord::TableLeft, 10, 60), "Shape3", &Form1::Command15, false},
-        {"ellipse", box(&SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, 20, 30), "Shape4", &Form1::Command10, true},
-        {"rectangle 2 at left 10", box(&SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, 50, 10), "Shape7", &Form1::Command2, false},
-        {"rectangle 3", box(&SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, 50, 70), "Shape8", &Form1::Command5, true},
-        {"text 1", box(&SurveyRecord::Note1Y, &SurveyRecord::Note1X, 40, 120), "Label8", &Form1::Command12, true},
-        {"text 3 at X 10", box(&SurveyRecord::Note3Y, &SurveyRecord::Note3X, 40, 10), "Label17", &Form1::Command18, false},
+        { "source placed",
+            [](SurveyRecord &s) {
+                s.SourceX = 250.0;
+                s.SourceY = 150.0;
+            },
+            "Line5", &Form1::Command13, true },
+        { "source deleted",
+            [](SurveyRecord &s) {
+                s.SourceX = -1.0;
+                s.SourceY = -1.0;
+            },
+            "Line5", &Form1::Command13, false },
+        { "source never placed", [](SurveyRecord &) {}, "Shape1", &Form1::Command13, false },
+        { "room left of the origin", box(&SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, 0, -2), "Shape2",
+            &Form1::Command14, true },
+        { "room from the origin", box(&SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, 0, 0), "Shape2",
+            &Form1::Command14, false },
+        { "table", box(&SurveyRecord::TableTop, &SurveyRecord::TableLeft, 40, 60), "Shape3",
+            &Form1::Command15, true },
+        { "table at top 10", box(&SurveyRecord::TableTop, &SurveyRecord::TableLeft, 10, 60), "Shape3",
+            &Form1::Command15, false },
+        { "ellipse", box(&SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, 20, 30), "Shape4",
+            &Form1::Command10, true },
+        { "rectangle 2 at left 10", box(&SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, 50, 10), "Shape7",
+            &Form1::Command2, false },
+        { "rectangle 3", box(&SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, 50, 70), "Shape8",
+            &Form1::Command5, true },
+        { "text 1", box(&SurveyRecord::Note1Y, &SurveyRecord::Note1X, 40, 120), "Label8", &Form1::Command12,
+            true },
+        { "text 3 at X 10", box(&SurveyRecord::Note3Y, &SurveyRecord::Note3X, 40, 10), "Label17",
+            &Form1::Command18, false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,9 +157,10 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
         c.place(Survey());
         returnFromMap();
         for (Canvas *canvas : threeCanvases()) {
-            const bool visible = c.overlay.startsWith(QLatin1String("Label")) ? canvas->label(c.overlay).isVisible()
-                : c.overlay.startsWith(QLatin1String("Line"))                ? canvas->line(c.overlay).isVisible()
-                                                                              : canvas->shape(c.overlay).isVisible();
+            const bool visible = c.overlay.startsWith(QLatin1String("Label"))
+                ? canvas->label(c.overlay).isVisible()
+                : c.overlay.startsWith(QLatin1String("Line")) ? canvas->line(c.overlay).isVisible()
+                                                              : canvas->shape(c.overlay).isVisible();
             EXPECT_EQ(visible, c.shown);
         }
         // The button of a placed element shows that it exists; an absent one keeps its colour.
@@ -162,12 +181,11 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
 
 TEST_F(ReturnFromMapTest, DenserGridsGetSmallerFonts)
 {
-    struct Case
-    {
+    struct Case {
         int pointsX, pointsY;
         double inputAndMap, page;
     };
-    for (const Case &c : {Case{5, 4, 14, 18}, Case{3, 17, 12, 15}, Case{22, 4, 10, 12}}) {
+    for (const Case &c : { Case { 5, 4, 14, 18 }, Case { 3, 17, 12, 15 }, Case { 22, 4, 10, 12 } }) {
         SCOPED_TRACE(c.pointsX * 100 + c.pointsY);
         InitSurvey();
         enterMapPhase(c.pointsX, c.pointsY);

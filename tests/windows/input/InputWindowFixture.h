@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FakeDialogService.h"
-#include "windows/input/Form1.h"
-#include "windows/start/InitSurvey.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
+#include "windows/input/Form1.h"
+#include "windows/start/InitSurvey.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 #include "MapTestSupport.h"
 
 #include "model/SurveyDataFile.h"
+#include "ui/Canvas.h"
 #include "windows/map/Form10.h"
 #include "windows/map/MapDrawing.h"
 #include "windows/start/Form7.h"
-#include "ui/Canvas.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -18,8 +18,7 @@ const QString Unsaved = QStringLiteral(" 線量分布データが保存されて
 const QColor LevelTwo(255, 0, 0);
 
 // Prints into a PDF file instead of asking for a printer.
-class PdfPrinterDialogs : public FakeDialogService
-{
+class PdfPrinterDialogs : public FakeDialogService {
 public:
     QString pdfPath;
     bool choosePrinter(QWidget *, QPrinter &printer) override
@@ -31,8 +30,7 @@ public:
     }
 };
 
-class HousekeepingTest : public MapWindowTest
-{
+class HousekeepingTest : public MapWindowTest {
 protected:
     void SetUp() override
     {
@@ -79,11 +77,11 @@ TEST_F(HousekeepingTest, ClearRemovesTheLevelsButKeepsValuesAndResults)
     form.levelButton(2)->setEnabled(true);
     // (The legend box of level 2 has the same colour, so look inside the band.)
     const auto bandPixel = [](const Canvas &canvas) {
-        return canvas.image().pixelColor(canvas.userToPixel({80, 50}).toPoint());
+        return canvas.image().pixelColor(canvas.userToPixel({ 80, 50 }).toPoint());
     };
     ASSERT_EQ(bandPixel(*form.Picture1), LevelTwo);
     form.Command18_Click();
-    for (Canvas *canvas : {form.Picture1, Form10::instance().Picture1}) {
+    for (Canvas *canvas : { form.Picture1, Form10::instance().Picture1 }) {
         EXPECT_EQ(bandPixel(*canvas), QColor(Qt::white));
         for (const CanvasPrimitive &p : canvas->primitives())
             EXPECT_NE(p.kind, CanvasPrimitiveKind::Raster);
@@ -129,7 +127,8 @@ TEST_F(HousekeepingTest, FailedOrCancelledSaveLeavesTheSurveyUnsaved)
     Form5::instance().Command15_Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
-    EXPECT_TRUE(dialogs->messages[0].text.startsWith(QStringLiteral("散乱線分布データを保存できませんでした。")));
+    EXPECT_TRUE(
+        dialogs->messages[0].text.startsWith(QStringLiteral("散乱線分布データを保存できませんでした。")));
     EXPECT_EQ(Survey().MapSaved.toInt(), 0);
 }
 
@@ -165,7 +164,7 @@ TEST_F(HousekeepingTest, LeavingAsksOnlyWhileTheSurveyIsUnsaved)
     const std::size_t drawnBefore = form.Picture1->primitives().size();
     dialogs->messageAnswers.push_back(DialogAnswer::Cancel);
     form.Command16_Click();
-    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString>{Unsaved});
+    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { Unsaved });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::OkCancel);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.Picture1->primitives().size(), drawnBefore);
@@ -189,7 +188,7 @@ TEST_F(HousekeepingTest, CloseBoxAsksTheSameQuestionAndThenDestroysTheWindow)
     form.show();
     dialogs->messageAnswers.push_back(DialogAnswer::Cancel);
     EXPECT_FALSE(form.close());
-    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString>{Unsaved});
+    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { Unsaved });
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(SingleWindow<Form5>::exists());
 

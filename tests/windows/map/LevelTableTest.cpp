@@ -13,8 +13,7 @@ namespace {
 
 const QString OutOfRange = QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています ");
 
-class LevelTableTest : public MapWindowTest
-{
+class LevelTableTest : public MapWindowTest {
 protected:
     void SetUp() override
     {
@@ -40,20 +39,19 @@ protected:
 
 TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString text;
         bool accepted;
         double currentLevel;
     };
     const Case cases[] = {
-        {"equal to the largest value", QStringLiteral("100"), false, 100},
-        {"equal to the smallest value", QStringLiteral("2"), false, 2},
-        {"above the range", QStringLiteral("150"), false, 150},
-        {"not a number reads as 0", QStringLiteral("abc"), false, 0},
-        {"inside the range", QStringLiteral("50"), true, 50},
-        {"leading number of a longer text", QStringLiteral(" 2 5.5 μSv"), true, 25.5},
+        { "equal to the largest value", QStringLiteral("100"), false, 100 },
+        { "equal to the smallest value", QStringLiteral("2"), false, 2 },
+        { "above the range", QStringLiteral("150"), false, 150 },
+        { "not a number reads as 0", QStringLiteral("abc"), false, 0 },
+        { "inside the range", QStringLiteral("50"), true, 50 },
+        { "leading number of a longer text", QStringLiteral(" 2 5.5 μSv"), true, 25.5 },
     };
     Form5 &form = Form5::instance();
     for (const Case &c : cases) {
@@ -69,9 +67,9 @@ TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
             EXPECT_TRUE(dialogs->messages.empty());
             EXPECT_EQ(Survey().LevelValues[3].toDouble(), c.currentLevel);
             EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 3);
-            EXPECT_EQ(QColor(Survey().LevelRed.toInt(), Survey().LevelGreen.toInt(),
-                             Survey().LevelBlue.toInt()),
-                      QColor(255, 192, 0));
+            EXPECT_EQ(
+                QColor(Survey().LevelRed.toInt(), Survey().LevelGreen.toInt(), Survey().LevelBlue.toInt()),
+                QColor(255, 192, 0));
             EXPECT_EQ(form.Text17->text(), c.text);
             EXPECT_EQ(form.focusWidget(), form.Text18);
         } else {
@@ -101,8 +99,8 @@ TEST_F(LevelTableTest, DrawAllRunsTheFilledRowsInOrderAndKeepsTheFocusOfTheLastO
     for (const CanvasPrimitive &p : form.Picture1->primitives())
         if (p.kind == CanvasPrimitiveKind::Text)
             labels.push_back(p.text());
-    EXPECT_EQ(labels, (std::vector<QString>{QStringLiteral(" 80 "), QStringLiteral(" 40 "),
-                                            QStringLiteral(" 10 ")}));
+    EXPECT_EQ(labels,
+        (std::vector<QString> { QStringLiteral(" 80 "), QStringLiteral(" 40 "), QStringLiteral(" 10 ") }));
 }
 
 TEST_F(LevelTableTest, EmptyBoxIsSkippedAndLevelElevenKeepsTheFocus)
@@ -157,8 +155,8 @@ TEST_F(LevelTableTest, LoadingTheWindowResetsLevelsAndLocksTheDrawingButtons)
         EXPECT_FALSE(form.levelButton(k)->isEnabled());
     // The swatch beside row k has the colour of level k.
     const QImage swatches = form.Picture7->image();
-    const std::pair<int, QColor> samples[] = {
-        {1, QColor(255, 0, 255)}, {6, QColor(0, 176, 80)}, {11, QColor(200, 200, 200)}};
+    const std::pair<int, QColor> samples[]
+        = { { 1, QColor(255, 0, 255) }, { 6, QColor(0, 176, 80) }, { 11, QColor(200, 200, 200) } };
     for (const auto &[k, colour] : samples) {
         const QPoint centre(swatches.width() / 2, int(swatches.height() * (k - 0.5) / 11));
         EXPECT_EQ(swatches.pixelColor(centre), colour) << k;

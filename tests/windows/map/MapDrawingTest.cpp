@@ -2,9 +2,9 @@
 // and one level as curve or band.
 #include "MapTestSupport.h"
 
+#include "ui/Canvas.h"
 #include "windows/map/Form10.h"
 #include "windows/map/MapDrawing.h"
-#include "ui/Canvas.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ std::vector<const CanvasPrimitive *> ofKind(const Canvas &canvas, CanvasPrimitiv
     return found;
 }
 
-class MapDrawingTest : public MapWindowTest
-{
+class MapDrawingTest : public MapWindowTest {
 protected:
     Canvas &map() { return *Form5::instance().Picture1; }
     Canvas &page() { return *Form10::instance().Picture1; }
@@ -53,7 +52,7 @@ TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
         EXPECT_EQ(line.to, QPointF(1050, 100.0 * j));
     }
     const double bottom = -80.0 + 900;
-    const QColor firstAndLast[] = {QColor(255, 0, 255), QColor(200, 200, 200)};
+    const QColor firstAndLast[] = { QColor(255, 0, 255), QColor(200, 200, 200) };
     for (int k = 1; k <= 11; ++k) {
         const CanvasPrimitive &box = drawn[std::size_t(18 + k)];
         EXPECT_EQ(box.kind, CanvasPrimitiveKind::Box);
@@ -72,23 +71,21 @@ TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
     EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Box).size(), 11u);
     EXPECT_EQ(map().scaleWidth(), 1200);
     EXPECT_EQ(page().scaleTop(), -80);
-    EXPECT_EQ(QColor(r.LevelRed.toInt(), r.LevelGreen.toInt(), r.LevelBlue.toInt()),
-              QColor(200, 200, 200));
+    EXPECT_EQ(QColor(r.LevelRed.toInt(), r.LevelGreen.toInt(), r.LevelBlue.toInt()), QColor(200, 200, 200));
 }
 
 TEST_F(MapDrawingTest, LayoutElementsArePlacedAndUnplacedOnesHidden)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         double ellipseTop, ellipseLeft, rectTop, rectLeft, rectWidth;
         bool ellipseShown, rectShown;
     };
     const Case cases[] = {
-        {"never placed", 20, 10, 10, 10, 10, false, false},
-        {"placed", 20, 11, 10, 40, 30, true, true},
-        {"deleted: all numbers 0", 0, 0, 0, 0, 0, true, true},
-        {"ellipse top 20 and left 10 exactly", 20, 10, 10.5, 10, 10, false, true},
+        { "never placed", 20, 10, 10, 10, 10, false, false },
+        { "placed", 20, 11, 10, 40, 30, true, true },
+        { "deleted: all numbers 0", 0, 0, 0, 0, 0, true, true },
+        { "ellipse top 20 and left 10 exactly", 20, 10, 10.5, 10, 10, false, true },
     };
     setUpSurvey(5, 5, 1, 100);
     SurveyRecord &r = Survey();
@@ -116,7 +113,7 @@ TEST_F(MapDrawingTest, LayoutElementsArePlacedAndUnplacedOnesHidden)
         r.Rect2Width = c.rectWidth;
         r.Rect2Height = c.rectWidth;
         DrawMapLayout();
-        for (Canvas *canvas : {&map(), &page()}) {
+        for (Canvas *canvas : { &map(), &page() }) {
             EXPECT_EQ(canvas->shape(QStringLiteral("Shape4")).isVisible(), c.ellipseShown);
             EXPECT_EQ(canvas->shape(QStringLiteral("Shape7")).isVisible(), c.rectShown);
             EXPECT_EQ(canvas->shape(QStringLiteral("Shape7")).left(), c.rectLeft);
@@ -134,16 +131,17 @@ TEST_F(MapDrawingTest, LayoutElementsArePlacedAndUnplacedOnesHidden)
     const OverlayShape &mapDot = map().shape(QStringLiteral("Shape1"));
     EXPECT_EQ(QRectF(mapDot.left(), mapDot.top(), mapDot.width(), mapDot.height()), QRectF(-9, -9, 16, 16));
     const OverlayLine &pageCross = page().line(QStringLiteral("Line5"));
-    EXPECT_EQ(QLineF(pageCross.x1(), pageCross.y1(), pageCross.x2(), pageCross.y2()), QLineF(-26, -1, 24, -1));
+    EXPECT_EQ(
+        QLineF(pageCross.x1(), pageCross.y1(), pageCross.x2(), pageCross.y2()), QLineF(-26, -1, 24, -1));
     const OverlayShape &pageDot = page().shape(QStringLiteral("Shape1"));
-    EXPECT_EQ(QRectF(pageDot.left(), pageDot.top(), pageDot.width(), pageDot.height()), QRectF(-11, -11, 20, 20));
+    EXPECT_EQ(
+        QRectF(pageDot.left(), pageDot.top(), pageDot.width(), pageDot.height()), QRectF(-11, -11, 20, 20));
     // Colours differ between screen and paper.
     EXPECT_EQ(map().shape(QStringLiteral("Shape3")).borderColor(), QColor(64, 64, 64));
     EXPECT_EQ(page().shape(QStringLiteral("Shape3")).borderWidth(), 3);
 }
 
-class LevelDrawingTest : public MapDrawingTest
-{
+class LevelDrawingTest : public MapDrawingTest {
 protected:
     void SetUp() override
     {
@@ -174,7 +172,7 @@ protected:
 TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOverIt)
 {
     DrawLevel();
-    for (Canvas *canvas : {&map(), &page()}) {
+    for (Canvas *canvas : { &map(), &page() }) {
         const std::vector<CanvasPrimitive> &drawn = canvas->primitives();
         ASSERT_FALSE(drawn.empty());
         const CanvasPrimitive &label = drawn.front();
@@ -182,9 +180,8 @@ TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOver
         EXPECT_EQ(label.text(), QStringLiteral(" 5 "));
         EXPECT_EQ(label.from, QPointF(-100 + 300.0 / 12 + 5, -100 + 300 - 2 * 6.0));
         const auto lines = ofKind(*canvas, CanvasPrimitiveKind::Line);
-        const auto red = std::count_if(lines.begin(), lines.end(), [](const CanvasPrimitive *p) {
-            return p->color == QColor(255, 0, 0) && p->lineWidth == 2;
-        });
+        const auto red = std::count_if(lines.begin(), lines.end(),
+            [](const CanvasPrimitive *p) { return p->color == QColor(255, 0, 0) && p->lineWidth == 2; });
         EXPECT_EQ(red, 32);
         expectMeshAtEnd(*canvas, true);
     }
@@ -202,7 +199,7 @@ TEST_F(LevelDrawingTest, LevelAboveEveryValueOnlyPrintsItsLabel)
     Survey().CurrentLevel = 15.0;
     Survey().CurrentLevelIndex = 11;
     DrawLevel();
-    for (Canvas *canvas : {&map(), &page()}) {
+    for (Canvas *canvas : { &map(), &page() }) {
         ASSERT_EQ(canvas->primitives().size(), 1u);
         EXPECT_EQ(canvas->primitives()[0].text(), QStringLiteral(" 15 "));
         EXPECT_EQ(canvas->primitives()[0].from.x(), -100 + 10 * 300.0 / 12 + 5);
@@ -237,11 +234,13 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
     r.LevelValues[1] = 16.0;
     r.LevelValues[2] = 8.0; // band 8 … 16: x = 40 … 80
     DrawLevel();
-    for (Canvas *canvas : {&map(), &page()}) {
+    for (Canvas *canvas : { &map(), &page() }) {
         EXPECT_EQ(ofKind(*canvas, CanvasPrimitiveKind::Raster).size(), 1u);
         expectMeshAtEnd(*canvas, true);
         const QImage image = canvas->image();
-        auto at = [&](double x, double y) { return image.pixelColor(canvas->userToPixel({x, y}).toPoint()); };
+        auto at = [&](double x, double y) {
+            return image.pixelColor(canvas->userToPixel({ x, y }).toPoint());
+        };
         EXPECT_EQ(at(60, 50), QColor(255, 0, 0));
         EXPECT_EQ(at(41, 30), QColor(255, 0, 0));
         EXPECT_NE(at(30, 50), QColor(255, 0, 0));
@@ -266,7 +265,7 @@ TEST_F(LevelDrawingTest, RepairMarksCrossingsWithSmallSquaresOnBothCanvasesThenT
         for (int y = 0; y <= 100; ++y)
             r.FineGrid(x, y) = x <= 50 ? 9.0 : 1.0;
     RepairCurveBreaks();
-    for (Canvas *canvas : {&map(), &page()}) {
+    for (Canvas *canvas : { &map(), &page() }) {
         const auto boxes = ofKind(*canvas, CanvasPrimitiveKind::Box);
         ASSERT_EQ(boxes.size(), 2u * 101u);
         for (const CanvasPrimitive *box : boxes) {

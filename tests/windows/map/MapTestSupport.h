@@ -3,8 +3,8 @@
 // Shared set-up of the map window tests: a fresh record and dialog fake, a temporary current
 // directory, and the engine run for real on a measured grid.
 #include "FakeDialogService.h"
-#include "windows/map/Form5.h"
 #include "model/SurveyRecord.h"
+#include "windows/map/Form5.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,7 @@
 #include <cstdio>
 #include <vector>
 
-class MapWindowTest : public ::testing::Test
-{
+class MapWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

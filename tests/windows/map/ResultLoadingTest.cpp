@@ -17,7 +17,7 @@ namespace {
 const QString NotFinished = QStringLiteral(" まだ補間計算が終わっていません ");
 
 // 3 × 2 points, X-major; one point at 1 or less, which the engine writes as zero.
-const std::vector<double> Measured = {100, 50, 0.5, 200, 30, 10};
+const std::vector<double> Measured = { 100, 50, 0.5, 200, 30, 10 };
 
 bool drawingButtonsEnabled()
 {
@@ -74,15 +74,14 @@ TEST_F(MapWindowTest, LoadsBothGridsLimitedToTheMeasuredRangeAndDeletesTheFiles)
     // The files are gone, so a second press fails (after clearing the grids).
     dialogs->messages.clear();
     Form5::instance().Command14_Click();
-    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString>{NotFinished});
+    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString> { NotFinished });
     EXPECT_EQ(r.FineGrid(100, 100), 0);
     EXPECT_TRUE(drawingButtonsEnabled());
 }
 
 TEST_F(MapWindowTest, UnfinishedEngineRunTakesTheFailurePath)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         bool engineRan;
         // What happens to "F2B_100.dat" after the run: removed, cut short, or a header too large
@@ -90,10 +89,10 @@ TEST_F(MapWindowTest, UnfinishedEngineRunTakesTheFailurePath)
         enum { Absent, CutShort, HeaderTooLarge } hundredFold;
     };
     const Case cases[] = {
-        {"before the engine wrote anything", false, Case::Absent},
-        {"factor-10 file done, factor-100 file not started", true, Case::Absent},
-        {"factor-100 file half written", true, Case::CutShort},
-        {"factor-100 header larger than the arrays", true, Case::HeaderTooLarge},
+        { "before the engine wrote anything", false, Case::Absent },
+        { "factor-10 file done, factor-100 file not started", true, Case::Absent },
+        { "factor-100 file half written", true, Case::CutShort },
+        { "factor-100 header larger than the arrays", true, Case::HeaderTooLarge },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,7 +146,8 @@ TEST_F(MapWindowTest, EngineStartsFromTheProgramFolderInTheCurrentDirectory)
     EngineProgram::setFolder(workDir.filePath(QStringLiteral("no-such-folder")));
     form.Command13_Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_TRUE(dialogs->messages[0].text.startsWith(QStringLiteral("補間計算プログラムを起動できませんでした。")));
+    EXPECT_TRUE(
+        dialogs->messages[0].text.startsWith(QStringLiteral("補間計算プログラムを起動できませんでした。")));
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
     EXPECT_FALSE(form.Command14->isEnabled());
 
@@ -160,7 +160,8 @@ TEST_F(MapWindowTest, EngineStartsFromTheProgramFolderInTheCurrentDirectory)
 
     QFile input(QStringLiteral("B2F.dat"));
     ASSERT_TRUE(input.open(QIODevice::WriteOnly));
-    input.write(" 03\r\n 02\r\n000100.000\r\n000050.000\r\n000000.500\r\n000200.000\r\n000030.000\r\n000010.000\r\n");
+    input.write(
+        " 03\r\n 02\r\n000100.000\r\n000050.000\r\n000000.500\r\n000200.000\r\n000030.000\r\n000010.000\r\n");
     input.close();
     EngineProgram::setFolder(QStringLiteral(KELVO_BIN_DIR));
     form.Command13_Click();
@@ -180,7 +181,8 @@ TEST_F(MapWindowTest, EngineStartsFromTheProgramFolderInTheCurrentDirectory)
         if (dialogs->messageTexts().front() != NotFinished)
             break;
     }
-    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString>{QStringLiteral(" ***  処理結果を読み込みました  *** ")});
+    EXPECT_EQ(dialogs->messageTexts(),
+        std::vector<QString> { QStringLiteral(" ***  処理結果を読み込みました  *** ") });
 }
 
 } // namespace

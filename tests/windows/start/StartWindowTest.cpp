@@ -1,13 +1,13 @@
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/DirListBox.h"
+#include "ui/FileListBox.h"
 #include "windows/files/Form3.h"
 #include "windows/files/Form8.h"
 #include "windows/files/Form9.h"
 #include "windows/input/Form1.h"
 #include "windows/map/Form5.h"
 #include "windows/start/Form7.h"
-#include "model/SurveyRecord.h"
-#include "ui/Canvas.h"
-#include "ui/DirListBox.h"
-#include "ui/FileListBox.h"
 
 #include <QApplication>
 #include <QFile>
