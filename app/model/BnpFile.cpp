@@ -44,12 +44,11 @@ FileResult BnpFile::parse(SurveyRecord &record, const QByteArray &content)
 
     if (!reader.readText(record.DoseUnit))
         return reader.result();
-    using namespace SurveySections;
-    if (!readNumbers(reader, record, layoutNumbers, layoutNumbers + layoutNumbersThroughRect1))
-        return reader.result();
-    for (const NoteFields &note : notes) {
-        if (!reader.readNumber(record.*note.x) || !reader.readNumber(record.*note.y)
-            || !reader.readText(record.*note.text))
+    // The plan without rectangles ② and ③, which a ".bnp" file does not hold.
+    for (const PlanEntry &entry : RoomPlan) {
+        if (entry.element == PlanElement::Rect2 || entry.element == PlanElement::Rect3)
+            continue;
+        if (!SurveySections::readPlanFields(reader, record, entry))
             return reader.result();
     }
     return FileResult::success();

@@ -4,7 +4,7 @@
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
 
-#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -29,7 +29,7 @@ const TextField conditionFields[] = {
     { "線束方向", &SurveyRecord::BeamDirection },
 };
 
-using SurveySections::NumberField;
+using NumberField = SurveyValue SurveyRecord::*;
 
 const NumberField scaleNumbers[] = {
     &SurveyRecord::CanvasScaleHeight,
@@ -39,55 +39,35 @@ const NumberField scaleNumbers[] = {
     &SurveyRecord::CanvasFontSize,
 };
 
+// The number fields of a plan element in file order.
+std::vector<NumberField> planNumbers(const PlanEntry &entry)
+{
+    if (entry.isBox())
+        return { entry.box.top, entry.box.left, entry.box.width, entry.box.height };
+    if (entry.hasFields())
+        return { entry.point.x, entry.point.y };
+    return {};
+}
+
 } // namespace
 
 namespace SurveySections {
 
-const NumberField layoutNumbers[28] = {
-    &SurveyRecord::SourceX,
-    &SurveyRecord::SourceY,
-    &SurveyRecord::RoomTop,
-    &SurveyRecord::RoomLeft,
-    &SurveyRecord::RoomWidth,
-    &SurveyRecord::RoomHeight,
-    &SurveyRecord::TableTop,
-    &SurveyRecord::TableLeft,
-    &SurveyRecord::TableWidth,
-    &SurveyRecord::TableHeight,
-    &SurveyRecord::EllipseTop,
-    &SurveyRecord::EllipseLeft,
-    &SurveyRecord::EllipseWidth,
-    &SurveyRecord::EllipseHeight,
-    &SurveyRecord::Rect1Top,
-    &SurveyRecord::Rect1Left,
-    &SurveyRecord::Rect1Width,
-    &SurveyRecord::Rect1Height,
-    &SurveyRecord::Rect2Top,
-    &SurveyRecord::Rect2Left,
-    &SurveyRecord::Rect2Width,
-    &SurveyRecord::Rect2Height,
-    &SurveyRecord::Rect3Top,
-    &SurveyRecord::Rect3Left,
-    &SurveyRecord::Rect3Width,
-    &SurveyRecord::Rect3Height,
-    &SurveyRecord::Note1X,
-    &SurveyRecord::Note1Y,
-};
-
-const NoteFields notes[3] = {
-    { "文字列①", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text },
-    { "文字列②", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text },
-    { "文字列③", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text },
-};
-
-bool readNumbers(
-    SurveyTextReader &reader, SurveyRecord &record, const NumberField *first, const NumberField *last)
+void writePlanFields(SurveyTextWriter &writer, const SurveyRecord &record, const PlanEntry &entry)
 {
-    for (; first != last; ++first) {
-        if (!reader.readNumber(record.**first))
+    for (NumberField field : planNumbers(entry))
+        writer.plainNumber(record.*field);
+    if (entry.isNote())
+        writer.text(QString::fromUtf8(entry.caption), record.*entry.text);
+}
+
+bool readPlanFields(SurveyTextReader &reader, SurveyRecord &record, const PlanEntry &entry)
+{
+    for (NumberField field : planNumbers(entry)) {
+        if (!reader.readNumber(record.*field))
             return false;
     }
-    return true;
+    return !entry.isNote() || reader.readText(record.*entry.text);
 }
 
 void writeConditions(SurveyTextWriter &writer, const SurveyRecord &record)
@@ -107,31 +87,23 @@ bool readConditions(SurveyTextReader &reader, SurveyRecord &record)
 
 void writeLayoutAndScale(SurveyTextWriter &writer, const SurveyRecord &record)
 {
-    // The 28 numbers end with Note1X and Note1Y; then each note's text, the others' positions.
-    for (NumberField field : layoutNumbers)
-        writer.plainNumber(record.*field);
-    for (const NoteFields &note : notes) {
-        if (&note != &notes[0]) {
-            writer.plainNumber(record.*note.x);
-            writer.plainNumber(record.*note.y);
-        }
-        writer.text(QString::fromUtf8(note.caption), record.*note.text);
-    }
+    for (const PlanEntry &entry : RoomPlan)
+        writePlanFields(writer, record, entry);
     for (NumberField field : scaleNumbers)
         writer.plainNumber(record.*field);
 }
 
 bool readLayoutAndScale(SurveyTextReader &reader, SurveyRecord &record)
 {
-    if (!readNumbers(reader, record, std::begin(layoutNumbers), std::end(layoutNumbers)))
-        return false;
-    for (const NoteFields &note : notes) {
-        if (&note != &notes[0] && !(reader.readNumber(record.*note.x) && reader.readNumber(record.*note.y)))
-            return false;
-        if (!reader.readText(record.*note.text))
+    for (const PlanEntry &entry : RoomPlan) {
+        if (!readPlanFields(reader, record, entry))
             return false;
     }
-    return readNumbers(reader, record, std::begin(scaleNumbers), std::end(scaleNumbers));
+    for (NumberField field : scaleNumbers) {
+        if (!reader.readNumber(record.*field))
+            return false;
+    }
+    return true;
 }
 
 void recordDoseRange(SurveyRecord &record, int pointsX, int pointsY)

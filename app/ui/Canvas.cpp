@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -389,32 +391,91 @@ void Canvas::fillBySampling(const std::function<std::optional<QColor>(double x, 
 }
 
 template <class Element>
-Element &Canvas::overlay(std::map<QString, std::unique_ptr<Element>> &elements,
+void Canvas::addOverlay(std::map<QString, std::unique_ptr<Element>> &elements,
     std::vector<const Element *> &order, const QString &name)
 {
     auto &slot = elements[name];
-    if (!slot) {
-        slot = std::make_unique<Element>();
-        order.push_back(slot.get());
-        slot->setChangeNotifier([this] { update(); });
-        update();
+    if (slot)
+        return;
+    slot = std::make_unique<Element>();
+    order.push_back(slot.get());
+    slot->setChangeNotifier([this] { update(); });
+    update();
+}
+
+namespace {
+
+template <class Element>
+Element &existingOverlay(
+    const std::map<QString, std::unique_ptr<Element>> &elements, const QString &name, const char *kind)
+{
+    const auto found = elements.find(name);
+    if (found == elements.end())
+        throw std::out_of_range("no overlay " + std::string(kind) + " named " + name.toStdString());
+    return *found->second;
+}
+
+} // namespace
+
+void Canvas::addRoomPlan()
+{
+    for (const PlanEntry &entry : RoomPlan) {
+        const QString name = overlayName(entry.element);
+        switch (entry.kind) {
+        case PlanOverlayKind::Shape:
+            addOverlay(m_shapes, m_shapeOrder, name);
+            break;
+        case PlanOverlayKind::Line:
+            addOverlay(m_lines, m_lineOrder, name);
+            break;
+        case PlanOverlayKind::Label:
+            addOverlay(m_labels, m_labelOrder, name);
+            break;
+        }
     }
-    return *slot;
+}
+
+OverlayShape &Canvas::shape(PlanElement element)
+{
+    return shape(overlayName(element));
+}
+
+OverlayLine &Canvas::line(PlanElement element)
+{
+    return line(overlayName(element));
+}
+
+OverlayLabel &Canvas::label(PlanElement element)
+{
+    return label(overlayName(element));
+}
+
+OverlayElement &Canvas::overlay(PlanElement element)
+{
+    switch (planEntry(element).kind) {
+    case PlanOverlayKind::Shape:
+        return shape(element);
+    case PlanOverlayKind::Line:
+        return line(element);
+    case PlanOverlayKind::Label:
+        break;
+    }
+    return label(element);
 }
 
 OverlayShape &Canvas::shape(const QString &name)
 {
-    return overlay(m_shapes, m_shapeOrder, name);
+    return existingOverlay(m_shapes, name, "shape");
 }
 
 OverlayLine &Canvas::line(const QString &name)
 {
-    return overlay(m_lines, m_lineOrder, name);
+    return existingOverlay(m_lines, name, "line");
 }
 
 OverlayLabel &Canvas::label(const QString &name)
 {
-    return overlay(m_labels, m_labelOrder, name);
+    return existingOverlay(m_labels, name, "label");
 }
 
 bool Canvas::hasOverlay(const QString &name) const

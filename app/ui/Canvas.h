@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/CanvasScale.h"
+#include "model/RoomPlan.h"
 #include "ui/CanvasPrimitive.h"
 #include "ui/OverlayElements.h"
 
@@ -87,7 +88,15 @@ public:
     // Builds such a layer by asking `sample` for every pixel centre (in user units).
     void fillBySampling(const std::function<std::optional<QColor>(double x, double y)> &sample);
 
-    // Overlay elements, created on first reference by name.
+    // Overlay elements: the room plan. addRoomPlan() creates every element of the plan with
+    // default looks, in the plan's order (the drawing order of each kind); the canvas's owner
+    // styles them. The accessors find only elements that exist: an element of another kind, a
+    // name that is not the plan's or a canvas without the plan throws std::out_of_range.
+    void addRoomPlan();
+    OverlayShape &shape(PlanElement element);
+    OverlayLine &line(PlanElement element);
+    OverlayLabel &label(PlanElement element);
+    OverlayElement &overlay(PlanElement element); // any kind, e.g. to show or hide it
     OverlayShape &shape(const QString &name);
     OverlayLine &line(const QString &name);
     OverlayLabel &label(const QString &name);
@@ -126,7 +135,7 @@ private:
     void drawOverlays(QPainter &painter, const QRectF &area, double pixelScale) const;
     void replay(QPainter &painter, const QRectF &area, double pixelScale) const;
     template <class Element>
-    Element &overlay(std::map<QString, std::unique_ptr<Element>> &elements,
+    void addOverlay(std::map<QString, std::unique_ptr<Element>> &elements,
         std::vector<const Element *> &order, const QString &name);
 
     CanvasScale m_scale;

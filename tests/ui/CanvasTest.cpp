@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 // A 200 x 100 pixel canvas showing user X 0..1000 and Y 0..500 (5 units per pixel).
 struct CanvasFixture : ::testing::Test {
@@ -20,6 +22,14 @@ struct CanvasFixture : ::testing::Test {
         canvas.setScaleTop(0);
         canvas.setScaleLeft(0);
         canvas.clear();
+    }
+    // The room plan with every element hidden, as the windows start it; a test shows the
+    // elements it looks at.
+    void addHiddenRoomPlan()
+    {
+        canvas.addRoomPlan();
+        for (const PlanEntry &entry : RoomPlan)
+            canvas.overlay(entry.element).setVisible(false);
     }
     QColor pixelAtUser(double x, double y) const
     {
@@ -59,11 +69,13 @@ TEST_F(CanvasFixture, AdjacentBoxesLeaveNoGap)
 
 TEST_F(CanvasFixture, ClearFillsWithBackgroundAndForgetsDrawingButKeepsOverlays)
 {
-    OverlayShape &room = canvas.shape(QStringLiteral("Shape2"));
+    addHiddenRoomPlan();
+    OverlayShape &room = canvas.shape(PlanElement::Room);
+    room.setVisible(true);
     room.setBounds(100, 100, 400, 200);
     room.setBorderColor(QColor(128, 128, 128));
     room.setBorderWidth(5);
-    canvas.label(QStringLiteral("Label8")).setText(QStringLiteral("操作室"));
+    canvas.label(PlanElement::Note1).setText(QStringLiteral("操作室"));
     canvas.drawLine({ 0, 0 }, { 1000, 500 }, Qt::black);
     canvas.setBackgroundColor(Qt::yellow);
 
@@ -81,15 +93,18 @@ TEST_F(CanvasFixture, ClearFillsWithBackgroundAndForgetsDrawingButKeepsOverlays)
 
 TEST_F(CanvasFixture, OverlaysFollowVisibilityKindAndFill)
 {
-    OverlayShape &dot = canvas.shape(QStringLiteral("Shape1"));
+    addHiddenRoomPlan();
+    OverlayShape &dot = canvas.shape(PlanElement::SourceDot);
+    dot.setVisible(true);
     dot.setKind(OverlayShapeKind::Circle);
     dot.setBounds(400, 200, 200, 100); // a circle of diameter 100 centred at (500, 250)
     dot.setBorderColor(Qt::red);
     dot.setFilled(true);
     dot.setFillColor(Qt::red);
-    OverlayLine &cross = canvas.line(QStringLiteral("Line5"));
+    OverlayLine &cross = canvas.line(PlanElement::SourceHorizontal);
     cross.setPoints(0, 50, 1000, 50);
     cross.setColor(Qt::blue);
+    cross.setVisible(true);
 
     QImage picture = canvas.renderImage();
     EXPECT_EQ(picture.pixelColor(100, 50), QColor(Qt::red)); // centre of the dot
@@ -104,11 +119,30 @@ TEST_F(CanvasFixture, OverlaysFollowVisibilityKindAndFill)
 
 TEST_F(CanvasFixture, ZeroSizedShapesDrawNothing)
 {
-    OverlayShape &deleted = canvas.shape(QStringLiteral("Shape4"));
+    addHiddenRoomPlan();
+    OverlayShape &deleted = canvas.shape(PlanElement::Ellipse);
+    deleted.setVisible(true);
     deleted.setKind(OverlayShapeKind::Ellipse);
     deleted.setBounds(0, 0, 0, 0);
     deleted.setBorderWidth(3);
     EXPECT_EQ(countPixels(canvas.renderImage(), Qt::white), 200 * 100);
+}
+
+TEST_F(CanvasFixture, FindsOnlyTheRoomPlanElementsItHolds)
+{
+    // A misspelt name or an element of another kind must not make a new, invisible element.
+    EXPECT_THROW(canvas.shape(PlanElement::Room), std::out_of_range); // no plan on this canvas
+    canvas.addRoomPlan();
+    EXPECT_EQ(&canvas.shape(PlanElement::Room), &canvas.shape(QStringLiteral("Shape2")));
+    EXPECT_EQ(&canvas.overlay(PlanElement::Note3), &canvas.label(QStringLiteral("Label17")));
+    EXPECT_THROW(canvas.shape(QStringLiteral("Shape6")), std::out_of_range);
+    EXPECT_THROW(canvas.label(PlanElement::Room), std::out_of_range);
+    EXPECT_THROW(canvas.shape(PlanElement::SourceHorizontal), std::out_of_range);
+    EXPECT_FALSE(canvas.hasOverlay(QStringLiteral("Shape6")));
+    // Adding the plan again keeps the elements and their state.
+    canvas.shape(PlanElement::Room).setWidth(400);
+    canvas.addRoomPlan();
+    EXPECT_EQ(canvas.shape(PlanElement::Room).width(), 400);
 }
 
 TEST_F(CanvasFixture, TextStartsAtTheCurrentPositionAndNumbersGetTheirBlanks)

@@ -26,8 +26,8 @@ void setUpBnpCanvases(SurveyRecord &survey)
 
     const double fontSize = Form1::restoredCanvasFontSize(mx, my);
     input.Picture1->setFontSize(fontSize);
-    for (const char *note : { "Label8", "Label16", "Label17" })
-        input.Picture1->label(QString::fromLatin1(note)).setFontSize(fontSize);
+    for (PlanElement note : PlanNotes)
+        input.Picture1->label(note).setFontSize(fontSize);
     // Nor a font size: a survey opened before any grid set-up of the process takes the input
     // canvas's, so that the map's texts do not vanish at size 0.
     if (survey.CanvasFontSize.toDouble() <= 0)

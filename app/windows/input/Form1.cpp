@@ -1,6 +1,7 @@
 #include "windows/input/Form1.h"
 
 #include "ui/Canvas.h"
+#include "windows/input/ToolButtonColors.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int TextBoxHeight = 375;
 constexpr int ButtonHeight = 495;
-const QColor ToolAbsentColor(255, 255, 192);
-const QColor DeleteButtonColor(255, 192, 255);
 
 QComboBox *makeComboBox(QWidget *parent, int left, int top, int width, int height)
 {
@@ -136,39 +135,35 @@ void Form1::createCanvas()
     for (QLabel *title : { Label5, Label6 })
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    // The room plan and the point marker, as overlay elements above the drawing.
-    OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
+    // The room plan as overlay elements above the drawing, hidden until placed. The source dot
+    // is also the marker of the current grid point.
+    Picture1->addRoomPlan();
+    const QColor red(255, 0, 0);
+    OverlayShape &marker = Picture1->shape(PlanElement::SourceDot);
     marker.setKind(OverlayShapeKind::Circle);
-    marker.setBorderColor(QColor(255, 0, 0));
+    marker.setBorderColor(red);
     marker.setFilled(true);
-    marker.setFillColor(QColor(255, 0, 0));
+    marker.setFillColor(red);
     marker.setBounds(-8, -8, 16, 16);
-    for (const char *name : { "Line5", "Line6" }) {
-        OverlayLine &cross = Picture1->line(QString::fromLatin1(name));
-        cross.setColor(QColor(255, 0, 0));
-        cross.setWidth(1);
+    for (const PlanEntry &entry : RoomPlan) {
+        if (entry.kind == PlanOverlayKind::Line) {
+            OverlayLine &cross = Picture1->line(entry.element);
+            cross.setColor(red);
+            cross.setWidth(1);
+        } else if (entry.isBox()) {
+            const bool room = entry.element == PlanElement::Room;
+            OverlayShape &box = Picture1->shape(entry.element);
+            box.setBorderColor(room ? QColor(192, 192, 192) : QColor(64, 64, 64));
+            box.setBorderWidth(room ? 5 : 2);
+        } else if (entry.isNote()) {
+            OverlayLabel &note = Picture1->label(entry.element);
+            note.setFontName(QStringLiteral("メイリオ"));
+            note.setFontSize(14);
+            note.setColor(Qt::black);
+        }
+        Picture1->overlay(entry.element).setVisible(false);
     }
-    OverlayShape &room = Picture1->shape(QStringLiteral("Shape2"));
-    room.setBorderColor(QColor(192, 192, 192));
-    room.setBorderWidth(5);
-    for (const char *name : { "Shape3", "Shape4", "Shape5", "Shape7", "Shape8" }) {
-        OverlayShape &box = Picture1->shape(QString::fromLatin1(name));
-        box.setBorderColor(QColor(64, 64, 64));
-        box.setBorderWidth(2);
-    }
-    Picture1->shape(QStringLiteral("Shape4")).setKind(OverlayShapeKind::Ellipse);
-    for (const char *name : { "Label8", "Label16", "Label17" }) {
-        OverlayLabel &note = Picture1->label(QString::fromLatin1(name));
-        note.setFontName(QStringLiteral("メイリオ"));
-        note.setFontSize(14);
-        note.setColor(Qt::black);
-    }
-    for (const char *name : { "Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape7", "Shape8" })
-        Picture1->shape(QString::fromLatin1(name)).setVisible(false);
-    for (const char *name : { "Line5", "Line6" })
-        Picture1->line(QString::fromLatin1(name)).setVisible(false);
-    for (const char *name : { "Label8", "Label16", "Label17" })
-        Picture1->label(QString::fromLatin1(name)).setVisible(false);
+    Picture1->shape(PlanElement::Ellipse).setKind(OverlayShapeKind::Ellipse);
 }
 
 void Form1::createEntryPanel()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CanvasGridScale.h"
+#include "model/RoomPlan.h"
 #include "ui/FormWindow.h"
 
 #include <QPointF>
@@ -25,20 +26,21 @@ class Form1 : public FormWindow {
 public:
     static Form1 &instance();
 
-    // What a click on the input canvas does (the survey's EditTool).
+    // What a click on the input canvas does (the survey's EditTool): nothing, point selection,
+    // or the layout tool of a room-plan element.
     enum Tool {
         NoTool = -1,
         PointTool = 0,
-        SourceTool = 1,
-        RoomTool = 2,
-        TableTool = 3,
-        EllipseTool = 4,
-        Rect1Tool = 5,
-        Rect2Tool = 51,
-        Rect3Tool = 52,
-        Note1Tool = 6,
-        Note2Tool = 7,
-        Note3Tool = 8,
+        SourceTool = PlanTool::Source,
+        RoomTool = PlanTool::Room,
+        TableTool = PlanTool::Table,
+        EllipseTool = PlanTool::Ellipse,
+        Rect1Tool = PlanTool::Rect1,
+        Rect2Tool = PlanTool::Rect2,
+        Rect3Tool = PlanTool::Rect3,
+        Note1Tool = PlanTool::Note1,
+        Note2Tool = PlanTool::Note2,
+        Note3Tool = PlanTool::Note3,
     };
 
     // Font sizes the grid set-up gives the three canvases and their text strings.

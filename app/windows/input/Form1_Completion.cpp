@@ -103,8 +103,8 @@ void Form1::fillMapWindow(double pageCanvasFontScale)
         target.canvas->setScaleLeft(survey.CanvasScaleLeft.toDouble());
         target.canvas->setFontSize(target.fontSize);
         const double noteFontSize = target.canvas == map.Picture1 ? fontSize : 1.25 * fontSize;
-        for (const char *note : { "Label8", "Label16", "Label17" })
-            target.canvas->label(QString::fromLatin1(note)).setFontSize(noteFontSize);
+        for (PlanElement note : PlanNotes)
+            target.canvas->label(note).setFontSize(noteFontSize);
     }
     DrawMapLayout();
 

@@ -21,6 +21,8 @@ constexpr int EnterKey = 13;
 constexpr int ValueLayer = 0;
 constexpr int EnteredLayer = 1;
 constexpr double NotEntered = -1;
+// The red marker of the current grid point is the source dot of the room plan.
+constexpr PlanElement PointMarker = PlanElement::SourceDot;
 
 int lastPointX()
 {
@@ -90,7 +92,7 @@ bool Form1::readCurrentPoint(int &i, int &j)
 
 void Form1::moveMarkerTo(double i, double j)
 {
-    OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
+    OverlayShape &marker = Picture1->shape(PointMarker);
     marker.setVisible(true);
     marker.setLeft(100 * i - 8);
     marker.setTop(100 * j - 8);
@@ -104,7 +106,7 @@ void Form1::takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox)
         showIndexRangeMessage();
         return;
     }
-    OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
+    OverlayShape &marker = Picture1->shape(PointMarker);
     marker.setVisible(true);
     if (alongX)
         marker.setLeft(100 * index - 8);
@@ -161,19 +163,19 @@ void Form1::advanceToNextPoint(int i, int j)
 {
     if (i < lastPointX()) {
         Text9->setText(plainIndex(i + 1));
-        Picture1->shape(QStringLiteral("Shape1")).setLeft(100.0 * (i + 1) - 8);
+        Picture1->shape(PointMarker).setLeft(100.0 * (i + 1) - 8);
         Text11->setFocus();
     } else if (j < lastPointY()) {
         Text9->setText(QStringLiteral("0"));
         Text10->setText(plainIndex(j + 1));
-        OverlayShape &marker = Picture1->shape(QStringLiteral("Shape1"));
+        OverlayShape &marker = Picture1->shape(PointMarker);
         marker.setLeft(-8);
         marker.setTop(100.0 * (j + 1) - 8);
         Text11->setFocus();
     } else {
         Text9->setText(QStringLiteral("0"));
         Text10->setText(QStringLiteral("0"));
-        Picture1->shape(QStringLiteral("Shape1")).setVisible(false);
+        Picture1->shape(PointMarker).setVisible(false);
         Command3->setEnabled(true);
         Command9->setEnabled(true);
         Command19->setEnabled(true);
@@ -287,6 +289,6 @@ void Form1::Command19_Click()
         }
     }
     Command9_Click();
-    Picture1->shape(QStringLiteral("Shape1")).setVisible(false);
+    Picture1->shape(PointMarker).setVisible(false);
     Command3->setFocus();
 }

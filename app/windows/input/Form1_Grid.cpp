@@ -107,7 +107,7 @@ void Form1::Command1_Click()
     Text1->setEnabled(false);
     Text2->setEnabled(false);
     for (Canvas *canvas : layoutCanvases()) {
-        OverlayShape &dot = canvas->shape(QStringLiteral("Shape1"));
+        OverlayShape &dot = canvas->shape(PlanElement::SourceDot);
         dot.setBounds(-8, -8, 16, 16);
         dot.setVisible(true);
     }
@@ -134,8 +134,8 @@ void Form1::setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts
     const double noteFonts[] = { fonts.inputNotes, fonts.mapNotes, fonts.printNotes };
     for (size_t k = 0; k < canvases.size(); ++k) {
         canvases[k]->setFontSize(canvasFonts[k]);
-        for (const char *note : { "Label8", "Label16", "Label17" })
-            canvases[k]->label(QString::fromLatin1(note)).setFontSize(noteFonts[k]);
+        for (PlanElement note : PlanNotes)
+            canvases[k]->label(note).setFontSize(noteFonts[k]);
     }
 
     survey.CanvasScaleHeight = float(scale.height);

@@ -6,6 +6,7 @@
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "windows/input/ToolButtonColors.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,67 +14,17 @@
 
 namespace {
 
-const QColor ToolAbsentColor(255, 255, 192);
-
-// A box-shaped element of the layout: its tool code, overlay name and survey fields.
-struct BoxElement {
-    int tool;
-    const char *shape;
-    SurveyValue SurveyRecord::*top;
-    SurveyValue SurveyRecord::*left;
-    SurveyValue SurveyRecord::*width;
-    SurveyValue SurveyRecord::*height;
-};
-
-constexpr BoxElement Boxes[] = {
-    { Form1::RoomTool, "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
-        &SurveyRecord::RoomHeight },
-    { Form1::TableTool, "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft,
-        &SurveyRecord::TableWidth, &SurveyRecord::TableHeight },
-    { Form1::EllipseTool, "Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft,
-        &SurveyRecord::EllipseWidth, &SurveyRecord::EllipseHeight },
-    { Form1::Rect1Tool, "Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left,
-        &SurveyRecord::Rect1Width, &SurveyRecord::Rect1Height },
-    { Form1::Rect2Tool, "Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left,
-        &SurveyRecord::Rect2Width, &SurveyRecord::Rect2Height },
-    { Form1::Rect3Tool, "Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left,
-        &SurveyRecord::Rect3Width, &SurveyRecord::Rect3Height },
-};
-
-const BoxElement *boxElement(int tool)
+// The box (room, table, ellipse, rectangles) or text string that a tool places, if it is one.
+const PlanEntry *boxOfTool(int tool)
 {
-    for (const BoxElement &box : Boxes)
-        if (box.tool == tool)
-            return &box;
-    return nullptr;
+    const PlanEntry *entry = planEntryOfTool(tool);
+    return entry && entry->isBox() ? entry : nullptr;
 }
 
-// A text string of the layout: its tool code, overlay name and survey fields.
-struct NoteElement {
-    int tool;
-    const char *label;
-    SurveyValue SurveyRecord::*x;
-    SurveyValue SurveyRecord::*y;
-    QString SurveyRecord::*text;
-};
-
-constexpr NoteElement Notes[] = {
-    { Form1::Note1Tool, "Label8", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text },
-    { Form1::Note2Tool, "Label16", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text },
-    { Form1::Note3Tool, "Label17", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text },
-};
-
-const NoteElement *noteElement(int tool)
+const PlanEntry *noteOfTool(int tool)
 {
-    for (const NoteElement &note : Notes)
-        if (note.tool == tool)
-            return &note;
-    return nullptr;
-}
-
-QString overlayName(const char *name)
-{
-    return QString::fromLatin1(name);
+    const PlanEntry *entry = planEntryOfTool(tool);
+    return entry && entry->isNote() ? entry : nullptr;
 }
 
 } // namespace
@@ -114,9 +65,8 @@ void Form1::openLayoutStep()
     Text9->setEnabled(false);
     Text10->setEnabled(false);
     Text11->setEnabled(false);
-    Picture1->shape(QStringLiteral("Shape1")).setVisible(false);
-    Picture1->line(QStringLiteral("Line5")).setVisible(false);
-    Picture1->line(QStringLiteral("Line6")).setVisible(false);
+    for (PlanElement part : SourceMarker)
+        Picture1->overlay(part).setVisible(false);
     for (QPushButton *tool : { Command14, Command13, Command15, Command10, Command11, Command2, Command5,
              Command12, Command17, Command18, Command16 })
         tool->show();
@@ -136,14 +86,13 @@ void Form1::openLayoutStep()
 // The source: the red dot centred on it and a cross of 30 units, on one canvas.
 void Form1::placeSource(Canvas &canvas, double x, double y)
 {
-    OverlayShape &dot = canvas.shape(QStringLiteral("Shape1"));
+    OverlayShape &dot = canvas.shape(PlanElement::SourceDot);
     dot.setLeft(x - 8);
     dot.setTop(y - 8);
-    canvas.line(QStringLiteral("Line5")).setPoints(x - 15, y, x + 15, y);
-    canvas.line(QStringLiteral("Line6")).setPoints(x, y - 15, x, y + 15);
-    dot.setVisible(true);
-    canvas.line(QStringLiteral("Line5")).setVisible(true);
-    canvas.line(QStringLiteral("Line6")).setVisible(true);
+    canvas.line(PlanElement::SourceHorizontal).setPoints(x - 15, y, x + 15, y);
+    canvas.line(PlanElement::SourceVertical).setPoints(x, y - 15, x, y + 15);
+    for (PlanElement part : SourceMarker)
+        canvas.overlay(part).setVisible(true);
 }
 
 void Form1::chooseShapeTool(int tool)
@@ -154,7 +103,7 @@ void Form1::chooseShapeTool(int tool)
 
     if (tool == SourceTool) {
         for (Canvas *canvas : canvases) {
-            if (canvas->shape(QStringLiteral("Shape1")).isVisible())
+            if (canvas->shape(PlanElement::SourceDot).isVisible())
                 continue;
             survey.SourceX = 0;
             survey.SourceY = 0;
@@ -165,7 +114,8 @@ void Form1::chooseShapeTool(int tool)
         return;
     }
 
-    const BoxElement &box = *boxElement(tool);
+    const PlanEntry &element = *boxOfTool(tool);
+    const PlanBoxFields &box = element.box;
     // Top, left, width, height when the element is first placed.
     double top = -5, left = -5, width = 100, height = 50;
     double outlineOffset = 0;
@@ -180,7 +130,7 @@ void Form1::chooseShapeTool(int tool)
         height = 80;
     }
     for (Canvas *canvas : canvases) {
-        OverlayShape &shape = canvas->shape(overlayName(box.shape));
+        OverlayShape &shape = canvas->shape(element.element);
         if (shape.isVisible())
             continue;
         if (canvas == Picture1) {
@@ -198,13 +148,13 @@ void Form1::chooseShapeTool(int tool)
 void Form1::chooseNoteTool(int tool)
 {
     SurveyRecord &survey = Survey();
-    const NoteElement &note = *noteElement(tool);
+    const PlanEntry &note = *noteOfTool(tool);
     const QString answer
         = Dialogs().inputBox(QStringLiteral("文字列を入力してください"), programTitle(), survey.*note.text);
     if (!answer.isEmpty()) {
         survey.*note.text = answer;
         for (Canvas *canvas : layoutCanvases()) {
-            OverlayLabel &label = canvas->label(overlayName(note.label));
+            OverlayLabel &label = canvas->label(note.element);
             label.setText(answer);
             label.setVisible(true);
         }
@@ -271,11 +221,11 @@ void Form1::Picture1_MouseDown(Qt::MouseButton button, QPointF user)
         placeRoomCorner(x, y);
     else if (tool == EllipseTool && leftButton)
         centreEllipseAt(x, y);
-    else if (boxElement(tool) && leftButton)
+    else if (boxOfTool(tool) && leftButton)
         placeBoxCorner(tool, x, y);
-    else if (boxElement(tool))
+    else if (boxOfTool(tool))
         stretchBoxTo(tool, x, y);
-    else if (noteElement(tool))
+    else if (noteOfTool(tool))
         placeNoteAt(tool, x, y);
 }
 
@@ -291,7 +241,7 @@ void Form1::placeSourceAt(float x, float y)
 void Form1::placeRoomCorner(float x, float y)
 {
     for (Canvas *canvas : layoutCanvases()) {
-        OverlayShape &room = canvas->shape(QStringLiteral("Shape2"));
+        OverlayShape &room = canvas->shape(PlanElement::Room);
         room.setTop(double(y) - 2);
         room.setLeft(double(x) - 2);
     }
@@ -301,45 +251,44 @@ void Form1::placeRoomCorner(float x, float y)
 
 void Form1::placeBoxCorner(int tool, float x, float y)
 {
-    const BoxElement &box = *boxElement(tool);
+    const PlanEntry &element = *boxOfTool(tool);
     for (Canvas *canvas : layoutCanvases()) {
-        OverlayShape &shape = canvas->shape(overlayName(box.shape));
+        OverlayShape &shape = canvas->shape(element.element);
         shape.setTop(y);
         shape.setLeft(x);
     }
-    Survey().*box.top = y;
-    Survey().*box.left = x;
+    Survey().*element.box.top = y;
+    Survey().*element.box.left = x;
 }
 
 // The lower-right corner of a box, the ellipse or the room (whose outline reaches 2 units
 // beyond the click). Each side changes only if it stays positive.
 void Form1::stretchBoxTo(int tool, float x, float y)
 {
-    const BoxElement &box = *boxElement(tool);
+    const PlanEntry &element = *boxOfTool(tool);
     const double reach = tool == RoomTool ? 2 : 0;
-    const QString name = overlayName(box.shape);
-    const OverlayShape &input = Picture1->shape(name);
+    const OverlayShape &input = Picture1->shape(element.element);
     const double width = double(x) + reach - input.left();
     if (width > 0) {
         for (Canvas *canvas : layoutCanvases())
-            canvas->shape(name).setWidth(width);
-        Survey().*box.width = width;
+            canvas->shape(element.element).setWidth(width);
+        Survey().*element.box.width = width;
     }
     const double height = double(y) + reach - input.top();
     if (height > 0) {
         for (Canvas *canvas : layoutCanvases())
-            canvas->shape(name).setHeight(height);
-        Survey().*box.height = height;
+            canvas->shape(element.element).setHeight(height);
+        Survey().*element.box.height = height;
     }
 }
 
 void Form1::centreEllipseAt(float x, float y)
 {
-    const OverlayShape &input = Picture1->shape(QStringLiteral("Shape4"));
+    const OverlayShape &input = Picture1->shape(PlanElement::Ellipse);
     const double top = double(y) - input.height() / 2;
     const double left = double(x) - input.width() / 2;
     for (Canvas *canvas : layoutCanvases()) {
-        OverlayShape &ellipse = canvas->shape(QStringLiteral("Shape4"));
+        OverlayShape &ellipse = canvas->shape(PlanElement::Ellipse);
         ellipse.setTop(top);
         ellipse.setLeft(left);
     }
@@ -349,14 +298,14 @@ void Form1::centreEllipseAt(float x, float y)
 
 void Form1::placeNoteAt(int tool, float x, float y)
 {
-    const NoteElement &note = *noteElement(tool);
+    const PlanEntry &note = *noteOfTool(tool);
     for (Canvas *canvas : layoutCanvases()) {
-        OverlayLabel &label = canvas->label(overlayName(note.label));
+        OverlayLabel &label = canvas->label(note.element);
         label.setTop(y);
         label.setLeft(x);
     }
-    Survey().*note.y = y;
-    Survey().*note.x = x;
+    Survey().*note.point.y = y;
+    Survey().*note.point.x = x;
 }
 
 void Form1::Command16_Click()
@@ -368,26 +317,26 @@ void Form1::Command16_Click()
         survey.SourceX = -1;
         survey.SourceY = -1;
         for (Canvas *canvas : canvases) {
-            canvas->shape(QStringLiteral("Shape1")).setVisible(false);
-            canvas->line(QStringLiteral("Line5")).setVisible(false);
-            canvas->line(QStringLiteral("Line6")).setVisible(false);
+            for (PlanElement part : SourceMarker)
+                canvas->overlay(part).setVisible(false);
         }
-    } else if (const BoxElement *box = boxElement(tool)) {
+    } else if (const PlanEntry *element = boxOfTool(tool)) {
         for (Canvas *canvas : canvases) {
-            OverlayShape &shape = canvas->shape(overlayName(box->shape));
+            OverlayShape &shape = canvas->shape(element->element);
             shape.setBounds(0, 0, 0, 0);
             shape.setVisible(false);
         }
-        survey.*box->top = 0;
-        survey.*box->left = 0;
-        survey.*box->width = 0;
-        survey.*box->height = 0;
-    } else if (const NoteElement *note = noteElement(tool)) {
-        survey.*note->x = 0;
-        survey.*note->y = 0;
+        const PlanBoxFields &box = element->box;
+        survey.*box.top = 0;
+        survey.*box.left = 0;
+        survey.*box.width = 0;
+        survey.*box.height = 0;
+    } else if (const PlanEntry *note = noteOfTool(tool)) {
+        survey.*note->point.x = 0;
+        survey.*note->point.y = 0;
         (survey.*note->text).clear();
         for (Canvas *canvas : canvases)
-            canvas->label(overlayName(note->label)).setVisible(false);
+            canvas->label(note->element).setVisible(false);
     }
     if (QPushButton *button = toolButton(tool))
         setButtonColor(button, ToolAbsentColor);

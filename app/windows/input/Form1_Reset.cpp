@@ -5,6 +5,7 @@
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
 #include "windows/input/ResetSurvey.h"
+#include "windows/input/ToolButtonColors.h"
 #include "windows/start/Form7.h"
 
 #include <QComboBox>
@@ -12,37 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-const QColor ToolAbsentColor(255, 255, 192);
-
-struct BoxDefault {
-    const char *shape;
-    SurveyValue SurveyRecord::*top;
-    SurveyValue SurveyRecord::*left;
-    SurveyValue SurveyRecord::*width;
-    SurveyValue SurveyRecord::*height;
-    qint16 initialTop, initialLeft, initialWidth, initialHeight;
-};
-
-// The layout elements of a survey in which nothing is placed yet.
-constexpr BoxDefault UnplacedBoxes[] = {
-    { "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
-        &SurveyRecord::RoomHeight, 0, 0, 0, 0 },
-    { "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft, &SurveyRecord::TableWidth,
-        &SurveyRecord::TableHeight, 10, 10, 10, 10 },
-    { "Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, &SurveyRecord::EllipseWidth,
-        &SurveyRecord::EllipseHeight, 20, 10, 10, 10 },
-    { "Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left, &SurveyRecord::Rect1Width,
-        &SurveyRecord::Rect1Height, 10, 10, 10, 10 },
-    { "Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, &SurveyRecord::Rect2Width,
-        &SurveyRecord::Rect2Height, 10, 10, 10, 10 },
-    { "Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, &SurveyRecord::Rect3Width,
-        &SurveyRecord::Rect3Height, 10, 10, 10, 10 },
-};
-
-} // namespace
 
 void Form1::resetToGridSetup()
 {
@@ -75,22 +45,23 @@ void Form1::resetToGridSetup()
         if (tool != Command16)
             setButtonColor(tool, ToolAbsentColor);
     }
-    survey.SourceX = -1000;
-    survey.SourceY = -1000;
-    Picture1->shape(QStringLiteral("Shape1")).setVisible(false);
-    Picture1->line(QStringLiteral("Line5")).setVisible(false);
-    Picture1->line(QStringLiteral("Line6")).setVisible(false);
-    for (const BoxDefault &box : UnplacedBoxes) {
-        OverlayShape &shape = Picture1->shape(QString::fromLatin1(box.shape));
-        shape.setBounds(box.initialLeft, box.initialTop, box.initialWidth, box.initialHeight);
-        shape.setVisible(false);
-        survey.*box.top = box.initialTop;
-        survey.*box.left = box.initialLeft;
-        survey.*box.width = box.initialWidth;
-        survey.*box.height = box.initialHeight;
+    // Every element of the plan hidden; the source and the boxes get the values of a survey in
+    // which they were never placed, the text strings keep theirs.
+    for (const PlanEntry &entry : RoomPlan) {
+        if (entry.isBox()) {
+            const PlanBoxValues &unplaced = entry.unplacedBox;
+            Picture1->shape(entry.element)
+                .setBounds(unplaced.left, unplaced.top, unplaced.width, unplaced.height);
+            survey.*entry.box.top = unplaced.top;
+            survey.*entry.box.left = unplaced.left;
+            survey.*entry.box.width = unplaced.width;
+            survey.*entry.box.height = unplaced.height;
+        } else if (entry.element == PlanElement::SourceDot) { // the source's position
+            survey.*entry.point.x = entry.unplacedPoint.x;
+            survey.*entry.point.y = entry.unplacedPoint.y;
+        }
+        Picture1->overlay(entry.element).setVisible(false);
     }
-    for (const char *note : { "Label8", "Label16", "Label17" })
-        Picture1->label(QString::fromLatin1(note)).setVisible(false);
 
     for (QLabel *pointer : { Picture2, Picture3, Picture4, Picture5 })
         pointer->hide();

@@ -18,53 +18,20 @@
 
 namespace {
 
-// A box-shaped layout element and the test that says it was placed by the user.
-struct PlacedBox {
-    const char *shape;
-    SurveyValue SurveyRecord::*top;
-    SurveyValue SurveyRecord::*left;
-    SurveyValue SurveyRecord::*width;
-    SurveyValue SurveyRecord::*height;
-    int tool;
-    // The room is placed when it starts above or left of point (0, 0); the other boxes when
-    // neither edge holds the 10 of a never-placed element.
-    bool isRoom;
-};
-
-constexpr PlacedBox PlacedBoxes[] = {
-    { "Shape2", &SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, &SurveyRecord::RoomWidth,
-        &SurveyRecord::RoomHeight, Form1::RoomTool, true },
-    { "Shape3", &SurveyRecord::TableTop, &SurveyRecord::TableLeft, &SurveyRecord::TableWidth,
-        &SurveyRecord::TableHeight, Form1::TableTool, false },
-    { "Shape4", &SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, &SurveyRecord::EllipseWidth,
-        &SurveyRecord::EllipseHeight, Form1::EllipseTool, false },
-    { "Shape5", &SurveyRecord::Rect1Top, &SurveyRecord::Rect1Left, &SurveyRecord::Rect1Width,
-        &SurveyRecord::Rect1Height, Form1::Rect1Tool, false },
-    { "Shape7", &SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, &SurveyRecord::Rect2Width,
-        &SurveyRecord::Rect2Height, Form1::Rect2Tool, false },
-    { "Shape8", &SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, &SurveyRecord::Rect3Width,
-        &SurveyRecord::Rect3Height, Form1::Rect3Tool, false },
-};
-
-struct PlacedNote {
-    const char *label;
-    SurveyValue SurveyRecord::*x;
-    SurveyValue SurveyRecord::*y;
-    QString SurveyRecord::*text;
-    int tool;
-};
-
-constexpr PlacedNote PlacedNotes[] = {
-    { "Label8", &SurveyRecord::Note1X, &SurveyRecord::Note1Y, &SurveyRecord::Note1Text, Form1::Note1Tool },
-    { "Label16", &SurveyRecord::Note2X, &SurveyRecord::Note2Y, &SurveyRecord::Note2Text, Form1::Note2Tool },
-    { "Label17", &SurveyRecord::Note3X, &SurveyRecord::Note3Y, &SurveyRecord::Note3Text, Form1::Note3Tool },
-};
-
+// A box or text string counts as placed when neither edge holds the 10 of a never-placed one.
 constexpr double UnplacedEdge = 10;
 
-QString overlayName(const char *name)
+// Whether the survey holds a box or text string that the user placed. The room is placed when it
+// starts above or left of point (0, 0).
+bool wasPlaced(const PlanEntry &entry, const SurveyRecord &survey)
 {
-    return QString::fromLatin1(name);
+    if (entry.element == PlanElement::Room)
+        return (survey.*entry.box.top).toDouble() < 0 || (survey.*entry.box.left).toDouble() < 0;
+    if (entry.isBox())
+        return (survey.*entry.box.top).toDouble() != UnplacedEdge
+            && (survey.*entry.box.left).toDouble() != UnplacedEdge;
+    return (survey.*entry.point.x).toDouble() != UnplacedEdge
+        && (survey.*entry.point.y).toDouble() != UnplacedEdge;
 }
 
 // Font size of the print page's canvas and notes on the return from the map.
@@ -163,7 +130,7 @@ void Form1::restoreFromSurvey(RestoreSource source)
     const double dotX = fromMap ? survey.SourceX.toDouble() : 0;
     const double dotY = fromMap ? survey.SourceY.toDouble() : 0;
     for (Canvas *canvas : canvases) {
-        OverlayShape &dot = canvas->shape(QStringLiteral("Shape1"));
+        OverlayShape &dot = canvas->shape(PlanElement::SourceDot);
         dot.setBounds(dotX - 8, dotY - 8, 16, 16);
         dot.setVisible(true);
     }
@@ -177,13 +144,13 @@ void Form1::restoreFromSurvey(RestoreSource source)
     const double sourceY = survey.SourceY.toDouble();
     const bool sourcePlaced = sourceX > 0 && sourceY > 0;
     for (Canvas *canvas : canvases) {
-        OverlayLine &horizontal = canvas->line(QStringLiteral("Line5"));
-        OverlayLine &vertical = canvas->line(QStringLiteral("Line6"));
+        OverlayLine &horizontal = canvas->line(PlanElement::SourceHorizontal);
+        OverlayLine &vertical = canvas->line(PlanElement::SourceVertical);
         if (sourcePlaced) {
             horizontal.setPoints(sourceX - 15, sourceY, sourceX + 15, sourceY);
             vertical.setPoints(sourceX, sourceY - 15, sourceX, sourceY + 15);
         } else {
-            canvas->shape(QStringLiteral("Shape1")).setVisible(false);
+            canvas->shape(PlanElement::SourceDot).setVisible(false);
         }
         horizontal.setVisible(sourcePlaced);
         vertical.setVisible(sourcePlaced);
@@ -191,35 +158,25 @@ void Form1::restoreFromSurvey(RestoreSource source)
     if (sourcePlaced)
         setButtonColor(Command13, buttonFaceColor());
 
-    for (const PlacedBox &box : PlacedBoxes) {
-        const double top = (survey.*box.top).toDouble();
-        const double left = (survey.*box.left).toDouble();
-        const bool placed
-            = box.isRoom ? (top < 0 || left < 0) : (top != UnplacedEdge && left != UnplacedEdge);
+    for (const PlanEntry &entry : RoomPlan) {
+        if (!entry.isBox() && !entry.isNote())
+            continue;
+        const bool placed = wasPlaced(entry, survey);
         for (Canvas *canvas : canvases) {
-            OverlayShape &shape = canvas->shape(overlayName(box.shape));
-            if (placed)
-                shape.setBounds(left, top, (survey.*box.width).toDouble(), (survey.*box.height).toDouble());
-            shape.setVisible(placed);
-        }
-        if (placed)
-            setButtonColor(toolButton(box.tool), buttonFaceColor());
-    }
-
-    for (const PlacedNote &note : PlacedNotes) {
-        const double x = (survey.*note.x).toDouble();
-        const double y = (survey.*note.y).toDouble();
-        const bool placed = x != UnplacedEdge && y != UnplacedEdge;
-        for (Canvas *canvas : canvases) {
-            OverlayLabel &label = canvas->label(overlayName(note.label));
-            if (placed) {
-                label.setLeft(x);
-                label.setTop(y);
-                label.setText(survey.*note.text);
+            if (entry.isBox()) {
+                OverlayShape &shape = canvas->shape(entry.element);
+                if (placed)
+                    shape.setBounds((survey.*entry.box.left).toDouble(), (survey.*entry.box.top).toDouble(),
+                        (survey.*entry.box.width).toDouble(), (survey.*entry.box.height).toDouble());
+            } else if (placed) {
+                OverlayLabel &label = canvas->label(entry.element);
+                label.setLeft((survey.*entry.point.x).toDouble());
+                label.setTop((survey.*entry.point.y).toDouble());
+                label.setText(survey.*entry.text);
             }
-            label.setVisible(placed);
+            canvas->overlay(entry.element).setVisible(placed);
         }
         if (placed)
-            setButtonColor(toolButton(note.tool), buttonFaceColor());
+            setButtonColor(toolButton(entry.tool), buttonFaceColor());
     }
 }

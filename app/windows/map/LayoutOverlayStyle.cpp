@@ -1,40 +1,40 @@
 #include "windows/map/LayoutOverlayStyle.h"
 
+#include "model/RoomPlan.h"
 #include "ui/Canvas.h"
 
 void styleLayoutOverlay(Canvas &canvas, const LayoutOverlayStyle &style)
 {
+    canvas.addRoomPlan();
     const QColor red(255, 0, 0);
-    OverlayShape &dot = canvas.shape(QStringLiteral("Shape1"));
+    OverlayShape &dot = canvas.shape(PlanElement::SourceDot);
     dot.setKind(OverlayShapeKind::Circle);
     dot.setBorderColor(red);
     dot.setFilled(true);
     dot.setFillColor(red);
-    for (const char *name : { "Line5", "Line6" }) {
-        OverlayLine &line = canvas.line(QString::fromLatin1(name));
-        line.setColor(red);
-        line.setWidth(1);
+    for (const PlanEntry &entry : RoomPlan) {
+        if (entry.kind == PlanOverlayKind::Line) {
+            OverlayLine &line = canvas.line(entry.element);
+            line.setColor(red);
+            line.setWidth(1);
+        } else if (entry.element == PlanElement::Room) {
+            OverlayShape &room = canvas.shape(entry.element);
+            room.setBorderColor(QColor(128, 128, 128));
+            room.setBorderWidth(5);
+        } else if (entry.isBox()) {
+            OverlayShape &shape = canvas.shape(entry.element);
+            shape.setBorderColor(style.figureColor);
+            shape.setBorderWidth(entry.element == PlanElement::Table ? style.tableWidth : style.figureWidth);
+        } else if (entry.isNote()) {
+            OverlayLabel &label = canvas.label(entry.element);
+            label.setFontName(QStringLiteral("メイリオ"));
+            label.setColor(Qt::black);
+        }
     }
-    OverlayShape &room = canvas.shape(QStringLiteral("Shape2"));
-    room.setBorderColor(QColor(128, 128, 128));
-    room.setBorderWidth(5);
-    OverlayShape &table = canvas.shape(QStringLiteral("Shape3"));
-    table.setBorderColor(style.figureColor);
-    table.setBorderWidth(style.tableWidth);
-    for (const char *name : { "Shape4", "Shape5", "Shape7", "Shape8" }) {
-        OverlayShape &shape = canvas.shape(QString::fromLatin1(name));
-        shape.setBorderColor(style.figureColor);
-        shape.setBorderWidth(style.figureWidth);
+    canvas.shape(PlanElement::Ellipse).setKind(OverlayShapeKind::Ellipse);
+    // Nothing but the (empty) text strings is shown before the first layout is placed.
+    for (const PlanEntry &entry : RoomPlan) {
+        if (!entry.isNote())
+            canvas.overlay(entry.element).setVisible(false);
     }
-    canvas.shape(QStringLiteral("Shape4")).setKind(OverlayShapeKind::Ellipse);
-    for (const char *name : { "Label8", "Label16", "Label17" }) {
-        OverlayLabel &label = canvas.label(QString::fromLatin1(name));
-        label.setFontName(QStringLiteral("メイリオ"));
-        label.setColor(Qt::black);
-    }
-    // Nothing is shown before the first layout is placed.
-    for (const char *name : { "Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape7", "Shape8" })
-        canvas.shape(QString::fromLatin1(name)).setVisible(false);
-    canvas.line(QStringLiteral("Line5")).setVisible(false);
-    canvas.line(QStringLiteral("Line6")).setVisible(false);
 }

@@ -1,6 +1,7 @@
 #include "windows/map/MapDrawing.h"
 
 #include "drawing/LevelColors.h"
+#include "model/RoomPlan.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
@@ -14,29 +15,35 @@ const QColor MeshColor(128, 128, 128);
 // Size of the X-ray source marker on the map canvas: cross arms and dot diameter.
 constexpr double SourceArm = 15;
 constexpr double SourceDot = 16;
-// Positions at which a never-placed ellipse or rectangle stands (top, left).
-constexpr double UnplacedEllipseTop = 20;
-constexpr double UnplacedEllipseLeft = 10;
-constexpr double UnplacedRectangleTop = 10;
-constexpr double UnplacedRectangleLeft = 10;
 
 double num(const SurveyValue &value)
 {
     return value.toDouble();
 }
 
-void placeBox(OverlayShape &shape, const SurveyValue &top, const SurveyValue &left, const SurveyValue &width,
-    const SurveyValue &height, bool visible)
+// The room and the table are always shown; the ellipse and a rectangle unless they stand where
+// a never-placed one stands.
+bool shownOnMap(const PlanEntry &entry, const SurveyRecord &r)
 {
-    shape.setBounds(num(left), num(top), num(width), num(height));
-    shape.setVisible(visible);
+    if (entry.element == PlanElement::Room || entry.element == PlanElement::Table)
+        return true;
+    return !(
+        num(r.*entry.box.top) == entry.unplacedBox.top && num(r.*entry.box.left) == entry.unplacedBox.left);
 }
 
-void placeNote(OverlayLabel &label, const SurveyValue &x, const SurveyValue &y, const QString &text)
+void placeBox(OverlayShape &shape, const SurveyRecord &r, const PlanEntry &entry)
 {
-    label.setLeft(num(x));
-    label.setTop(num(y));
-    label.setText(text);
+    const PlanBoxFields &box = entry.box;
+    shape.setBounds(num(r.*box.left), num(r.*box.top), num(r.*box.width), num(r.*box.height));
+    shape.setVisible(shownOnMap(entry, r));
+}
+
+// A text string is shown even when empty (it then shows nothing).
+void placeNote(OverlayLabel &label, const SurveyRecord &r, const PlanEntry &entry)
+{
+    label.setLeft(num(r.*entry.point.x));
+    label.setTop(num(r.*entry.point.y));
+    label.setText(r.*entry.text);
     label.setVisible(true);
 }
 
@@ -46,9 +53,9 @@ void placeSource(Canvas &canvas, const SurveyRecord &r, bool keepPresentSize)
 {
     const double sx = num(r.SourceX);
     const double sy = num(r.SourceY);
-    OverlayLine &horizontal = canvas.line(QStringLiteral("Line5"));
-    OverlayLine &vertical = canvas.line(QStringLiteral("Line6"));
-    OverlayShape &dot = canvas.shape(QStringLiteral("Shape1"));
+    OverlayLine &horizontal = canvas.line(PlanElement::SourceHorizontal);
+    OverlayLine &vertical = canvas.line(PlanElement::SourceVertical);
+    OverlayShape &dot = canvas.shape(PlanElement::SourceDot);
 
     double armX = SourceArm, armY = SourceArm, dotWidth = SourceDot, dotHeight = SourceDot;
     if (keepPresentSize) {
@@ -70,24 +77,12 @@ void placeSource(Canvas &canvas, const SurveyRecord &r, bool keepPresentSize)
 void placeLayout(Canvas &canvas, const SurveyRecord &r, bool keepSourceSize)
 {
     placeSource(canvas, r, keepSourceSize);
-    placeBox(canvas.shape(QStringLiteral("Shape2")), r.RoomTop, r.RoomLeft, r.RoomWidth, r.RoomHeight, true);
-    placeBox(
-        canvas.shape(QStringLiteral("Shape3")), r.TableTop, r.TableLeft, r.TableWidth, r.TableHeight, true);
-    placeBox(canvas.shape(QStringLiteral("Shape4")), r.EllipseTop, r.EllipseLeft, r.EllipseWidth,
-        r.EllipseHeight,
-        !(num(r.EllipseTop) == UnplacedEllipseTop && num(r.EllipseLeft) == UnplacedEllipseLeft));
-    auto rectangleShown = [](const SurveyValue &top, const SurveyValue &left) {
-        return !(num(top) == UnplacedRectangleTop && num(left) == UnplacedRectangleLeft);
-    };
-    placeBox(canvas.shape(QStringLiteral("Shape5")), r.Rect1Top, r.Rect1Left, r.Rect1Width, r.Rect1Height,
-        rectangleShown(r.Rect1Top, r.Rect1Left));
-    placeBox(canvas.shape(QStringLiteral("Shape7")), r.Rect2Top, r.Rect2Left, r.Rect2Width, r.Rect2Height,
-        rectangleShown(r.Rect2Top, r.Rect2Left));
-    placeBox(canvas.shape(QStringLiteral("Shape8")), r.Rect3Top, r.Rect3Left, r.Rect3Width, r.Rect3Height,
-        rectangleShown(r.Rect3Top, r.Rect3Left));
-    placeNote(canvas.label(QStringLiteral("Label8")), r.Note1X, r.Note1Y, r.Note1Text);
-    placeNote(canvas.label(QStringLiteral("Label16")), r.Note2X, r.Note2Y, r.Note2Text);
-    placeNote(canvas.label(QStringLiteral("Label17")), r.Note3X, r.Note3Y, r.Note3Text);
+    for (const PlanEntry &entry : RoomPlan) {
+        if (entry.isBox())
+            placeBox(canvas.shape(entry.element), r, entry);
+        else if (entry.isNote())
+            placeNote(canvas.label(entry.element), r, entry);
+    }
 }
 
 // Eleven boxes in the level colours along the lower edge, then the dose unit after them.

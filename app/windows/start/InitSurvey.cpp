@@ -50,16 +50,15 @@ void InitSurvey()
     // Grids, boxes, buttons, layout elements and labels as before any grid set-up.
     form.resetToGridSetup();
 
-    // The text strings sit at (10, 10) with no text until the layout step places them.
-    for (const char *note : { "Label8", "Label16", "Label17" }) {
-        OverlayLabel &label = form.Picture1->label(QString::fromLatin1(note));
-        label.setLeft(10);
-        label.setTop(10);
+    // The text strings sit where a never-placed one sits, with no text until the layout step
+    // places them.
+    for (PlanElement note : PlanNotes) {
+        const PlanEntry &entry = planEntry(note);
+        OverlayLabel &label = form.Picture1->label(note);
+        label.setLeft(entry.unplacedPoint.x);
+        label.setTop(entry.unplacedPoint.y);
+        survey.*entry.point.x = entry.unplacedPoint.x;
+        survey.*entry.point.y = entry.unplacedPoint.y;
+        (survey.*entry.text).clear();
     }
-    for (SurveyValue *position :
-        { &survey.Note1X, &survey.Note1Y, &survey.Note2X, &survey.Note2Y, &survey.Note3X, &survey.Note3Y })
-        *position = 10;
-    survey.Note1Text.clear();
-    survey.Note2Text.clear();
-    survey.Note3Text.clear();
 }
