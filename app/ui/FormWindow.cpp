@@ -143,6 +143,12 @@ QLineEdit *FormWindow::newTextBox(int left, int top, int width, int height)
     return box;
 }
 
+void FormWindow::nameControls(std::initializer_list<std::pair<QWidget *, const char *>> controls)
+{
+    for (const auto &[control, name] : controls)
+        control->setObjectName(QString::fromLatin1(name));
+}
+
 void FormWindow::setBackgroundPicture(const QPixmap &picture)
 {
     m_background = picture;

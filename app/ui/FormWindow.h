@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -64,6 +66,9 @@ protected:
     QLabel *newLabel(const QString &text, int left, int top);
     QPushButton *newButton(const QString &caption, int left, int top, int width, int height);
     QLineEdit *newTextBox(int left, int top, int width, int height);
+    // Gives each control its object name, the name it has in the window's design, so that it
+    // can be found with findChild (the tests drive the controls that way).
+    static void nameControls(std::initializer_list<std::pair<QWidget *, const char *>> controls);
 
     // Called when the user closes the window with the title-bar close box; set cancel to keep
     // the window open. The default lets the window hide.

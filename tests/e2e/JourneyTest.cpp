@@ -1,5 +1,6 @@
 // A survey from the first click to the printed map and back from its data file, driven through
 // the real windows with keys and clicks, the real engine and a scripted dialog service.
+#include "Controls.h"
 #include "DataFileWindowClicks.h"
 #include "FakeDialogService.h"
 #include "drawing/LevelColors.h"
@@ -78,6 +79,8 @@ protected:
         ASSERT_TRUE(widget->isVisible() && widget->isEnabled()) << widget->objectName().toStdString();
         QTest::mouseClick(widget, button);
     }
+    // The button `name` of `window`.
+    static void click(QWidget &window, const char *name) { click(control<QPushButton>(window, name)); }
     // An option button takes a click on its round indicator at the left.
     static void choose(QRadioButton *option)
     {
@@ -111,6 +114,15 @@ protected:
     {
         type(box, text);
         QTest::keyClick(box, Qt::Key_Return);
+    }
+    // The same in the text box `name` of `window`.
+    static void type(QWidget &window, const char *name, const QString &text)
+    {
+        type(control<QLineEdit>(window, name), text);
+    }
+    static void typeAndEnter(QWidget &window, const char *name, const QString &text)
+    {
+        typeAndEnter(control<QLineEdit>(window, name), text);
     }
 
     // Presses "処理結果読込" until the engine has finished, as a user would.
@@ -287,70 +299,71 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     Form7 &start = Form7::instance();
     start.show();
     QApplication::setActiveWindow(&start);
-    click(start.Command3);
+    click(start, "Command3");
     Form1 &input = Form1::instance();
+    Canvas *inputCanvas = control<Canvas>(input, "Picture1");
     ASSERT_TRUE(input.isVisible());
     EXPECT_FALSE(start.isVisible());
 
     // Step ①: a 7 × 6 grid, the doses typed point by point, three of them left empty.
-    type(input.Text1, QString::number(PointsX));
-    type(input.Text2, QString::number(PointsY));
-    click(input.Command1);
+    type(input, "Text1", QString::number(PointsX));
+    type(input, "Text2", QString::number(PointsY));
+    click(input, "Command1");
     ASSERT_TRUE(dialogs->messages.empty());
     for (int j = 0; j < PointsY; ++j) {
         for (int i = 0; i < PointsX; ++i) {
             bool empty = false;
             for (const Point &p : TypedEmpty)
                 empty = empty || (p.i == i && p.j == j);
-            typeAndEnter(input.Text11, empty ? QString() : QString::number(MeasuredDoses[j][i]));
+            typeAndEnter(input, "Text11", empty ? QString() : QString::number(MeasuredDoses[j][i]));
         }
     }
     ASSERT_EQ(dialogs->messageTexts(),
         std::vector<QString>(3, QStringLiteral(" この点の線量(率)を未入力とします ")));
     dialogs->messages.clear();
 
-    click(input.Command3); // "入力終了" with empty points
+    click(input, "Command3"); // "入力終了" with empty points
     ASSERT_EQ(dialogs->messageTexts(), std::vector<QString> { QStringLiteral("　未入力点があります !! ") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
     dialogs->messages.clear();
-    click(input.Command19); // "未入力点補填"
+    click(input, "Command19"); // "未入力点補填"
     EXPECT_TRUE(dialogs->messages.empty());
     for (const Point &p : TypedEmpty)
         EXPECT_EQ(Survey().DoseGrid(0, 10 * p.i, 10 * p.j), p.filled) << p.i << ", " << p.j;
     dialogs->messageAnswers = { DialogAnswer::Yes };
-    click(input.Command3);
+    click(input, "Command3");
     ASSERT_EQ(dialogs->messageTexts(),
         std::vector<QString> { QStringLiteral("  線量(率)の入力値に間違いはありませんか？　") });
     dialogs->messages.clear();
 
     // Step ②: room, table, source and a text, placed with the tools and the mouse.
-    click(input.Command14);
-    clickCanvas(input.Picture1, QPointF(-40, -40));
-    click(input.Command15);
-    clickCanvas(input.Picture1, QPointF(150, 160));
-    clickCanvas(input.Picture1, QPointF(450, 240), Qt::RightButton);
-    click(input.Command13);
-    clickCanvas(input.Picture1, QPointF(300, 200));
+    click(input, "Command14");
+    clickCanvas(inputCanvas, QPointF(-40, -40));
+    click(input, "Command15");
+    clickCanvas(inputCanvas, QPointF(150, 160));
+    clickCanvas(inputCanvas, QPointF(450, 240), Qt::RightButton);
+    click(input, "Command13");
+    clickCanvas(inputCanvas, QPointF(300, 200));
     dialogs->inputAnswers = { QStringLiteral("検査台") };
-    click(input.Command12);
-    clickCanvas(input.Picture1, QPointF(160, 110));
+    click(input, "Command12");
+    clickCanvas(inputCanvas, QPointF(160, 110));
     EXPECT_NEAR(Survey().SourceX.toDouble(), 300, 2);
     EXPECT_NEAR(Survey().SourceY.toDouble(), 200, 2);
     EXPECT_NEAR(Survey().TableWidth.toDouble(), 300, 3);
     EXPECT_EQ(Survey().Note1Text, QStringLiteral("検査台"));
     dialogs->messageAnswers = { DialogAnswer::Yes };
-    click(input.Command20);
+    click(input, "Command20");
     ASSERT_EQ(dialogs->messageTexts(),
         std::vector<QString> { QStringLiteral("　配置図の設定を完了していいですか？　") });
     dialogs->messages.clear();
 
     // Step ③: the conditions, then "入力終了  次へ".
-    type(input.Text3, QStringLiteral("第1透視室"));
-    type(input.Text5, QStringLiteral("80"));
-    type(input.Text6, QStringLiteral("2.5"));
-    type(input.Text14, QStringLiteral("電離箱式サーベイメータ"));
-    type(input.Text8, QStringLiteral("測定 太郎"));
-    click(input.Command23);
+    type(input, "Text3", QStringLiteral("第1透視室"));
+    type(input, "Text5", QStringLiteral("80"));
+    type(input, "Text6", QStringLiteral("2.5"));
+    type(input, "Text14", QStringLiteral("電離箱式サーベイメータ"));
+    type(input, "Text8", QStringLiteral("測定 太郎"));
+    click(input, "Command23");
     ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
     EXPECT_TRUE(QFile::exists(QStringLiteral("B2F.dat")));
     EXPECT_TRUE(QFile::exists(QStringLiteral("Temp.dat")));
@@ -395,13 +408,13 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     EXPECT_FALSE(map.isVisible());
 
     // "散乱線分布図 検索・修正" opens the saved file.
-    click(start.Command4);
+    click(start, "Command4");
     Form3 &files = Form3::instance();
     ASSERT_TRUE(files.isVisible());
-    files.Dir1->setPath(workDir.path());
+    control<DirListBox>(files, "Dir1")->setPath(workDir.path());
     clickListedFile(files, QStringLiteral("journey.kvd"));
-    EXPECT_EQ(files.Text1->text(), Survey().DataComment);
-    click(files.Command1);
+    EXPECT_EQ(control<QLineEdit>(files, "Text1")->text(), Survey().DataComment);
+    click(files, "Command1");
     ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
     ASSERT_TRUE(map.isVisible());
     EXPECT_FALSE(files.isVisible());

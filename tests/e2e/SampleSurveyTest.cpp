@@ -1,5 +1,6 @@
 // The shipped sample, opened the way the README says: kelvo started in a folder that holds it
 // (scripts/run-kelvo.sh copies samples/* into its work folder), then the data file window.
+#include "Controls.h"
 #include "DataFileWindowClicks.h"
 #include "FakeDialogService.h"
 #include "windows/map/Form5.h"
@@ -27,13 +28,14 @@ TEST(SampleSurveyTest, TheDataFileWindowListsAndOpensTheSample)
 
     Form7 &start = Form7::instance();
     start.show();
-    QTest::mouseClick(start.Command4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(start, "Command4"), Qt::LeftButton);
     Form3 &files = Form3::instance();
     ASSERT_TRUE(files.isVisible());
     clickListedFile(files, name);
-    EXPECT_TRUE(files.Text1->text().startsWith(QStringLiteral("サンプル：Ｘ線透視室")));
+    EXPECT_TRUE(
+        control<QLineEdit>(files, "Text1")->text().startsWith(QStringLiteral("サンプル：Ｘ線透視室")));
 
-    QTest::mouseClick(files.Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(files, "Command1"), Qt::LeftButton);
     EXPECT_TRUE(dialogs.messages.empty());
     Form5 &map = Form5::instance();
     ASSERT_TRUE(map.isVisible());

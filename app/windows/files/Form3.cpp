@@ -32,11 +32,30 @@ Form3::Form3()
     Command1 = newButton(QStringLiteral("OK"), 1440, 8280, 1095, 495);
     Command2 = newButton(QStringLiteral("Cancel"), 2880, 8280, 1095, 495);
 
+    nameControls({
+        { Label1, "Label1" },
+        { Drive1, "Drive1" },
+        { Dir1, "Dir1" },
+        { File1, "File1" },
+        { Label3, "Label3" },
+        { Text1, "Text1" },
+        { Command1, "Command1" },
+        { Command2, "Command2" },
+    });
+
     connect(Drive1, &DriveListBox::driveChanged, this, &Form3::Drive1_Change);
     connect(Dir1, &DirListBox::pathChanged, this, &Form3::Dir1_Change);
     connect(File1, &QListWidget::itemClicked, this, &Form3::File1_Click);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
+}
+
+void Form3::open()
+{
+    Text1->clear();
+    File1->refresh();
+    show();
+    activateWindow();
 }
 
 void Form3::Drive1_Change()

@@ -17,14 +17,8 @@ public:
     static Form3 &instance();
     Form3();
 
-    QLabel *Label1;
-    DriveListBox *Drive1;
-    DirListBox *Dir1;
-    FileListBox *File1;
-    QLabel *Label3;
-    QLineEdit *Text1;
-    QPushButton *Command1;
-    QPushButton *Command2;
+    // Shows the window with an empty comment box and the file list read afresh.
+    void open();
 
     void Drive1_Change();
     void Dir1_Change();
@@ -34,4 +28,14 @@ public:
 
 protected:
     void Form_Unload(bool &cancel) override;
+
+private:
+    QLabel *Label1;
+    DriveListBox *Drive1;
+    DirListBox *Dir1;
+    FileListBox *File1;
+    QLabel *Label3;
+    QLineEdit *Text1;
+    QPushButton *Command1;
+    QPushButton *Command2;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/FileListBox.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,8 +29,27 @@ Form8::Form8()
     Command1 = newButton(QStringLiteral("OK"), 960, 5520, 1095, 495);
     Command2 = newButton(QStringLiteral("キャンセル"), 2640, 5520, 1095, 495);
 
+    nameControls({
+        { Label1, "Label1" },
+        { File1, "File1" },
+        { Label3, "Label3" },
+        { Text2, "Text2" },
+        { Label2, "Label2" },
+        { Text1, "Text1" },
+        { Command1, "Command1" },
+        { Command2, "Command2" },
+    });
+
     connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form8::Command2_Click);
+}
+
+void Form8::open()
+{
+    Text2->clear();
+    Text1->clear();
+    File1->setPath(QDir::currentPath());
+    show();
 }
 
 void Form8::Command2_Click()

@@ -14,6 +14,13 @@ public:
     static Form8 &instance();
     Form8();
 
+    // Shows the dialog with empty boxes over the provisional files of the current directory.
+    void open();
+
+    void Command1_Click();
+    void Command2_Click();
+
+private:
     QLabel *Label1;
     FileListBox *File1;
     QLabel *Label3;
@@ -22,7 +29,4 @@ public:
     QLineEdit *Text1;
     QPushButton *Command1;
     QPushButton *Command2;
-
-    void Command1_Click();
-    void Command2_Click();
 };

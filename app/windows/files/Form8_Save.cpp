@@ -6,7 +6,6 @@
 #include "model/ProvisionalFileName.h"
 #include "model/SurveyRecord.h"
 #include "ui/DialogService.h"
-#include "ui/FileListBox.h"
 #include "windows/input/Form1.h"
 
 #include <QDir>
@@ -20,11 +19,7 @@ void Form1::Command6_Click()
         return;
     }
     takeExposureConditions();
-    Form8 &dialog = Form8::instance();
-    dialog.Text2->clear();
-    dialog.Text1->clear();
-    dialog.File1->setPath(QDir::currentPath());
-    dialog.show();
+    Form8::instance().open();
 }
 
 void Form8::Command1_Click()

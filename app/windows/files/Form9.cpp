@@ -2,6 +2,7 @@
 
 #include "ui/FileListBox.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,10 +29,28 @@ Form9::Form9()
     Command2 = newButton(QStringLiteral("キャンセル"), 1800, 4560, 1095, 495);
     Command3 = newButton(QStringLiteral("消去"), 3360, 4560, 1095, 495);
 
+    nameControls({
+        { Label1, "Label1" },
+        { Label2, "Label2" },
+        { File1, "File1" },
+        { Label3, "Label3" },
+        { Text2, "Text2" },
+        { Command1, "Command1" },
+        { Command2, "Command2" },
+        { Command3, "Command3" },
+    });
+
     connect(File1, &QListWidget::itemClicked, this, &Form9::File1_Click);
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form9::Command3_Click);
+}
+
+void Form9::open()
+{
+    File1->setPath(QDir::currentPath());
+    Text2->clear();
+    show();
 }
 
 void Form9::Command2_Click()

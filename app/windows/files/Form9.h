@@ -14,6 +14,15 @@ public:
     static Form9 &instance();
     Form9();
 
+    // Shows the dialog over the provisional files of the current directory, no comment shown.
+    void open();
+
+    void File1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+private:
     QLabel *Label1;
     QLabel *Label2;
     FileListBox *File1;
@@ -22,9 +31,4 @@ public:
     QPushButton *Command1;
     QPushButton *Command2;
     QPushButton *Command3;
-
-    void File1_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
 };

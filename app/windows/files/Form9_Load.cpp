@@ -34,10 +34,7 @@ FileResult readWholeProvisionalFile(const QString &path)
 
 void Form1::Command7_Click()
 {
-    Form9 &dialog = Form9::instance();
-    dialog.File1->setPath(QDir::currentPath());
-    dialog.Text2->clear();
-    dialog.show();
+    Form9::instance().open();
 }
 
 void Form9::File1_Click()

@@ -6,7 +6,6 @@
 #include "model/ResultFiles.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyRecord.h"
-#include "ui/Canvas.h"
 #include "windows/input/Form1.h"
 #include "windows/map/Form5.h"
 
@@ -25,9 +24,7 @@ void setUpBnpCanvases(SurveyRecord &survey)
     const CanvasGridScale scale = input.applyGridScale(mx, my);
 
     const double fontSize = Form1::restoredCanvasFontSize(mx, my);
-    input.Picture1->setFontSize(fontSize);
-    for (PlanElement note : PlanNotes)
-        input.Picture1->label(note).setFontSize(fontSize);
+    input.setInputCanvasFontSize(fontSize);
     // Nor a font size: a survey opened before any grid set-up of the process takes the input
     // canvas's, so that the map's texts do not vanish at size 0.
     if (survey.CanvasFontSize.toDouble() <= 0)

@@ -89,7 +89,99 @@ Form1::Form1()
     // Enter presses the focused button.
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(true);
+    nameControls();
     connectHandlers();
+}
+
+void Form1::nameControls()
+{
+    FormWindow::nameControls({
+        { Label30, "Label30" },
+        { Label1, "Label1" },
+        { Label9, "Label9" },
+        { Label10, "Label10" },
+        { Label11, "Label11" },
+        { Label12, "Label12" },
+        { Label40, "Label40" },
+        { Label39, "Label39" },
+        { Label18, "Label18" },
+        { Text1, "Text1" },
+        { Text2, "Text2" },
+        { Text15, "Text15" },
+        { Combo1, "Combo1" },
+        { Command1, "Command1" },
+        { Picture2, "Picture2" },
+        { Picture1, "Picture1" },
+        { Label5, "Label5" },
+        { Label6, "Label6" },
+        { Label2, "Label2" },
+        { Label3, "Label3" },
+        { Label13, "Label13" },
+        { Label14, "Label14" },
+        { Text9, "Text9" },
+        { Text10, "Text10" },
+        { Text11, "Text11" },
+        { Command9, "Command9" },
+        { Command19, "Command19" },
+        { Command3, "Command3" },
+        { Command4, "Command4" },
+        { Picture3, "Picture3" },
+        { Label35, "Label35" },
+        { Label36, "Label36" },
+        { Label7, "Label7" },
+        { Command14, "Command14" },
+        { Command13, "Command13" },
+        { Command15, "Command15" },
+        { Command11, "Command11" },
+        { Command2, "Command2" },
+        { Command5, "Command5" },
+        { Command10, "Command10" },
+        { Command12, "Command12" },
+        { Command17, "Command17" },
+        { Command18, "Command18" },
+        { Command16, "Command16" },
+        { Command20, "Command20" },
+        { Label38, "Label38" },
+        { Label33, "Label33" },
+        { Label34, "Label34" },
+        { Text12, "Text12" },
+        { Text17, "Text17" },
+        { Picture4, "Picture4" },
+        { Label37, "Label37" },
+        { Label19, "Label19" },
+        { Label20, "Label20" },
+        { Label21, "Label21" },
+        { Label22, "Label22" },
+        { Label23, "Label23" },
+        { Label24, "Label24" },
+        { Label26, "Label26" },
+        { Label4, "Label4" },
+        { Label25, "Label25" },
+        { Label31, "Label31" },
+        { Label32, "Label32" },
+        { Label29, "Label29" },
+        { Label28, "Label28" },
+        { Label27, "Label27" },
+        { Text3, "Text3" },
+        { Text4, "Text4" },
+        { Text5, "Text5" },
+        { Text6, "Text6" },
+        { Text7, "Text7" },
+        { Text16, "Text16" },
+        { Text14, "Text14" },
+        { Text13, "Text13" },
+        { Text8, "Text8" },
+        { Frame3, "Frame3" },
+        { Option12, "Option12" },
+        { Option13, "Option13" },
+        { Combo3, "Combo3" },
+        { Combo2, "Combo2" },
+        { Picture5, "Picture5" },
+        { Command23, "Command23" },
+        { Command6, "Command6" },
+        { Command7, "Command7" },
+        { Command22, "Command22" },
+    });
 }
 
 void Form1::createSetupPanel()
@@ -345,4 +437,11 @@ void Form1::connectHandlers()
 std::vector<Canvas *> Form1::layoutCanvases() const
 {
     return { Picture1, Form5::instance().Picture1, Form10::instance().Picture1 };
+}
+
+void Form1::setInputCanvasFontSize(double points)
+{
+    Picture1->setFontSize(points);
+    for (PlanElement note : PlanNotes)
+        Picture1->label(note).setFontSize(points);
 }

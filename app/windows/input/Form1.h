@@ -19,12 +19,20 @@ class QRadioButton;
 
 // The input window. Step ①: grid set-up and the dose of every grid point (with correction and
 // the missing-point fill); step ②: the room layout drawn on the input canvas; step ③: the
-// exposure conditions, then the hand-off to the map window. Controls keep the names the rest of
-// the program refers to them by; the handlers are spread over one file per concern.
+// exposure conditions, then the hand-off to the map window. The controls are private; other
+// windows use the intent methods below, and each control carries its design name as object name.
+// The handlers are spread over one file per concern.
 class Form1 : public FormWindow {
     Q_OBJECT
 public:
     static Form1 &instance();
+
+    // A new survey from the start window: the canvas cleared, the survey prepared (InitSurvey),
+    // the window shown with the cursor in the first grid set-up box.
+    void startNewSurvey();
+    // The window part of InitSurvey: the choice lists and default texts of the exposure
+    // conditions, the window as before the grid set-up, the text strings at (10, 10).
+    void showInitialValues();
 
     // What a click on the input canvas does (the survey's EditTool): nothing, point selection,
     // or the layout tool of a room-plan element.
@@ -42,48 +50,6 @@ public:
         Note2Tool = PlanTool::Note2,
         Note3Tool = PlanTool::Note3,
     };
-
-    // Font sizes the grid set-up gives the three canvases and their text strings.
-    struct CanvasFontSizes {
-        double inputCanvas, inputNotes, mapCanvas, mapNotes, printCanvas, printNotes;
-    };
-
-    // Step ①: grid set-up.
-    QLabel *Label30, *Label1, *Label9, *Label10, *Label11, *Label12, *Label40, *Label39, *Label18;
-    QLineEdit *Text1, *Text2, *Text15;
-    QComboBox *Combo1;
-    QPushButton *Command1;
-    QLabel *Picture2;
-
-    // The input canvas and the title texts shown on it before the grid set-up.
-    Canvas *Picture1;
-    QLabel *Label5, *Label6;
-
-    // Step ①: point dose entry.
-    QLabel *Label2, *Label3, *Label13, *Label14;
-    QLineEdit *Text9, *Text10, *Text11;
-    QPushButton *Command9, *Command19, *Command3, *Command4;
-    QLabel *Picture3;
-
-    // Step ②: layout tools, cursor readout, end of the step.
-    QLabel *Label35, *Label36, *Label7;
-    QPushButton *Command14, *Command13, *Command15, *Command11, *Command2, *Command5, *Command10, *Command12,
-        *Command17, *Command18, *Command16, *Command20;
-    QLabel *Label38, *Label33, *Label34;
-    QLineEdit *Text12, *Text17;
-    QLabel *Picture4;
-
-    // Step ③: exposure conditions.
-    QLabel *Label37, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label26, *Label4, *Label25,
-        *Label31, *Label32, *Label29, *Label28, *Label27;
-    QLineEdit *Text3, *Text4, *Text5, *Text6, *Text7, *Text16, *Text14, *Text13, *Text8;
-    QGroupBox *Frame3;
-    QRadioButton *Option12, *Option13;
-    QComboBox *Combo3, *Combo2;
-    QLabel *Picture5;
-
-    // Window-wide commands.
-    QPushButton *Command23, *Command6, *Command7, *Command22;
 
     // Grid set-up (Form1_Grid.cpp).
     void Text1_Click();
@@ -121,8 +87,6 @@ public:
     void Command20_Click();
     void Picture1_MouseDown(Qt::MouseButton button, QPointF user);
     void Picture1_MouseMove(QPointF user);
-    // The tool button of a layout element (nullptr for a code without one).
-    QPushButton *toolButton(int tool) const;
 
     // Exposure conditions (Form1_Conditions.cpp).
     void Text3_KeyDown(int keyCode);
@@ -168,6 +132,59 @@ public:
     // The input, map and print page canvases, in that order: every layout change and the
     // grid set-up apply to all three.
     std::vector<Canvas *> layoutCanvases() const;
+    // The user scale of the grid on the three canvases, and CanvasRatioA/B; returns the scale.
+    CanvasGridScale applyGridScale(double mx, double my);
+    // The font size of the input canvas and of its three text strings.
+    void setInputCanvasFontSize(double points);
+
+protected:
+    void Form_Unload(bool &cancel) override;
+
+private:
+    Form1();
+    friend class SingleWindow<Form1>;
+
+    // Font sizes the grid set-up gives the three canvases and their text strings.
+    struct CanvasFontSizes {
+        double inputCanvas, inputNotes, mapCanvas, mapNotes, printCanvas, printNotes;
+    };
+
+    // Step ①: grid set-up.
+    QLabel *Label30, *Label1, *Label9, *Label10, *Label11, *Label12, *Label40, *Label39, *Label18;
+    QLineEdit *Text1, *Text2, *Text15;
+    QComboBox *Combo1;
+    QPushButton *Command1;
+    QLabel *Picture2;
+
+    // The input canvas and the title texts shown on it before the grid set-up.
+    Canvas *Picture1;
+    QLabel *Label5, *Label6;
+
+    // Step ①: point dose entry.
+    QLabel *Label2, *Label3, *Label13, *Label14;
+    QLineEdit *Text9, *Text10, *Text11;
+    QPushButton *Command9, *Command19, *Command3, *Command4;
+    QLabel *Picture3;
+
+    // Step ②: layout tools, cursor readout, end of the step.
+    QLabel *Label35, *Label36, *Label7;
+    QPushButton *Command14, *Command13, *Command15, *Command11, *Command2, *Command5, *Command10, *Command12,
+        *Command17, *Command18, *Command16, *Command20;
+    QLabel *Label38, *Label33, *Label34;
+    QLineEdit *Text12, *Text17;
+    QLabel *Picture4;
+
+    // Step ③: exposure conditions.
+    QLabel *Label37, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label26, *Label4, *Label25,
+        *Label31, *Label32, *Label29, *Label28, *Label27;
+    QLineEdit *Text3, *Text4, *Text5, *Text6, *Text7, *Text16, *Text14, *Text13, *Text8;
+    QGroupBox *Frame3;
+    QRadioButton *Option12, *Option13;
+    QComboBox *Combo3, *Combo2;
+    QLabel *Picture5;
+
+    // Window-wide commands.
+    QPushButton *Command23, *Command6, *Command7, *Command22;
 
     // The canvas part of the grid set-up for mx × my mesh intervals: the user scale of the
     // three canvases and the survey's scale fields and ratios, the fonts, then clearing, the
@@ -178,8 +195,6 @@ public:
     // PointCountX/Y and MeshCountX/Y (interval counts) from the point counts in Text1/Text2,
     // read with the leading-number rule and not checked; returns the interval counts.
     std::pair<double, double> takePointCounts();
-    // The user scale of the grid on the three canvases, and CanvasRatioA/B; returns the scale.
-    CanvasGridScale applyGridScale(double mx, double my);
     // The axis captions of the input canvas.
     void drawAxisCaptions();
     // The label of an entered point: its circle and value, drawn over what the canvas shows.
@@ -187,12 +202,10 @@ public:
     // Puts the red marker on grid point (i, j) and shows it.
     void moveMarkerTo(double i, double j);
 
-protected:
-    void Form_Unload(bool &cancel) override;
+    // The tool button of a layout element (nullptr for a code without one).
+    QPushButton *toolButton(int tool) const;
 
-private:
-    Form1();
-    friend class SingleWindow<Form1>;
+    void nameControls();
 
     void createSetupPanel();
     void createCanvas();

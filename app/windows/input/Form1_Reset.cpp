@@ -1,4 +1,5 @@
-// Giving up the work in progress: reset to the grid set-up, cancel-all and the close box.
+// Starting a new survey, and giving up the work in progress: reset to the grid set-up,
+// cancel-all and the close box.
 #include "windows/input/Form1.h"
 
 #include "model/SurveyRecord.h"
@@ -7,12 +8,67 @@
 #include "windows/input/ResetSurvey.h"
 #include "windows/input/ToolButtonColors.h"
 #include "windows/start/Form7.h"
+#include "windows/start/InitSurvey.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Empties a choice list and fills it; the last entry is empty so that the box may stay empty.
+void fillChoices(QComboBox *box, const QStringList &entries, const QString &defaultText)
+{
+    box->clear();
+    box->addItems(entries);
+    box->addItem(QString());
+    box->setCurrentText(defaultText);
+}
+
+} // namespace
+
+void Form1::startNewSurvey()
+{
+    Picture1->clear();
+    InitSurvey();
+    Survey().SurveyOrigin = qint16(0);
+    show();
+    activateWindow();
+    Text1->setFocus();
+}
+
+void Form1::showInitialValues()
+{
+    fillChoices(Combo1,
+        { QStringLiteral("μSv/h"), QStringLiteral("μSv"), QStringLiteral("μGy/h"), QStringLiteral("μGy") },
+        QStringLiteral("μSv/h"));
+    fillChoices(Combo2, { QStringLiteral("水"), QStringLiteral("PMMA"), QStringLiteral("人体模型") },
+        QStringLiteral("水"));
+    fillChoices(Combo3, { QStringLiteral("下向き"), QStringLiteral("上向き"), QStringLiteral("横向き") },
+        QStringLiteral("下向き"));
+
+    Option12->setChecked(true);
+    Text7->setText(QStringLiteral("連続"));
+    for (QLineEdit *box : { Text3, Text4, Text5, Text6, Text8, Text14 })
+        box->clear();
+    Text13->setText(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+    Text16->setText(QStringLiteral("100"));
+    Text15->setText(QStringLiteral("50"));
+
+    // Grids, boxes, buttons, layout elements and labels as before any grid set-up.
+    resetToGridSetup();
+
+    // The text strings sit where a never-placed one sits until the layout step places them.
+    for (PlanElement note : PlanNotes) {
+        OverlayLabel &label = Picture1->label(note);
+        label.setLeft(planEntry(note).unplacedPoint.x);
+        label.setTop(planEntry(note).unplacedPoint.y);
+    }
+}
 
 void Form1::resetToGridSetup()
 {

@@ -1,17 +1,12 @@
 #include "windows/start/Form7.h"
 
-#include "model/SurveyRecord.h"
-#include "ui/Canvas.h"
-#include "ui/FileListBox.h"
 #include "windows/files/Form3.h"
 #include "windows/input/Form1.h"
 #include "windows/map/Form5.h"
-#include "windows/start/InitSurvey.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -105,6 +100,23 @@ Form7::Form7()
         setButtonColor(button, ButtonYellow);
     }
 
+    nameControls({
+        { Shape2, "Shape2" },
+        { Label5, "Label5" },
+        { Shape1, "Shape1" },
+        { Picture1, "Picture1" },
+        { Picture3, "Picture3" },
+        { Picture2, "Picture2" },
+        { Picture4, "Picture4" },
+        { Label4, "Label4" },
+        { Label3, "Label3" },
+        { Label2, "Label2" },
+        { Label1, "Label1" },
+        { Command3, "Command3" },
+        { Command4, "Command4" },
+        { Command5, "Command5" },
+    });
+
     connect(Command3, &QPushButton::clicked, this, &Form7::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form7::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Form7::Command5_Click);
@@ -130,23 +142,13 @@ QString Form7::dateLine(const QDate &date)
 
 void Form7::Command3_Click()
 {
-    Form1 &input = Form1::instance();
-    input.Picture1->clear();
-    InitSurvey();
-    Survey().SurveyOrigin = qint16(0);
-    input.show();
-    input.activateWindow();
-    input.Text1->setFocus();
+    Form1::instance().startNewSurvey();
     hide();
 }
 
 void Form7::Command4_Click()
 {
-    Form3 &files = Form3::instance();
-    files.Text1->clear();
-    files.File1->refresh();
-    files.show();
-    files.activateWindow();
+    Form3::instance().open();
     hide();
 }
 

@@ -19,16 +19,6 @@ public:
 
     void Form_Load() override;
 
-    QFrame *Shape2;
-    QLabel *Label5;
-    QFrame *Shape1;
-    QLabel *Picture1, *Picture3, *Picture2, *Picture4;
-    QLabel *Label4, *Label3;
-    QLabel *Label2, *Label1;
-    QPushButton *Command3;
-    QPushButton *Command4;
-    QPushButton *Command5;
-
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
@@ -43,5 +33,15 @@ protected:
     void Form_Unload(bool &cancel) override;
 
 private:
+    QFrame *Shape2;
+    QLabel *Label5;
+    QFrame *Shape1;
+    QLabel *Picture1, *Picture3, *Picture2, *Picture4;
+    QLabel *Label4, *Label3;
+    QLabel *Label2, *Label1;
+    QPushButton *Command3;
+    QPushButton *Command4;
+    QPushButton *Command5;
+
     void exitProgram();
 };

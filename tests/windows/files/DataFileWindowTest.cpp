@@ -28,14 +28,19 @@ protected:
         ReopenTest::TearDown();
     }
 
+    DriveListBox *driveList() const { return control<DriveListBox>(*window, "Drive1"); }
+    DirListBox *dirList() const { return control<DirListBox>(*window, "Dir1"); }
+    FileListBox *fileList() const { return control<FileListBox>(*window, "File1"); }
+    QLineEdit *commentBox() const { return control<QLineEdit>(*window, "Text1"); }
+
     // Lists the current directory and selects `name` as a click does.
     void clickFile(const QString &name)
     {
-        window->Dir1->setPath(folder.path());
-        window->File1->setPath(folder.path());
-        const auto items = window->File1->findItems(name, Qt::MatchExactly);
+        dirList()->setPath(folder.path());
+        fileList()->setPath(folder.path());
+        const auto items = fileList()->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
-        window->File1->setCurrentItem(items.front());
+        fileList()->setCurrentItem(items.front());
         window->File1_Click();
     }
 
@@ -93,7 +98,7 @@ TEST_F(DataFileWindowTest, SavedSurveyReopensIntoTheSameRecordWhateverTheCaseOfI
         InitSurvey();
         window->show();
         clickFile(name);
-        EXPECT_EQ(window->Text1->text(), QStringLiteral("第2検査室 透視 3月"));
+        EXPECT_EQ(commentBox()->text(), QStringLiteral("第2検査室 透視 3月"));
         window->Command1_Click();
 
         const SurveyRecord &s = Survey();
@@ -145,12 +150,12 @@ TEST_F(DataFileWindowTest, OlderFileSetsUpTheCanvasesFromItsMeshCounts)
     writeFile(QStringLiteral("old.bnp"), content);
 
     clickFile(QStringLiteral("old.bnp"));
-    EXPECT_EQ(window->Text1->text(), QStringLiteral("旧形式の測定"));
+    EXPECT_EQ(commentBox()->text(), QStringLiteral("旧形式の測定"));
     window->Command1_Click();
     ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages.front().text.toStdString();
 
     const SurveyRecord &s = Survey();
-    Canvas &canvas = *input->Picture1;
+    Canvas &canvas = *inputCanvas();
     EXPECT_DOUBLE_EQ(canvas.scaleWidth(), 600);
     EXPECT_NEAR(canvas.scaleHeight(), 565.714, 1e-3);
     EXPECT_DOUBLE_EQ(canvas.scaleLeft(), -100);
@@ -180,8 +185,8 @@ TEST_F(DataFileWindowTest, OlderFileSetsUpTheCanvasesFromItsMeshCounts)
 TEST_F(DataFileWindowTest, FileThatDoesNotReadLeavesTheWindowOpenWithTheLevelsReset)
 {
     Survey().LevelValues[1] = 5.0;
-    window->Dir1->setPath(folder.path());
-    window->File1->setPath(folder.path());
+    dirList()->setPath(folder.path());
+    fileList()->setPath(folder.path());
     window->Command1_Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("ファイルを選択して下さい"));
@@ -210,14 +215,14 @@ TEST_F(DataFileWindowTest, PreviewOfAFileThatCannotBeReadIsEmptyAndKeepsTheComme
 {
     writeFile(QStringLiteral("gone.kvd"), "will be deleted\r\n");
     Survey().DataComment = QStringLiteral("前のコメント");
-    window->Text1->setText(QStringLiteral("前のコメント"));
-    window->Dir1->setPath(folder.path());
-    window->File1->setPath(folder.path());
-    window->File1->setCurrentRow(0);
+    commentBox()->setText(QStringLiteral("前のコメント"));
+    dirList()->setPath(folder.path());
+    fileList()->setPath(folder.path());
+    fileList()->setCurrentRow(0);
     QFile::remove(QStringLiteral("gone.kvd"));
 
     window->File1_Click();
-    EXPECT_EQ(window->Text1->text(), QString());
+    EXPECT_EQ(commentBox()->text(), QString());
     EXPECT_EQ(Survey().DataComment, QStringLiteral("前のコメント"));
     EXPECT_TRUE(dialogs->messages.empty());
 }
@@ -238,25 +243,25 @@ TEST_F(DataFileWindowTest, CloseBoxGoesBackToTheStartWindowLikeCancel)
 
 TEST_F(DataFileWindowTest, DriveListOffersTheRootAndTheHomeAndMovesBothLists)
 {
-    EXPECT_EQ(window->Drive1->itemText(0), QDir::rootPath());
-    const int home = window->Drive1->findText(QDir::homePath());
+    EXPECT_EQ(driveList()->itemText(0), QDir::rootPath());
+    const int home = driveList()->findText(QDir::homePath());
     ASSERT_GE(home, 0);
 
-    window->Dir1->setPath(folder.path());
-    window->Drive1->setCurrentIndex(home);
-    emit window->Drive1->textActivated(QDir::homePath());
-    EXPECT_EQ(window->Dir1->path(), QFileInfo(QDir::homePath()).canonicalFilePath());
-    EXPECT_EQ(window->File1->path(), window->Dir1->path());
+    dirList()->setPath(folder.path());
+    driveList()->setCurrentIndex(home);
+    emit driveList()->textActivated(QDir::homePath());
+    EXPECT_EQ(dirList()->path(), QFileInfo(QDir::homePath()).canonicalFilePath());
+    EXPECT_EQ(fileList()->path(), dirList()->path());
 
     // A drive that cannot be read leaves both lists where they were, without a message.
-    window->Dir1->setPath(folder.path());
+    dirList()->setPath(folder.path());
     const QString noMedium = QDir(folder.path()).filePath(QStringLiteral("no-medium"));
-    window->Drive1->addItem(noMedium);
-    window->Drive1->setCurrentText(noMedium);
-    emit window->Drive1->textActivated(noMedium);
-    EXPECT_EQ(window->Dir1->path(), QFileInfo(folder.path()).canonicalFilePath());
+    driveList()->addItem(noMedium);
+    driveList()->setCurrentText(noMedium);
+    emit driveList()->textActivated(noMedium);
+    EXPECT_EQ(dirList()->path(), QFileInfo(folder.path()).canonicalFilePath());
     EXPECT_TRUE(dialogs->messages.empty());
-    window->Drive1->removeItem(window->Drive1->count() - 1);
+    driveList()->removeItem(driveList()->count() - 1);
 }
 
 } // namespace

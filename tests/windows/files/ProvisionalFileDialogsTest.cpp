@@ -25,10 +25,10 @@ protected:
         for (int k = 0; k < 19; ++k)
             doses.push_back(QString::number(k + 1) + QStringLiteral(".5"));
         enterDoses(doses);
-        input->Text3->setText(QStringLiteral("X線室, 第2"));
-        input->Option13->setChecked(true);
+        inputBox("Text3")->setText(QStringLiteral("X線室, 第2"));
+        control<QRadioButton>(*input, "Option13")->setChecked(true);
         SurveyRecord &s = Survey();
-        input->Text15->setText(QStringLiteral("30"));
+        inputBox("Text15")->setText(QStringLiteral("30"));
         s.MeshSpacingCm = 30;
         s.SourceX = 250.0;
         s.SourceY = 150.0;
@@ -47,8 +47,8 @@ protected:
     {
         input->Command6_Click();
         Form8 &dialog = Form8::instance();
-        dialog.Text2->setText(comment);
-        dialog.Text1->setText(name);
+        control<QLineEdit>(dialog, "Text2")->setText(comment);
+        control<QLineEdit>(dialog, "Text1")->setText(name);
         dialog.Command1_Click();
     }
 
@@ -57,10 +57,10 @@ protected:
     {
         input->Command7_Click();
         Form9 &dialog = Form9::instance();
-        const auto items = dialog.File1->findItems(name, Qt::MatchExactly);
+        const auto items = control<FileListBox>(dialog, "File1")->findItems(name, Qt::MatchExactly);
         EXPECT_EQ(items.size(), 1) << name.toStdString();
         if (!items.isEmpty())
-            dialog.File1->setCurrentItem(items.front());
+            control<FileListBox>(dialog, "File1")->setCurrentItem(items.front());
         dialog.File1_Click();
         return dialog;
     }
@@ -88,7 +88,7 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     InitSurvey();
     dialogs->messages.clear();
     Form9 &dialog = chooseInLoadDialog(QStringLiteral("abc.temp"));
-    EXPECT_EQ(dialog.Text2->text(), QStringLiteral("途中まで"));
+    EXPECT_EQ(control<QLineEdit>(dialog, "Text2")->text(), QStringLiteral("途中まで"));
     dialog.Command1_Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" 暫定データを読み込みました "));
@@ -96,11 +96,11 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_FALSE(dialog.isVisible());
 
     const SurveyRecord &s = Survey();
-    EXPECT_EQ(input->Text1->text(), QStringLiteral("5"));
-    EXPECT_EQ(input->Text2->text(), QStringLiteral("4"));
-    EXPECT_EQ(input->Text15->text(), QStringLiteral("30"));
-    EXPECT_EQ(input->Text3->text(), QStringLiteral("X線室, 第2"));
-    EXPECT_TRUE(input->Option13->isChecked());
+    EXPECT_EQ(inputBox("Text1")->text(), QStringLiteral("5"));
+    EXPECT_EQ(inputBox("Text2")->text(), QStringLiteral("4"));
+    EXPECT_EQ(inputBox("Text15")->text(), QStringLiteral("30"));
+    EXPECT_EQ(inputBox("Text3")->text(), QStringLiteral("X線室, 第2"));
+    EXPECT_TRUE(control<QRadioButton>(*input, "Option13")->isChecked());
     EXPECT_EQ(s.PointCountX.toDouble(), 4);
     EXPECT_EQ(s.PointCountY.toDouble(), 3);
     EXPECT_EQ(s.DoseGrid(1, 40, 30), -1);
@@ -108,16 +108,15 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_EQ(pointLabelCount(), 19);
     EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
     EXPECT_EQ(s.EditTool.toInt(), 0);
-    EXPECT_EQ(input->Picture1->fontSize(), 14);
+    EXPECT_EQ(inputCanvas()->fontSize(), 14);
     EXPECT_EQ(Form10::instance().Picture1->label(QStringLiteral("Label16")).fontSize(), 14);
 
     // Every step open, the grid set-up included.
-    for (QWidget *control : std::initializer_list<QWidget *> { input->Command1, input->Text1, input->Combo1,
-             input->Command3, input->Command9, input->Text11, input->Command14, input->Command20,
-             input->Text3, input->Frame3, input->Command23 })
-        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
-    EXPECT_TRUE(input->Command14->isVisible());
-    EXPECT_FALSE(input->Label5->isVisible());
+    for (const char *name : { "Command1", "Text1", "Combo1", "Command3", "Command9", "Text11", "Command14",
+             "Command20", "Text3", "Frame3", "Command23" })
+        EXPECT_TRUE(control<QWidget>(*input, name)->isEnabled()) << name;
+    EXPECT_TRUE(inputButton("Command14")->isVisible());
+    EXPECT_FALSE(control<QLabel>(*input, "Label5")->isVisible());
 
     // Placed elements shown on all three canvases, the unplaced table hidden.
     for (Canvas *canvas : threeCanvases()) {
@@ -128,8 +127,8 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
         EXPECT_EQ(canvas->label(QStringLiteral("Label16")).text(), QStringLiteral("扉"));
         EXPECT_TRUE(canvas->label(QStringLiteral("Label16")).isVisible());
     }
-    EXPECT_EQ(buttonColor(input->Command14), buttonFaceColor());
-    EXPECT_NE(buttonColor(input->Command15), buttonFaceColor());
+    EXPECT_EQ(buttonColor(inputButton("Command14")), buttonFaceColor());
+    EXPECT_NE(buttonColor(inputButton("Command15")), buttonFaceColor());
 }
 
 TEST_F(ProvisionalFileDialogsTest, NamesThatAreNotPlainFileNamesWriteNothing)
@@ -210,11 +209,11 @@ TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWa
         EXPECT_EQ(Survey().PointCountX.toDouble(), 4);
         EXPECT_EQ(Survey().MeshSpacingCm.toDouble(), 30);
         EXPECT_EQ(Survey().DoseGrid(1, 10, 0), entered);
-        EXPECT_EQ(input->Text1->text(), QStringLiteral("5"));
+        EXPECT_EQ(inputBox("Text1")->text(), QStringLiteral("5"));
     }
 
     dialogs->messages.clear();
-    Form9::instance().File1->setCurrentRow(-1);
+    control<FileListBox>(Form9::instance(), "File1")->setCurrentRow(-1);
     Form9::instance().Command1_Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" ファイルを選択して下さい "));
@@ -229,7 +228,7 @@ TEST_F(ProvisionalFileDialogsTest, DeleteAsksAndRemovesOnlyOnYes)
         EXPECT_EQ(dialogs->messages.back().text, QStringLiteral(" この暫定ファイルを消去していいですか？ "));
         EXPECT_EQ(QFile::exists(QStringLiteral("old.temp")), answer == DialogAnswer::No);
     }
-    EXPECT_EQ(Form9::instance().File1->count(), 0);
+    EXPECT_EQ(control<FileListBox>(Form9::instance(), "File1")->count(), 0);
     Form9::instance().Command3_Click(); // nothing selected: nothing to delete, no failure
 }
 

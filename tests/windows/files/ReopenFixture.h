@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "FakeDialogService.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
@@ -48,20 +49,25 @@ protected:
         QDir::setCurrent(previousDirectory);
     }
 
+    // The input window's controls by their names.
+    QLineEdit *inputBox(const char *name) const { return control<QLineEdit>(*input, name); }
+    QPushButton *inputButton(const char *name) const { return control<QPushButton>(*input, name); }
+    Canvas *inputCanvas() const { return control<Canvas>(*input, "Picture1"); }
+
     // Grid set-up of the input window for pointsX × pointsY points, typed as a user does.
     void setUpGrid(int pointsX, int pointsY)
     {
-        input->Text1->setText(QString::number(pointsX));
-        input->Text2->setText(QString::number(pointsY));
-        QTest::mouseClick(input->Command1, Qt::LeftButton);
+        inputBox("Text1")->setText(QString::number(pointsX));
+        inputBox("Text2")->setText(QString::number(pointsY));
+        QTest::mouseClick(inputButton("Command1"), Qt::LeftButton);
     }
 
     // Types one dose after the other into the entry box, walking the grid from point (0, 0).
     void enterDoses(const std::vector<QString> &doses)
     {
         for (const QString &dose : doses) {
-            input->Text11->setText(dose);
-            QTest::keyClick(input->Text11, Qt::Key_Return);
+            inputBox("Text11")->setText(dose);
+            QTest::keyClick(inputBox("Text11"), Qt::Key_Return);
         }
     }
 
@@ -80,14 +86,14 @@ protected:
 
     std::vector<Canvas *> threeCanvases() const
     {
-        return { input->Picture1, map->Picture1, Form10::instance().Picture1 };
+        return { inputCanvas(), map->Picture1, Form10::instance().Picture1 };
     }
 
     // Circles drawn on the input canvas since it was last cleared: one per point label.
     int pointLabelCount() const
     {
         int circles = 0;
-        for (const CanvasPrimitive &primitive : input->Picture1->primitives())
+        for (const CanvasPrimitive &primitive : inputCanvas()->primitives())
             circles += primitive.kind == CanvasPrimitiveKind::Circle ? 1 : 0;
         return circles;
     }

@@ -41,7 +41,7 @@ protected:
 TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
 {
     setUpGrid(5, 4);
-    const Canvas &canvas = *input->Picture1;
+    const Canvas &canvas = *inputCanvas();
     const double firstScale[]
         = { canvas.scaleHeight(), canvas.scaleWidth(), canvas.scaleTop(), canvas.scaleLeft() };
 
@@ -55,16 +55,16 @@ TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
 
     const SurveyRecord &s = Survey();
-    EXPECT_EQ(input->Text1->text(), QStringLiteral("5"));
-    EXPECT_EQ(input->Text2->text(), QStringLiteral("4"));
-    EXPECT_EQ(input->Text15->text(), QStringLiteral("40"));
-    EXPECT_EQ(input->Combo1->currentText(), QStringLiteral("μGy"));
-    EXPECT_EQ(input->Label3->text(), QStringLiteral("μGy"));
-    EXPECT_EQ(input->Combo2->currentText(), QStringLiteral("PMMA"));
-    EXPECT_EQ(input->Text3->text(), QStringLiteral("第1撮影室"));
-    EXPECT_EQ(input->Text13->text(), QStringLiteral("03-14-2026"));
-    EXPECT_TRUE(input->Option13->isChecked());
-    EXPECT_EQ(input->Text9->text(), QStringLiteral("0"));
+    EXPECT_EQ(inputBox("Text1")->text(), QStringLiteral("5"));
+    EXPECT_EQ(inputBox("Text2")->text(), QStringLiteral("4"));
+    EXPECT_EQ(inputBox("Text15")->text(), QStringLiteral("40"));
+    EXPECT_EQ(control<QComboBox>(*input, "Combo1")->currentText(), QStringLiteral("μGy"));
+    EXPECT_EQ(control<QLabel>(*input, "Label3")->text(), QStringLiteral("μGy"));
+    EXPECT_EQ(control<QComboBox>(*input, "Combo2")->currentText(), QStringLiteral("PMMA"));
+    EXPECT_EQ(inputBox("Text3")->text(), QStringLiteral("第1撮影室"));
+    EXPECT_EQ(inputBox("Text13")->text(), QStringLiteral("03-14-2026"));
+    EXPECT_TRUE(control<QRadioButton>(*input, "Option13")->isChecked());
+    EXPECT_EQ(inputBox("Text9")->text(), QStringLiteral("0"));
     EXPECT_EQ(s.PointCountX.toDouble(), 4);
     EXPECT_EQ(s.PointCountY.toDouble(), 3);
     EXPECT_EQ(s.MeshCountX.toDouble(), 4);
@@ -79,12 +79,11 @@ TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
     EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
     EXPECT_EQ(s.EditTool.toInt(), 0);
 
-    for (QWidget *locked : std::initializer_list<QWidget *> {
-             input->Command1, input->Text1, input->Text2, input->Text15, input->Combo1 })
-        EXPECT_FALSE(locked->isEnabled());
-    for (QWidget *open : std::initializer_list<QWidget *> { input->Command3, input->Command9, input->Text11,
-             input->Command13, input->Command20, input->Combo3, input->Command23 })
-        EXPECT_TRUE(open->isEnabled());
+    for (const char *locked : { "Command1", "Text1", "Text2", "Text15", "Combo1" })
+        EXPECT_FALSE(control<QWidget>(*input, locked)->isEnabled()) << locked;
+    for (const char *open :
+        { "Command3", "Command9", "Text11", "Command13", "Command20", "Combo3", "Command23" })
+        EXPECT_TRUE(control<QWidget>(*input, open)->isEnabled()) << open;
     EXPECT_TRUE(input->isVisible());
     EXPECT_FALSE(map->isVisible());
 }
@@ -108,7 +107,7 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
         const char *what;
         std::function<void(SurveyRecord &)> place;
         QString overlay;
-        QPushButton *Form1::*toolButton;
+        const char *toolButton;
         bool shown;
     };
     const auto box = [](SurveyValue SurveyRecord::*top, SurveyValue SurveyRecord::*left, double t, double l) {
@@ -123,32 +122,31 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
                 s.SourceX = 250.0;
                 s.SourceY = 150.0;
             },
-            "Line5", &Form1::Command13, true },
+            "Line5", "Command13", true },
         { "source deleted",
             [](SurveyRecord &s) {
                 s.SourceX = -1.0;
                 s.SourceY = -1.0;
             },
-            "Line5", &Form1::Command13, false },
-        { "source never placed", [](SurveyRecord &) {}, "Shape1", &Form1::Command13, false },
+            "Line5", "Command13", false },
+        { "source never placed", [](SurveyRecord &) {}, "Shape1", "Command13", false },
         { "room left of the origin", box(&SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, 0, -2), "Shape2",
-            &Form1::Command14, true },
+            "Command14", true },
         { "room from the origin", box(&SurveyRecord::RoomTop, &SurveyRecord::RoomLeft, 0, 0), "Shape2",
-            &Form1::Command14, false },
-        { "table", box(&SurveyRecord::TableTop, &SurveyRecord::TableLeft, 40, 60), "Shape3",
-            &Form1::Command15, true },
-        { "table at top 10", box(&SurveyRecord::TableTop, &SurveyRecord::TableLeft, 10, 60), "Shape3",
-            &Form1::Command15, false },
-        { "ellipse", box(&SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, 20, 30), "Shape4",
-            &Form1::Command10, true },
-        { "rectangle 2 at left 10", box(&SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, 50, 10), "Shape7",
-            &Form1::Command2, false },
-        { "rectangle 3", box(&SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, 50, 70), "Shape8",
-            &Form1::Command5, true },
-        { "text 1", box(&SurveyRecord::Note1Y, &SurveyRecord::Note1X, 40, 120), "Label8", &Form1::Command12,
+            "Command14", false },
+        { "table", box(&SurveyRecord::TableTop, &SurveyRecord::TableLeft, 40, 60), "Shape3", "Command15",
             true },
-        { "text 3 at X 10", box(&SurveyRecord::Note3Y, &SurveyRecord::Note3X, 40, 10), "Label17",
-            &Form1::Command18, false },
+        { "table at top 10", box(&SurveyRecord::TableTop, &SurveyRecord::TableLeft, 10, 60), "Shape3",
+            "Command15", false },
+        { "ellipse", box(&SurveyRecord::EllipseTop, &SurveyRecord::EllipseLeft, 20, 30), "Shape4",
+            "Command10", true },
+        { "rectangle 2 at left 10", box(&SurveyRecord::Rect2Top, &SurveyRecord::Rect2Left, 50, 10), "Shape7",
+            "Command2", false },
+        { "rectangle 3", box(&SurveyRecord::Rect3Top, &SurveyRecord::Rect3Left, 50, 70), "Shape8", "Command5",
+            true },
+        { "text 1", box(&SurveyRecord::Note1Y, &SurveyRecord::Note1X, 40, 120), "Label8", "Command12", true },
+        { "text 3 at X 10", box(&SurveyRecord::Note3Y, &SurveyRecord::Note3X, 40, 10), "Label17", "Command18",
+            false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +162,7 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
             EXPECT_EQ(visible, c.shown);
         }
         // The button of a placed element shows that it exists; an absent one keeps its colour.
-        EXPECT_EQ(buttonColor(input->*c.toolButton) == buttonFaceColor(), c.shown);
+        EXPECT_EQ(buttonColor(inputButton(c.toolButton)) == buttonFaceColor(), c.shown);
     }
     // The source dot stands on the source, the cross around it.
     const OverlayShape &dot = map->Picture1->shape(QStringLiteral("Shape1"));
@@ -191,8 +189,8 @@ TEST_F(ReturnFromMapTest, DenserGridsGetSmallerFonts)
         enterMapPhase(c.pointsX, c.pointsY);
         Survey().CanvasFontSize = 14;
         returnFromMap();
-        EXPECT_EQ(input->Picture1->fontSize(), c.inputAndMap);
-        EXPECT_EQ(input->Picture1->label(QStringLiteral("Label8")).fontSize(), c.inputAndMap);
+        EXPECT_EQ(inputCanvas()->fontSize(), c.inputAndMap);
+        EXPECT_EQ(inputCanvas()->label(QStringLiteral("Label8")).fontSize(), c.inputAndMap);
         EXPECT_EQ(map->Picture1->label(QStringLiteral("Label16")).fontSize(), c.inputAndMap);
         EXPECT_EQ(Form10::instance().Picture1->fontSize(), c.page);
         EXPECT_EQ(Form10::instance().Picture1->label(QStringLiteral("Label17")).fontSize(), c.page);

@@ -38,10 +38,10 @@ protected:
         setUpGrid(pointsX, pointsY);
         enterAll(doses);
         dialogs->messageAnswers = { DialogAnswer::Yes };
-        QTest::mouseClick(form->Command3, Qt::LeftButton);
-        QTest::mouseClick(form->Command14, Qt::LeftButton);
+        QTest::mouseClick(button("Command3"), Qt::LeftButton);
+        QTest::mouseClick(button("Command14"), Qt::LeftButton);
         dialogs->messageAnswers = { DialogAnswer::Yes };
-        QTest::mouseClick(form->Command20, Qt::LeftButton);
+        QTest::mouseClick(button("Command20"), Qt::LeftButton);
         dialogs->messages.clear();
     }
 
@@ -62,9 +62,9 @@ using ResetTest = InputWindowTest;
 TEST_F(CompletionTest, EnterWalksTheConditionBoxesInOrder)
 {
     enterConditionStep(2, 2, { "1", "2", "3", "4" });
-    const std::vector<QWidget *> chain = { form->Text4, form->Text5, form->Text6, form->Text7, form->Text16,
-        form->Text14, form->Text13, form->Text8, form->Command23 };
-    QWidget *current = form->Text3;
+    const std::vector<QWidget *> chain = { box("Text4"), box("Text5"), box("Text6"), box("Text7"),
+        box("Text16"), box("Text14"), box("Text13"), box("Text8"), button("Command23") };
+    QWidget *current = box("Text3");
     ASSERT_TRUE(current->hasFocus());
     for (QWidget *next : chain) {
         QTest::keyClick(current, Qt::Key_Return);
@@ -77,11 +77,11 @@ TEST_F(CompletionTest, HandOffWritesBothFilesAndOpensTheMapWindow)
 {
     Survey().DataComment = QStringLiteral("コメント");
     enterConditionStep(3, 2, { "1.5", "2", "0.0004", "1234.5678", "10", "3" });
-    form->Text3->setText(QStringLiteral("第1透視室"));
-    form->Text5->setText(QStringLiteral("80"));
-    form->Option13->setChecked(true);
-    form->Combo2->setCurrentText(QStringLiteral("PMMA板"));
-    QTest::mouseClick(form->Command23, Qt::LeftButton);
+    box("Text3")->setText(QStringLiteral("第1透視室"));
+    box("Text5")->setText(QStringLiteral("80"));
+    control<QRadioButton>(*form, "Option13")->setChecked(true);
+    combo("Combo2")->setCurrentText(QStringLiteral("PMMA板"));
+    QTest::mouseClick(button("Command23"), Qt::LeftButton);
     ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
 
     EXPECT_EQ(fileBytes(QStringLiteral("B2F.dat")),
@@ -142,7 +142,7 @@ TEST_F(CompletionTest, AFileThatCannotBeWrittenKeepsTheInputWindow)
     enterConditionStep(2, 2, { "1", "2", "3", "4" });
     QFile::remove(QStringLiteral("F2B_10.dat"));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("B2F.dat"))); // a directory cannot be written as a file
-    QTest::mouseClick(form->Command23, Qt::LeftButton);
+    QTest::mouseClick(button("Command23"), Qt::LeftButton);
     ASSERT_EQ(dialogs->messageTexts(),
         std::vector<QString> { QStringLiteral(" データがまったく入力されていません！ ") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
@@ -155,32 +155,32 @@ TEST_F(CompletionTest, AFileThatCannotBeWrittenKeepsTheInputWindow)
 TEST_F(ResetTest, ResetAfterTheLayoutStepStartedReturnsToTheGridSetup)
 {
     enterLayoutStep(3, 3, 5);
-    QTest::mouseClick(form->Command14, Qt::LeftButton);
+    QTest::mouseClick(button("Command14"), Qt::LeftButton);
     dialogs->messageAnswers = { DialogAnswer::Cancel };
-    QTest::mouseClick(form->Command4, Qt::LeftButton);
+    QTest::mouseClick(button("Command4"), Qt::LeftButton);
     ASSERT_EQ(dialogs->messageTexts(),
         std::vector<QString> { QStringLiteral(
             " リセットすると、これまでの入力データが失われます。 本当にリセットしていいですか？") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::OkCancel);
-    EXPECT_TRUE(form->Command14->isVisible());
+    EXPECT_TRUE(button("Command14")->isVisible());
     EXPECT_EQ(value(1, 1), 5);
 
     dialogs->messageAnswers = { DialogAnswer::Ok };
-    QTest::mouseClick(form->Command4, Qt::LeftButton);
-    EXPECT_TRUE(form->Picture1->primitives().empty());
-    EXPECT_FALSE(form->Command14->isVisible());
-    EXPECT_FALSE(form->Text12->isVisible());
+    QTest::mouseClick(button("Command4"), Qt::LeftButton);
+    EXPECT_TRUE(canvas()->primitives().empty());
+    EXPECT_FALSE(button("Command14")->isVisible());
+    EXPECT_FALSE(box("Text12")->isVisible());
     EXPECT_EQ(value(1, 1), -1);
     EXPECT_EQ(entered(0, 0), -1);
-    const OverlayShape &room = form->Picture1->shape(QStringLiteral("Shape2"));
+    const OverlayShape &room = canvas()->shape(QStringLiteral("Shape2"));
     EXPECT_FALSE(room.isVisible());
     EXPECT_EQ(QRectF(room.left(), room.top(), room.width(), room.height()), QRectF(0, 0, 0, 0));
     EXPECT_EQ(Survey().RoomWidth.toDouble(), 0);
     EXPECT_EQ(Survey().SourceX.toDouble(), -1000);
-    EXPECT_TRUE(form->Text1->isEnabled());
-    EXPECT_TRUE(form->Text1->text().isEmpty());
-    EXPECT_TRUE(form->Text1->hasFocus());
-    EXPECT_TRUE(form->Label5->isVisible());
+    EXPECT_TRUE(box("Text1")->isEnabled());
+    EXPECT_TRUE(box("Text1")->text().isEmpty());
+    EXPECT_TRUE(box("Text1")->hasFocus());
+    EXPECT_TRUE(label("Label5")->isVisible());
     EXPECT_EQ(Survey().EditTool.toInt(), -1);
     EXPECT_DOUBLE_EQ(Survey().PointCountX.toDouble(), 2); // kept until the next set-up
 
@@ -194,14 +194,14 @@ TEST_F(ResetTest, CancelAllAndTheCloseBoxReturnToTheStartWindow)
     setUpGrid(2, 2);
     enterAll({ "7" });
     dialogs->messageAnswers = { DialogAnswer::No };
-    QTest::mouseClick(form->Command22, Qt::LeftButton);
+    QTest::mouseClick(button("Command22"), Qt::LeftButton);
     ASSERT_EQ(dialogs->messageTexts(),
         std::vector<QString> { QStringLiteral(" 入力したすべてのデータを本当に取り消していいですか？ ") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
     EXPECT_TRUE(form->isVisible());
 
     Form7::instance().hide();
-    QTest::mouseClick(form->Command22, Qt::LeftButton); // Yes
+    QTest::mouseClick(button("Command22"), Qt::LeftButton); // Yes
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Form7::instance().isVisible());
     EXPECT_EQ(value(0, 0), 7); // kept until a new survey starts

@@ -35,23 +35,23 @@ TEST_F(DoseEntryTest, WalksRowByRowAndOpensTheStepCommandsAfterTheLastPoint)
         setUpGrid(grid.pointsX, grid.pointsY);
         double typed = 1;
         for (const Point &point : grid.walk) {
-            EXPECT_EQ(form->Text9->text().toInt(), point.first);
-            EXPECT_EQ(form->Text10->text().toInt(), point.second);
+            EXPECT_EQ(box("Text9")->text().toInt(), point.first);
+            EXPECT_EQ(box("Text10")->text().toInt(), point.second);
             EXPECT_EQ(markedPoint(marker()), point);
-            EXPECT_FALSE(form->Command3->isEnabled());
-            EXPECT_TRUE(form->Text11->hasFocus());
-            typeAndEnter(form->Text11, QString::number(typed));
+            EXPECT_FALSE(button("Command3")->isEnabled());
+            EXPECT_TRUE(box("Text11")->hasFocus());
+            typeAndEnter(box("Text11"), QString::number(typed));
             EXPECT_EQ(value(point.first, point.second), typed);
             EXPECT_EQ(entered(point.first, point.second), typed);
             ++typed;
         }
         EXPECT_FALSE(marker().isVisible());
-        EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
-        EXPECT_EQ(form->Text10->text(), QStringLiteral("0"));
-        EXPECT_TRUE(form->Command3->isEnabled());
-        EXPECT_TRUE(form->Command9->isEnabled());
-        EXPECT_TRUE(form->Command19->isEnabled());
-        EXPECT_TRUE(form->Command3->hasFocus());
+        EXPECT_EQ(box("Text9")->text(), QStringLiteral("0"));
+        EXPECT_EQ(box("Text10")->text(), QStringLiteral("0"));
+        EXPECT_TRUE(button("Command3")->isEnabled());
+        EXPECT_TRUE(button("Command9")->isEnabled());
+        EXPECT_TRUE(button("Command19")->isEnabled());
+        EXPECT_TRUE(button("Command3")->hasFocus());
         EXPECT_TRUE(dialogs->messages.empty());
     }
 }
@@ -59,43 +59,43 @@ TEST_F(DoseEntryTest, WalksRowByRowAndOpensTheStepCommandsAfterTheLastPoint)
 TEST_F(DoseEntryTest, StoresLabelsRefusesAndClearsValues)
 {
     setUpGrid(2, 2);
-    typeAndEnter(form->Text11, QStringLiteral("0")); // (0, 0)
-    typeAndEnter(form->Text11, QStringLiteral("12.34")); // (1, 0)
+    typeAndEnter(box("Text11"), QStringLiteral("0")); // (0, 0)
+    typeAndEnter(box("Text11"), QStringLiteral("12.34")); // (1, 0)
     EXPECT_EQ(entered(0, 0), 0);
     EXPECT_EQ(value(1, 0), 12.34);
     EXPECT_EQ(printedTexts().back(), QStringLiteral("12.3"));
-    const CanvasPrimitive &label = form->Picture1->primitives().back();
+    const CanvasPrimitive &label = canvas()->primitives().back();
     EXPECT_EQ(label.from, QPointF(85, 15));
     const std::vector<QString> texts = printedTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("0.")), 1);
 
     // A negative value: warning, box emptied, nothing stored, the point stays (0, 1).
-    typeAndEnter(form->Text11, QStringLiteral("-1"));
+    typeAndEnter(box("Text11"), QStringLiteral("-1"));
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" 入力値が不正です！"));
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
-    EXPECT_TRUE(form->Text11->text().isEmpty());
+    EXPECT_TRUE(box("Text11")->text().isEmpty());
     EXPECT_EQ(entered(0, 1), -1);
     EXPECT_EQ(markedPoint(marker()), Point(0, 1));
 
     // Text without a number reads as 0.
-    typeAndEnter(form->Text11, QStringLiteral("abc"));
+    typeAndEnter(box("Text11"), QStringLiteral("abc"));
     EXPECT_EQ(value(0, 1), 0);
 
     // An empty value at a point that had one: information, back to not entered, text erased.
-    QTest::mouseClick(form->Text9, Qt::LeftButton);
-    typeAndEnter(form->Text9, QStringLiteral("1"));
-    typeAndEnter(form->Text10, QStringLiteral("0"));
-    EXPECT_TRUE(form->Text11->hasFocus());
-    const size_t drawnBefore = form->Picture1->primitives().size();
-    typeAndEnter(form->Text11, QString());
+    QTest::mouseClick(box("Text9"), Qt::LeftButton);
+    typeAndEnter(box("Text9"), QStringLiteral("1"));
+    typeAndEnter(box("Text10"), QStringLiteral("0"));
+    EXPECT_TRUE(box("Text11")->hasFocus());
+    const size_t drawnBefore = canvas()->primitives().size();
+    typeAndEnter(box("Text11"), QString());
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[1].text, QStringLiteral(" この点の線量(率)を未入力とします "));
     EXPECT_EQ(dialogs->messages[1].style, MessageStyle::Ok);
     EXPECT_EQ(value(1, 0), -1);
     EXPECT_EQ(entered(1, 0), -1);
-    ASSERT_EQ(form->Picture1->primitives().size(), drawnBefore + 1);
-    const CanvasPrimitive &erase = form->Picture1->primitives().back();
+    ASSERT_EQ(canvas()->primitives().size(), drawnBefore + 1);
+    const CanvasPrimitive &erase = canvas()->primitives().back();
     EXPECT_EQ(erase.kind, CanvasPrimitiveKind::Box);
     EXPECT_EQ(QRectF(erase.from, erase.to).normalized(), QRectF(QPointF(85, 18), QPointF(180, 80)));
     // The walk went on from the point reached directly.
@@ -109,16 +109,16 @@ TEST_F(DoseEntryTest, RefusesIndicesOutsideTheGrid)
     for (const char *index : badIndices) {
         SCOPED_TRACE(index);
         dialogs->messages.clear();
-        form->Text9->setFocus();
-        typeAndEnter(form->Text9, QString::fromLatin1(index));
+        box("Text9")->setFocus();
+        typeAndEnter(box("Text9"), QString::fromLatin1(index));
         EXPECT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_TRUE(form->Text9->hasFocus());
+        EXPECT_TRUE(box("Text9")->hasFocus());
         EXPECT_EQ(markedPoint(marker()), Point(0, 0));
     }
     // A bad index left in the box does not let Enter in the dose box write anywhere.
     dialogs->messages.clear();
-    form->Text10->setText(QStringLiteral("7"));
-    typeAndEnter(form->Text11, QStringLiteral("3"));
+    box("Text10")->setText(QStringLiteral("7"));
+    typeAndEnter(box("Text11"), QStringLiteral("3"));
     EXPECT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
     for (int i = 0; i <= 1; ++i)
@@ -136,25 +136,25 @@ TEST_F(DoseEntryTest, ClickPicksTheNearestPointUpTo30Before)
     } clicks[] = { { 69.9, 0 }, { 70, 1 }, { -30, 0 }, { -30.1, -1 }, { 269.9, 2 }, { 270, -1 } };
     for (const auto &click : clicks) {
         SCOPED_TRACE(click.x);
-        form->Text9->setText(QStringLiteral("9"));
-        emit form->Picture1->mouseDown(Qt::RightButton, QPointF(click.x, 0));
+        box("Text9")->setText(QStringLiteral("9"));
+        emit canvas()->mouseDown(Qt::RightButton, QPointF(click.x, 0));
         EXPECT_EQ(
-            form->Text9->text(), click.column < 0 ? QStringLiteral("9") : QString::number(click.column));
+            box("Text9")->text(), click.column < 0 ? QStringLiteral("9") : QString::number(click.column));
     }
     // A point holding 5 shows "5." and Enter stores 5 again, then moves on.
-    emit form->Picture1->mouseDown(Qt::LeftButton, QPointF(10, 20));
-    EXPECT_EQ(form->Text11->text(), QStringLiteral("5."));
-    EXPECT_TRUE(form->Text11->hasFocus());
-    QTest::keyClick(form->Text11, Qt::Key_Return);
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(10, 20));
+    EXPECT_EQ(box("Text11")->text(), QStringLiteral("5."));
+    EXPECT_TRUE(box("Text11")->hasFocus());
+    QTest::keyClick(box("Text11"), Qt::Key_Return);
     EXPECT_EQ(value(0, 0), 5);
     EXPECT_EQ(markedPoint(marker()), Point(1, 0));
 
     // A real click on the canvas near point (2, 1); an empty point shows an empty box.
-    const QPoint pixel = form->Picture1->userToPixel({ 190, 110 }).toPoint();
-    QTest::mouseClick(form->Picture1, Qt::LeftButton, {}, pixel);
-    EXPECT_EQ(form->Text9->text(), QStringLiteral("2"));
-    EXPECT_EQ(form->Text10->text(), QStringLiteral("1"));
-    EXPECT_TRUE(form->Text11->text().isEmpty());
+    const QPoint pixel = canvas()->userToPixel({ 190, 110 }).toPoint();
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, pixel);
+    EXPECT_EQ(box("Text9")->text(), QStringLiteral("2"));
+    EXPECT_EQ(box("Text10")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(box("Text11")->text().isEmpty());
     EXPECT_EQ(markedPoint(marker()), Point(2, 1));
 }
 
@@ -162,53 +162,53 @@ TEST_F(DoseEntryTest, EndOfStepChecksEveryPointAndAsks)
 {
     setUpGrid(2, 2);
     enterAll({ QStringLiteral("3000"), QStringLiteral("1200.5"), QStringLiteral("4000") });
-    typeAndEnter(form->Text11, QString()); // the bottom-right point stays empty
+    typeAndEnter(box("Text11"), QString()); // the bottom-right point stays empty
     dialogs->messages.clear();
-    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
     ASSERT_EQ(dialogs->messageTexts(), std::vector<QString> { QStringLiteral("　未入力点があります !! ") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
 
-    emit form->Picture1->mouseDown(Qt::LeftButton, QPointF(100, 100));
-    typeAndEnter(form->Text11, QStringLiteral("2500"));
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(100, 100));
+    typeAndEnter(box("Text11"), QStringLiteral("2500"));
     dialogs->messages.clear();
     dialogs->messageAnswers = { DialogAnswer::No };
-    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
     ASSERT_EQ(dialogs->messageTexts(),
         std::vector<QString> { QStringLiteral("  線量(率)の入力値に間違いはありませんか？　") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
-    EXPECT_FALSE(form->Command14->isVisible());
+    EXPECT_FALSE(button("Command14")->isVisible());
 
     dialogs->messageAnswers = { DialogAnswer::Yes };
-    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
     EXPECT_EQ(Survey().DoseMax.toDouble(), 4000);
     EXPECT_EQ(Survey().DoseMin.toDouble(), 1200.5);
     EXPECT_EQ(Survey().EditTool.toInt(), -1);
-    EXPECT_FALSE(form->Text11->isEnabled());
-    EXPECT_TRUE(form->Text9->text().isEmpty());
+    EXPECT_FALSE(box("Text11")->isEnabled());
+    EXPECT_TRUE(box("Text9")->text().isEmpty());
     EXPECT_FALSE(marker().isVisible());
-    for (QWidget *shown : std::initializer_list<QWidget *> { form->Command14, form->Command16,
-             form->Command18, form->Text12, form->Label36, form->Picture3, form->Picture4 })
-        EXPECT_TRUE(shown->isVisible());
-    EXPECT_TRUE(form->Command20->isEnabled());
-    EXPECT_TRUE(form->Command14->hasFocus());
+    for (const char *shown :
+        { "Command14", "Command16", "Command18", "Text12", "Label36", "Picture3", "Picture4" })
+        EXPECT_TRUE(control<QWidget>(*form, shown)->isVisible()) << shown;
+    EXPECT_TRUE(button("Command20")->isEnabled());
+    EXPECT_TRUE(button("Command14")->hasFocus());
 }
 
 TEST_F(DoseEntryTest, CorrectionRedrawsEveryLabelAndRestartsTheWalk)
 {
     setUpGrid(2, 2);
     enterAll({ QStringLiteral("1"), QStringLiteral(""), QStringLiteral("7"), QStringLiteral("8.25") });
-    form->Picture1->clear();
+    canvas()->clear();
     Survey().EditTool = -1;
-    QTest::mouseClick(form->Command9, Qt::LeftButton);
+    QTest::mouseClick(button("Command9"), Qt::LeftButton);
     EXPECT_EQ(printedTexts(), (std::vector<QString> { "0", "X", "0", "Y", "1.", "7.", "8.3" }));
     // Labels are drawn over the canvas: nothing is erased (the grid crosses stay whole).
-    for (const CanvasPrimitive &primitive : form->Picture1->primitives())
+    for (const CanvasPrimitive &primitive : canvas()->primitives())
         EXPECT_NE(primitive.kind, CanvasPrimitiveKind::Box);
-    EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("Text9")->text(), QStringLiteral("0"));
     EXPECT_EQ(Survey().EditTool.toInt(), 0);
     EXPECT_EQ(markedPoint(marker()), Point(0, 0));
     EXPECT_TRUE(marker().isVisible());
-    EXPECT_TRUE(form->Text11->hasFocus());
+    EXPECT_TRUE(box("Text11")->hasFocus());
 }
 
 TEST_F(DoseEntryTest, FillCompletesTheGridAndLabelsTheFilledPoints)
@@ -216,7 +216,7 @@ TEST_F(DoseEntryTest, FillCompletesTheGridAndLabelsTheFilledPoints)
     setUpGrid(3, 3);
     enterAll({ "1", "100", "3", "10", "", "30", "5", "0", "7" });
     dialogs->messages.clear();
-    QTest::mouseClick(form->Command19, Qt::LeftButton);
+    QTest::mouseClick(button("Command19"), Qt::LeftButton);
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(value(1, 1), 20);
     EXPECT_EQ(entered(1, 1), 20);
@@ -224,17 +224,17 @@ TEST_F(DoseEntryTest, FillCompletesTheGridAndLabelsTheFilledPoints)
     EXPECT_EQ(texts.back(), QStringLiteral("7."));
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("20.")), texts.end());
     EXPECT_FALSE(marker().isVisible());
-    EXPECT_TRUE(form->Command3->hasFocus());
+    EXPECT_TRUE(button("Command3")->hasFocus());
     dialogs->messageAnswers = { DialogAnswer::No };
-    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
     EXPECT_EQ(dialogs->messages.at(0).style, MessageStyle::YesNo); // no empty point left
 
     // Nothing missing: the button does nothing at all.
-    const size_t drawn = form->Picture1->primitives().size();
+    const size_t drawn = canvas()->primitives().size();
     dialogs->messages.clear();
-    QTest::mouseClick(form->Command19, Qt::LeftButton);
+    QTest::mouseClick(button("Command19"), Qt::LeftButton);
     EXPECT_TRUE(dialogs->messages.empty());
-    EXPECT_EQ(form->Picture1->primitives().size(), drawn);
+    EXPECT_EQ(canvas()->primitives().size(), drawn);
 }
 
 TEST_F(DoseEntryTest, FillRefusesAMissingCorner)
@@ -242,7 +242,7 @@ TEST_F(DoseEntryTest, FillRefusesAMissingCorner)
     setUpGrid(2, 2);
     enterAll({ "1", "2", "", "4" });
     dialogs->messages.clear();
-    QTest::mouseClick(form->Command19, Qt::LeftButton);
+    QTest::mouseClick(button("Command19"), Qt::LeftButton);
     ASSERT_EQ(
         dialogs->messageTexts(), std::vector<QString> { QStringLiteral("補間に必要なデータが足りません") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
@@ -255,13 +255,13 @@ TEST_F(DoseEntryTest, LongLabelsOnADenseGridKeepApartFromTheNextPoint)
     setUpGrid(25, 25);
     enterAll({ "1234.6", "12.3" });
     std::vector<QString> fonts;
-    for (const CanvasPrimitive &p : form->Picture1->primitives())
+    for (const CanvasPrimitive &p : canvas()->primitives())
         if (p.kind == CanvasPrimitiveKind::Text && p.text().contains(u'.'))
             fonts.push_back(p.detail->fontName);
     ASSERT_EQ(fonts.size(), 2u);
-    EXPECT_EQ(fonts[1], form->Picture1->fontName()); // a short label keeps the canvas font
+    EXPECT_EQ(fonts[1], canvas()->fontName()); // a short label keeps the canvas font
     if (!QFontDatabase::hasFamily(QStringLiteral("Nimbus Sans Narrow")))
         GTEST_SKIP() << "no narrow face installed";
     EXPECT_EQ(fonts[0], QStringLiteral("Nimbus Sans Narrow"));
-    EXPECT_EQ(form->Picture1->fontName(), QStringLiteral("メイリオ")); // restored afterwards
+    EXPECT_EQ(canvas()->fontName(), QStringLiteral("メイリオ")); // restored afterwards
 }

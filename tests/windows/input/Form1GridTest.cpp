@@ -12,20 +12,20 @@ using GridSetupTest = InputWindowTest;
 
 TEST_F(GridSetupTest, KeyboardPathTakesTheSpacingAsTheFocusLeaves)
 {
-    QTest::keyClicks(form->Text1, QStringLiteral("11"));
-    form->Text1->setFocus();
-    QTest::keyClick(form->Text1, Qt::Key_Return);
-    EXPECT_TRUE(form->Text2->hasFocus());
-    QTest::keyClicks(form->Text2, QStringLiteral("8"));
-    QTest::keyClick(form->Text2, Qt::Key_Return);
-    EXPECT_TRUE(form->Text15->hasFocus());
-    form->Text15->setText(QStringLiteral("40cm"));
-    QTest::keyClick(form->Text15, Qt::Key_Return);
-    EXPECT_TRUE(form->Command1->hasFocus());
+    QTest::keyClicks(box("Text1"), QStringLiteral("11"));
+    box("Text1")->setFocus();
+    QTest::keyClick(box("Text1"), Qt::Key_Return);
+    EXPECT_TRUE(box("Text2")->hasFocus());
+    QTest::keyClicks(box("Text2"), QStringLiteral("8"));
+    QTest::keyClick(box("Text2"), Qt::Key_Return);
+    EXPECT_TRUE(box("Text15")->hasFocus());
+    box("Text15")->setText(QStringLiteral("40cm"));
+    QTest::keyClick(box("Text15"), Qt::Key_Return);
+    EXPECT_TRUE(button("Command1")->hasFocus());
     EXPECT_DOUBLE_EQ(Survey().MeshSpacingCm.toDouble(), 40);
-    QTest::keyClick(form->Command1, Qt::Key_Return); // Enter presses "OK"
+    QTest::keyClick(button("Command1"), Qt::Key_Return); // Enter presses "OK"
     EXPECT_EQ(Survey().PointCountX.toDouble(), 10);
-    EXPECT_TRUE(form->Text11->hasFocus());
+    EXPECT_TRUE(box("Text11")->hasFocus());
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
@@ -34,7 +34,7 @@ TEST_F(GridSetupTest, ScaleRatiosAndFontsFollowThePointCounts)
     for (const GridSetupCase &c : gridSetupCases) {
         SCOPED_TRACE(c.name);
         InitSurvey();
-        form->Combo1->setCurrentText(QStringLiteral("μGy"));
+        combo("Combo1")->setCurrentText(QStringLiteral("μGy"));
         setUpGrid(c.pointsX, c.pointsY);
 
         const SurveyRecord &survey = Survey();
@@ -52,23 +52,23 @@ TEST_F(GridSetupTest, ScaleRatiosAndFontsFollowThePointCounts)
         EXPECT_NEAR(survey.CanvasScaleLeft.toDouble(), c.left, 1e-3);
         EXPECT_NEAR(survey.CanvasRatioA.toDouble(), c.ratioA, 1e-4);
         EXPECT_NEAR(survey.CanvasRatioB.toDouble(), c.ratioB, 1e-4);
-        EXPECT_EQ(form->Picture1->fontSize(), c.fontSize);
-        EXPECT_EQ(form->Picture1->label(QStringLiteral("Label8")).fontSize(), 14);
+        EXPECT_EQ(canvas()->fontSize(), c.fontSize);
+        EXPECT_EQ(canvas()->label(QStringLiteral("Label8")).fontSize(), 14);
         EXPECT_EQ(survey.CanvasFontSize.toInt(), 14);
         EXPECT_EQ(survey.DoseUnit, QStringLiteral("μGy"));
-        EXPECT_EQ(form->Label3->text(), QStringLiteral("μGy"));
+        EXPECT_EQ(label("Label3")->text(), QStringLiteral("μGy"));
 
         // The dose entry is open at point (0, 0).
-        EXPECT_FALSE(form->Label5->isVisible());
-        EXPECT_FALSE(form->Text1->isEnabled());
-        EXPECT_TRUE(form->Text11->isEnabled());
-        EXPECT_TRUE(form->Text11->hasFocus());
-        EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
+        EXPECT_FALSE(label("Label5")->isVisible());
+        EXPECT_FALSE(box("Text1")->isEnabled());
+        EXPECT_TRUE(box("Text11")->isEnabled());
+        EXPECT_TRUE(box("Text11")->hasFocus());
+        EXPECT_EQ(box("Text9")->text(), QStringLiteral("0"));
         EXPECT_EQ(survey.EditTool.toInt(), 0);
         EXPECT_TRUE(marker().isVisible());
         EXPECT_EQ(QRectF(marker().left(), marker().top(), marker().width(), marker().height()),
             QRectF(-8, -8, 16, 16));
-        EXPECT_TRUE(form->Picture2->isVisible());
+        EXPECT_TRUE(label("Picture2")->isVisible());
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(GridSetupTest, DrawsCrossesAndAxisCaptionsOnTheInputCanvas)
     setUpGrid(11, 8);
     int meshLines = 0, whiteBoxes = 0;
     std::vector<std::pair<QString, QPointF>> texts;
-    for (const CanvasPrimitive &p : form->Picture1->primitives()) {
+    for (const CanvasPrimitive &p : canvas()->primitives()) {
         if (p.kind == CanvasPrimitiveKind::Line && p.color == QColor(128, 128, 128))
             ++meshLines;
         if (p.kind == CanvasPrimitiveKind::Box && p.color == Qt::white)
@@ -117,9 +117,9 @@ TEST_F(GridSetupTest, DrawsCrossesAndAxisCaptionsOnTheInputCanvas)
     EXPECT_EQ(texts, expected);
 
     // What is left of the mesh: a grey cross at a grid point, white between the points.
-    const QImage image = form->Picture1->image();
-    const QPoint point = form->Picture1->userToPixel({ 300, 200 }).toPoint();
-    const QPoint between = form->Picture1->userToPixel({ 350, 200 }).toPoint();
+    const QImage image = canvas()->image();
+    const QPoint point = canvas()->userToPixel({ 300, 200 }).toPoint();
+    const QPoint between = canvas()->userToPixel({ 350, 200 }).toPoint();
     EXPECT_EQ(image.pixelColor(point), QColor(128, 128, 128));
     EXPECT_EQ(image.pixelColor(between), QColor(Qt::white));
 }
@@ -144,15 +144,15 @@ TEST_F(GridSetupTest, RefusesMissingAndOutOfRangeCounts)
         SCOPED_TRACE(std::string(c.x) + " x " + c.y);
         InitSurvey();
         dialogs->messages.clear();
-        form->Text1->setText(QString::fromUtf8(c.x));
-        form->Text2->setText(QString::fromUtf8(c.y));
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        box("Text1")->setText(QString::fromUtf8(c.x));
+        box("Text2")->setText(QString::fromUtf8(c.y));
+        QTest::mouseClick(button("Command1"), Qt::LeftButton);
         ASSERT_EQ(dialogs->messages.size(), 1u);
         EXPECT_EQ(dialogs->messages[0].text, c.message);
         EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
-        EXPECT_TRUE(form->Label5->isVisible());
-        EXPECT_TRUE(form->Text1->isEnabled());
-        EXPECT_FALSE(form->Text11->isEnabled());
+        EXPECT_TRUE(label("Label5")->isVisible());
+        EXPECT_TRUE(box("Text1")->isEnabled());
+        EXPECT_FALSE(box("Text11")->isEnabled());
         EXPECT_EQ(Survey().EditTool.toInt(), -1);
     }
     // A refused count stays recorded, as typed less one.
@@ -163,11 +163,11 @@ TEST_F(GridSetupTest, PressingOkAgainRedrawsAndRestartsAtTheFirstPoint)
 {
     setUpGrid(3, 2);
     enterAll({ QStringLiteral("5"), QStringLiteral("6") });
-    ASSERT_EQ(form->Text9->text(), QStringLiteral("2"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    ASSERT_EQ(box("Text9")->text(), QStringLiteral("2"));
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
 
-    EXPECT_EQ(form->Text9->text(), QStringLiteral("0"));
-    EXPECT_EQ(form->Text10->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("Text9")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("Text10")->text(), QStringLiteral("0"));
     EXPECT_EQ(marker().left(), -8);
     EXPECT_EQ(printedTexts(), (std::vector<QString> { "0", "X", "0", "Y" }));
     EXPECT_EQ(entered(1, 0), 6); // the stored values stay

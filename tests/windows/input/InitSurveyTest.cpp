@@ -16,27 +16,27 @@ TEST_F(InitSurveyTest, ASecondNewSurveyStartsFromTheSameInitialState)
     enterAll({ "1", "2", "3", "4" });
     Survey().LevelValues[3] = 5.0;
     Survey().RoomWidth = 400.0;
-    form->Command14->show();
-    form->Text15->hide();
-    form->Combo1->setEnabled(false);
+    button("Command14")->show();
+    box("Text15")->hide();
+    combo("Combo1")->setEnabled(false);
 
     InitSurvey();
 
     const SurveyRecord &survey = Survey();
-    EXPECT_EQ(form->Combo1->count(), 5);
-    EXPECT_EQ(form->Combo2->count(), 4);
-    EXPECT_EQ(form->Combo3->count(), 4);
-    EXPECT_EQ(form->Combo1->itemText(1), QStringLiteral("μSv"));
-    EXPECT_EQ(form->Combo1->itemText(4), QString());
-    EXPECT_EQ(form->Combo1->currentText(), QStringLiteral("μSv/h"));
-    EXPECT_EQ(form->Combo2->currentText(), QStringLiteral("水"));
-    EXPECT_EQ(form->Combo3->currentText(), QStringLiteral("下向き"));
-    EXPECT_EQ(form->Text13->text(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
-    EXPECT_EQ(form->Text7->text(), QStringLiteral("連続"));
-    EXPECT_EQ(form->Text16->text(), QStringLiteral("100"));
-    EXPECT_EQ(form->Text15->text(), QStringLiteral("50"));
-    EXPECT_TRUE(form->Option12->isChecked());
-    EXPECT_TRUE(form->Text1->text().isEmpty());
+    EXPECT_EQ(combo("Combo1")->count(), 5);
+    EXPECT_EQ(combo("Combo2")->count(), 4);
+    EXPECT_EQ(combo("Combo3")->count(), 4);
+    EXPECT_EQ(combo("Combo1")->itemText(1), QStringLiteral("μSv"));
+    EXPECT_EQ(combo("Combo1")->itemText(4), QString());
+    EXPECT_EQ(combo("Combo1")->currentText(), QStringLiteral("μSv/h"));
+    EXPECT_EQ(combo("Combo2")->currentText(), QStringLiteral("水"));
+    EXPECT_EQ(combo("Combo3")->currentText(), QStringLiteral("下向き"));
+    EXPECT_EQ(box("Text13")->text(), QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
+    EXPECT_EQ(box("Text7")->text(), QStringLiteral("連続"));
+    EXPECT_EQ(box("Text16")->text(), QStringLiteral("100"));
+    EXPECT_EQ(box("Text15")->text(), QStringLiteral("50"));
+    EXPECT_TRUE(control<QRadioButton>(*form, "Option12")->isChecked());
+    EXPECT_TRUE(box("Text1")->text().isEmpty());
 
     for (int x = 0; x <= 250; ++x)
         for (int y = 0; y <= 250; ++y)
@@ -51,21 +51,18 @@ TEST_F(InitSurveyTest, ASecondNewSurveyStartsFromTheSameInitialState)
     EXPECT_EQ(survey.DoseUnit, QStringLiteral("μSv/h"));
 
     // Only the grid size, spacing and unit can be entered.
-    for (QWidget *enabled : std::initializer_list<QWidget *> {
-             form->Text1, form->Text2, form->Command1, form->Text15, form->Combo1 })
-        EXPECT_TRUE(enabled->isEnabled());
-    for (QWidget *disabled :
-        std::initializer_list<QWidget *> { form->Text3, form->Frame3, form->Combo2, form->Text8, form->Text9,
-            form->Text11, form->Command3, form->Command19, form->Command9, form->Command20, form->Command23 })
-        EXPECT_FALSE(disabled->isEnabled());
-    for (QWidget *hidden : std::initializer_list<QWidget *> {
-             form->Command14, form->Command16, form->Picture2, form->Text12, form->Label38, form->Label37 })
-        EXPECT_FALSE(hidden->isVisible());
-    EXPECT_TRUE(form->Text15->isVisible());
-    EXPECT_TRUE(form->Label5->isVisible());
-    EXPECT_TRUE(form->Label6->isVisible());
+    for (const char *enabled : { "Text1", "Text2", "Command1", "Text15", "Combo1" })
+        EXPECT_TRUE(control<QWidget>(*form, enabled)->isEnabled()) << enabled;
+    for (const char *disabled : { "Text3", "Frame3", "Combo2", "Text8", "Text9", "Text11", "Command3",
+             "Command19", "Command9", "Command20", "Command23" })
+        EXPECT_FALSE(control<QWidget>(*form, disabled)->isEnabled()) << disabled;
+    for (const char *hidden : { "Command14", "Command16", "Picture2", "Text12", "Label38", "Label37" })
+        EXPECT_FALSE(control<QWidget>(*form, hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(box("Text15")->isVisible());
+    EXPECT_TRUE(label("Label5")->isVisible());
+    EXPECT_TRUE(label("Label6")->isVisible());
     EXPECT_FALSE(marker().isVisible());
-    const OverlayShape &table = form->Picture1->shape(QStringLiteral("Shape3"));
+    const OverlayShape &table = canvas()->shape(QStringLiteral("Shape3"));
     EXPECT_FALSE(table.isVisible());
     EXPECT_EQ(QRectF(table.left(), table.top(), table.width(), table.height()), QRectF(10, 10, 10, 10));
 }

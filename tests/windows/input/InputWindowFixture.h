@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "FakeDialogService.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
@@ -7,6 +8,8 @@
 #include "windows/start/InitSurvey.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,7 +25,7 @@ protected:
     {
         dialogs = &FakeDialogService::install();
         form = &Form1::instance();
-        form->Picture1->clear();
+        canvas()->clear();
         InitSurvey();
         Survey().SurveyOrigin = 0;
         form->show();
@@ -33,27 +36,27 @@ protected:
     void TearDown() override { form->hide(); }
 
     // Empties a box the way a user does (click), types and presses Enter.
-    static void typeAndEnter(QLineEdit *box, const QString &text)
+    static void typeAndEnter(QLineEdit *target, const QString &text)
     {
-        box->clear();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
+        target->clear();
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Return);
     }
 
     void setUpGrid(int pointsX, int pointsY)
     {
-        QTest::mouseClick(form->Text1, Qt::LeftButton);
-        QTest::keyClicks(form->Text1, QString::number(pointsX));
-        QTest::mouseClick(form->Text2, Qt::LeftButton);
-        QTest::keyClicks(form->Text2, QString::number(pointsY));
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
+        QTest::mouseClick(box("Text1"), Qt::LeftButton);
+        QTest::keyClicks(box("Text1"), QString::number(pointsX));
+        QTest::mouseClick(box("Text2"), Qt::LeftButton);
+        QTest::keyClicks(box("Text2"), QString::number(pointsY));
+        QTest::mouseClick(button("Command1"), Qt::LeftButton);
     }
 
     // Enters the values row by row from point (0, 0), as the walk goes.
     void enterAll(const std::vector<QString> &values)
     {
         for (const QString &value : values)
-            typeAndEnter(form->Text11, value);
+            typeAndEnter(box("Text11"), value);
     }
 
     // Step ② on a grid whose points all hold `dose`, as after "入力終了" answered Yes.
@@ -62,20 +65,27 @@ protected:
         setUpGrid(pointsX, pointsY);
         enterAll(std::vector<QString>(size_t(pointsX * pointsY), QString::number(dose)));
         dialogs->messageAnswers = { DialogAnswer::Yes };
-        QTest::mouseClick(form->Command3, Qt::LeftButton);
+        QTest::mouseClick(button("Command3"), Qt::LeftButton);
         dialogs->messages.clear();
     }
+
+    // The window's controls by their names.
+    QLineEdit *box(const char *name) const { return control<QLineEdit>(*form, name); }
+    QPushButton *button(const char *name) const { return control<QPushButton>(*form, name); }
+    QComboBox *combo(const char *name) const { return control<QComboBox>(*form, name); }
+    QLabel *label(const char *name) const { return control<QLabel>(*form, name); }
+    Canvas *canvas() const { return control<Canvas>(*form, "Picture1"); }
 
     static double value(int i, int j) { return Survey().DoseGrid(0, 10 * i, 10 * j); }
     static double entered(int i, int j) { return Survey().DoseGrid(1, 10 * i, 10 * j); }
 
-    const OverlayShape &marker() const { return form->Picture1->shape(QStringLiteral("Shape1")); }
+    const OverlayShape &marker() const { return canvas()->shape(QStringLiteral("Shape1")); }
 
     // The texts printed on the input canvas since it was last cleared, in order.
     std::vector<QString> printedTexts() const
     {
         std::vector<QString> texts;
-        for (const CanvasPrimitive &primitive : form->Picture1->primitives())
+        for (const CanvasPrimitive &primitive : canvas()->primitives())
             if (primitive.kind == CanvasPrimitiveKind::Text)
                 texts.push_back(primitive.text());
         return texts;

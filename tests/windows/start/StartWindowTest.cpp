@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DirListBox.h"
@@ -44,17 +45,17 @@ TEST(StartWindowTest, LoadWritesTheDateLineAndTheCaptionsOfTheHiddenTaskWindows)
 {
     Form7 &start = Form7::instance();
     EXPECT_EQ(start.windowTitle(), QStringLiteral("   Kelvo ： Ｘ線診療室内 散乱線分布図作成"));
-    EXPECT_EQ(start.Label5->text(), Form7::dateLine(QDate::currentDate()));
+    EXPECT_EQ(control<QLabel>(start, "Label5")->text(), Form7::dateLine(QDate::currentDate()));
     EXPECT_EQ(Form1::instance().windowTitle(), QStringLiteral("Kelvo"));
     EXPECT_EQ(Form5::instance().windowTitle(), QStringLiteral("散乱線分布図"));
     EXPECT_EQ(Form3::instance().windowTitle(), QStringLiteral("ファイルデータ読み込み"));
     EXPECT_FALSE(Form1::instance().isVisible());
     EXPECT_FALSE(Form5::instance().isVisible());
     EXPECT_FALSE(Form3::instance().isVisible());
-    EXPECT_EQ(start.Command3->text(), QStringLiteral("散乱線分布図 新規作成"));
-    EXPECT_EQ(start.Command4->text(), QStringLiteral("散乱線分布図 検索・修正"));
-    EXPECT_EQ(start.Command5->text(), QStringLiteral("終　了"));
-    EXPECT_EQ(start.Command5->toolTip(), QStringLiteral("   ---  Bye  ---   "));
+    EXPECT_EQ(control<QPushButton>(start, "Command3")->text(), QStringLiteral("散乱線分布図 新規作成"));
+    EXPECT_EQ(control<QPushButton>(start, "Command4")->text(), QStringLiteral("散乱線分布図 検索・修正"));
+    EXPECT_EQ(control<QPushButton>(start, "Command5")->text(), QStringLiteral("終　了"));
+    EXPECT_EQ(control<QPushButton>(start, "Command5")->toolTip(), QStringLiteral("   ---  Bye  ---   "));
     // The window is created once: a second reference gives the same one.
     EXPECT_EQ(&Form7::instance(), &start);
 }
@@ -107,7 +108,7 @@ TEST_F(WorkFilesTest, ExitButtonAndCloseBoxBothDeleteTheWorkFilesAndCloseEveryWi
         if (useCloseBox)
             Form7::instance().close();
         else
-            Form7::instance().Command5->click();
+            control<QPushButton>(Form7::instance(), "Command5")->click();
         EXPECT_TRUE(filesIn(dir()).isEmpty());
         EXPECT_FALSE(Form7::instance().isVisible());
         EXPECT_FALSE(Form3::instance().isVisible());
@@ -117,23 +118,25 @@ TEST_F(WorkFilesTest, ExitButtonAndCloseBoxBothDeleteTheWorkFilesAndCloseEveryWi
 TEST_F(WorkFilesTest, SearchOpensTheDataFileWindowWithAnEmptyPreviewAndAFreshList)
 {
     Form3 &files = Form3::instance();
-    files.Dir1->setPath(dir().path());
-    files.Text1->setText(QStringLiteral("old comment"));
+    QLineEdit *comment = control<QLineEdit>(files, "Text1");
+    FileListBox *list = control<FileListBox>(files, "File1");
+    control<DirListBox>(files, "Dir1")->setPath(dir().path());
+    comment->setText(QStringLiteral("old comment"));
     touch(dir(), QStringLiteral("a.kvd"));
     touch(dir(), QStringLiteral("B.BNP"));
     touch(dir(), QStringLiteral("c.temp"));
     Form7::instance().show();
 
-    Form7::instance().Command4->click();
+    control<QPushButton>(Form7::instance(), "Command4")->click();
 
     EXPECT_TRUE(files.isVisible());
     EXPECT_FALSE(Form7::instance().isVisible());
-    EXPECT_TRUE(files.Text1->text().isEmpty());
-    ASSERT_EQ(files.File1->count(), 2);
-    EXPECT_EQ(files.File1->item(0)->text(), QStringLiteral("a.kvd"));
-    EXPECT_EQ(files.File1->item(1)->text(), QStringLiteral("B.BNP"));
+    EXPECT_TRUE(comment->text().isEmpty());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("a.kvd"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("B.BNP"));
 
-    files.Command2->click(); // "Cancel" goes back to the start window
+    control<QPushButton>(files, "Command2")->click(); // "Cancel" goes back to the start window
     EXPECT_FALSE(files.isVisible());
     EXPECT_TRUE(Form7::instance().isVisible());
     Form7::instance().hide();
@@ -142,17 +145,18 @@ TEST_F(WorkFilesTest, SearchOpensTheDataFileWindowWithAnEmptyPreviewAndAFreshLis
 TEST(StartWindowTest, NewSurveyStartsAgainFromTheInitialValuesEveryTime)
 {
     Form1 &input = Form1::instance();
+    Canvas *canvas = control<Canvas>(input, "Picture1");
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         // Whatever the previous survey left behind...
-        input.Picture1->drawLine({ 0, 0 }, { 100, 100 }, Qt::black);
+        canvas->drawLine({ 0, 0 }, { 100, 100 }, Qt::black);
         Survey().DoseGrid(1, 10, 20) = 5.5;
         Survey().SurveyOrigin = qint16(1);
         Form7::instance().show();
 
-        Form7::instance().Command3->click();
+        control<QPushButton>(Form7::instance(), "Command3")->click();
 
-        EXPECT_TRUE(input.Picture1->primitives().empty());
+        EXPECT_TRUE(canvas->primitives().empty());
         EXPECT_EQ(Survey().DoseGrid(1, 10, 20), -1);
         EXPECT_EQ(Survey().SurveyOrigin.toInt(), 0);
         EXPECT_TRUE(input.isVisible());
@@ -167,11 +171,11 @@ TEST(ProvisionalDialogsTest, CaptionsAndCancelHides)
     Form9 &load = Form9::instance();
     EXPECT_EQ(save.windowTitle(), QStringLiteral("暫定保存"));
     EXPECT_EQ(load.windowTitle(), QStringLiteral("暫定データ読み込み"));
-    EXPECT_EQ(save.File1->pattern(), QStringLiteral("*temp"));
-    EXPECT_EQ(load.Command3->text(), QStringLiteral("消去"));
+    EXPECT_EQ(control<FileListBox>(save, "File1")->pattern(), QStringLiteral("*temp"));
+    EXPECT_EQ(control<QPushButton>(load, "Command3")->text(), QStringLiteral("消去"));
     for (FormWindow *dialog : std::initializer_list<FormWindow *> { &save, &load }) {
         dialog->show();
-        (dialog == &save ? save.Command2 : load.Command2)->click();
+        control<QPushButton>(*dialog, "Command2")->click();
         EXPECT_FALSE(dialog->isVisible());
     }
 }
