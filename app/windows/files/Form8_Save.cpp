@@ -1,5 +1,5 @@
-// Provisional save: "データ暫定保存" of the input window opens Form8, whose "OK" writes the
-// unfinished survey to a ".temp" file of the current directory.
+// Provisional save: Form8's "OK" writes the unfinished survey to a ".temp" file of the current
+// directory.
 #include "windows/files/Form8.h"
 
 #include "model/ProvisionalFile.h"
@@ -7,25 +7,10 @@
 #include "model/SurveyRecord.h"
 #include "ui/DialogService.h"
 #include "ui/FileListBox.h"
-#include "windows/input/Form1.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-
-void Form1::Command6_Click()
-{
-    if (Text1->text().isEmpty() || Text2->text().isEmpty()) {
-        Dialogs().message(QStringLiteral(" データがまったく入力されていません！ "), MessageStyle::Warning);
-        return;
-    }
-    takeExposureConditions();
-    Form8 &dialog = Form8::instance();
-    dialog.Text2->clear();
-    dialog.Text1->clear();
-    dialog.File1->setPath(QDir::currentPath());
-    dialog.show();
-}
 
 void Form8::Command1_Click()
 {

@@ -143,7 +143,7 @@ public:
     // page canvas gets `pageCanvasFontScale` × CanvasFontSize (its notes always 1.25 ×).
     void fillMapWindow(double pageCanvasFontScale = 1.25);
 
-    // Provisional save and load: the dialogs Form8 and Form9 (their files in files/).
+    // Provisional save and load: the dialogs Form8 and Form9 (Form1_ProvisionalFiles.cpp).
     void Command6_Click();
     void Command7_Click();
 
