@@ -1,6 +1,7 @@
 #include "windows/input/Form1.h"
 
 #include "ui/Canvas.h"
+#include "windows/map/MapCanvases.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,9 +11,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "windows/map/Form10.h"
-#include "windows/map/Form5.h"
 
 namespace {
 
@@ -349,5 +347,5 @@ void Form1::connectHandlers()
 
 std::vector<Canvas *> Form1::layoutCanvases() const
 {
-    return { Picture1, Form5::instance().Picture1, Form10::instance().Picture1 };
+    return mirroredLayoutCanvases(*Picture1);
 }

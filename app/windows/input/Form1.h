@@ -139,9 +139,6 @@ public:
 
     // Completion and hand-off to the map window (Form1_Completion.cpp).
     void Command23_Click();
-    // Fills the map window from the record in its first state and draws the layout; the print
-    // page canvas gets `pageCanvasFontScale` × CanvasFontSize (its notes always 1.25 ×).
-    void fillMapWindow(double pageCanvasFontScale = 1.25);
 
     // Provisional save and load: the dialogs Form8 and Form9 (Form1_ProvisionalFiles.cpp).
     void Command6_Click();
@@ -154,6 +151,14 @@ public:
     void restoreFromSurvey(RestoreSource source);
     // Canvas font size of a survey rebuilt from a file or the map: 10, 12 or 14 points.
     static double restoredCanvasFontSize(double mx, double my);
+    // What a survey opened from a file without canvas scale (".bnp") needs of the canvases: the
+    // grid scale for mx × my mesh intervals on the three canvases, and the input canvas and its
+    // notes in the font size for that density. Returns the scale and the font size.
+    struct OpenedSurveyCanvases {
+        CanvasGridScale scale;
+        double fontSize;
+    };
+    OpenedSurveyCanvases prepareCanvasesForOpenedSurvey(double mx, double my);
 
     // Reset and cancel-all (Form1_Reset.cpp).
     void Command4_Click();

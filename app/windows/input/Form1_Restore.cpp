@@ -86,6 +86,16 @@ double Form1::restoredCanvasFontSize(double mx, double my)
     return 14;
 }
 
+Form1::OpenedSurveyCanvases Form1::prepareCanvasesForOpenedSurvey(double mx, double my)
+{
+    const CanvasGridScale scale = applyGridScale(mx, my);
+    const double fontSize = restoredCanvasFontSize(mx, my);
+    Picture1->setFontSize(fontSize);
+    for (const char *note : { "Label8", "Label16", "Label17" })
+        Picture1->label(QString::fromLatin1(note)).setFontSize(fontSize);
+    return { scale, fontSize };
+}
+
 void Form1::restoreFromSurvey(RestoreSource source)
 {
     SurveyRecord &survey = Survey();

@@ -3,7 +3,6 @@
 #include "drawing/LevelColors.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
-#include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
 
 #include <cmath>
@@ -122,11 +121,6 @@ void drawMeshOn(Canvas &canvas, const SurveyRecord &r)
 }
 
 } // namespace
-
-MapCanvases mapCanvases()
-{
-    return { *Form5::instance().Picture1, *Form10::instance().Picture1 };
-}
 
 void DrawMapMesh()
 {

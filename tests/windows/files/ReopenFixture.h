@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Controls.h"
 #include "FakeDialogService.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "windows/input/Form1.h"
-#include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
+#include "windows/map/MapCanvases.h"
 #include "windows/start/InitSurvey.h"
 
 #include <QComboBox>
@@ -80,7 +81,7 @@ protected:
 
     std::vector<Canvas *> threeCanvases() const
     {
-        return { input->Picture1, map->Picture1, Form10::instance().Picture1 };
+        return { input->Picture1, control<Canvas>(*map, "Picture1"), &mapCanvases().page };
     }
 
     // Circles drawn on the input canvas since it was last cleared: one per point label.
