@@ -2,9 +2,8 @@
 
 #include <memory>
 
-DialogAnswer BatchDialogService::message(const QString &text, MessageStyle style)
+DialogAnswer BatchDialogService::message(const QString &, MessageStyle style)
 {
-    m_messages.push_back({ text, style });
     return style == MessageStyle::YesNo ? DialogAnswer::Yes : DialogAnswer::Ok;
 }
 
@@ -21,16 +20,6 @@ QString BatchDialogService::saveFileName(QWidget *, const QString &, const QStri
 bool BatchDialogService::choosePrinter(QWidget *, QPrinter &)
 {
     return false;
-}
-
-std::vector<QString> BatchDialogService::takeWarnings()
-{
-    std::vector<QString> warnings;
-    for (const Message &message : m_messages)
-        if (message.style == MessageStyle::Warning)
-            warnings.push_back(message.text.trimmed());
-    m_messages.clear();
-    return warnings;
 }
 
 BatchDialogService &BatchDialogService::install()

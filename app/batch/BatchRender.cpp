@@ -9,15 +9,12 @@
 #include "windows/map/EngineProgram.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
+#include "windows/map/MapCanvases.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -26,9 +23,6 @@ namespace {
 
 constexpr int ExitRenderFailed = 1;
 constexpr int ExitUsage = 2;
-
-// The one warning of the level buttons that means the level cannot be drawn at all.
-const QString OutOfRangeWarning = QStringLiteral("線量(率)が 最大値-最小値 の範囲から逸脱しています");
 
 void printLine(const QString &text)
 {
@@ -42,6 +36,13 @@ void keepOnlyCriticalQtMessages(QtMsgType type, const QMessageLogContext &, cons
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         printLine(text);
+}
+
+// A dose(rate) as a line on standard error shows it: the seven significant digits of the
+// single-precision values the surveys store.
+QString shownNumber(double value)
+{
+    return QString::number(value, 'g', 7);
 }
 
 QStringList argumentsOf(int argc, char **argv)
@@ -94,7 +95,8 @@ public:
         if (!inWork.entered())
             return QStringLiteral("作業フォルダに移れません: %1").arg(shown(work.path()));
 
-        m_dialogs = &BatchDialogService::install();
+        // Nobody is there to answer a dialog: none may open.
+        BatchDialogService::install();
         // The windows exist before a file is opened, as the start window creates them at
         // program start (the map window's load handler resets the levels).
         Form1::instance();
@@ -108,9 +110,9 @@ public:
         if (error.isEmpty())
             error = drawLevels();
         if (error.isEmpty() && m_options.repair)
-            Form5::instance().Command21_Click();
+            Form5::instance().repairCurveBreaks();
         if (error.isEmpty())
-            error = PrintPageFile::write(*Form10::instance().Picture1, m_outputPath, m_options.format);
+            error = PrintPageFile::write(mapCanvases().page, m_outputPath, m_options.format);
         return error;
     }
 
@@ -120,20 +122,16 @@ private:
     QString load()
     {
         const FileResult loaded = OpenSavedSurvey(m_surveyPath);
-        m_dialogs->takeWarnings();
         if (!loaded)
             return QStringLiteral("ファイルが正しく読めません。 %1 (%2)")
                 .arg(shown(m_surveyPath), loaded.error);
 
         Form5 &map = Form5::instance();
-        if (m_options.levels) {
-            for (int k = 1; k <= Form5::LevelCount; ++k)
-                map.levelBox(k)->setText(
-                    k <= m_options.levels->size() ? m_options.levels->at(k - 1) : QString());
-        }
+        if (m_options.levels)
+            map.setLevelTexts(*m_options.levels);
         bool anyLevel = false;
         for (int k = 1; k <= Form5::LevelCount; ++k)
-            anyLevel = anyLevel || !map.levelBox(k)->text().isEmpty();
+            anyLevel = anyLevel || !map.levelText(k).isEmpty();
         if (!anyLevel)
             return QStringLiteral("描画するレベルがありません。--levels で指定して下さい");
         return QString();
@@ -163,31 +161,47 @@ private:
     QString loadResults()
     {
         Form5 &map = Form5::instance();
-        map.Command14_Click();
-        const std::vector<QString> warnings = m_dialogs->takeWarnings();
-        if (!warnings.empty())
-            return QStringLiteral("補間計算の結果を読み込めません: %1").arg(warnings.front());
+        if (map.loadResults() == ResultLoad::NotFinished)
+            return QStringLiteral("補間計算の結果を読み込めません: 結果ファイルがないか途中で終わっています");
         if (m_options.fill)
-            map.Option2->click();
+            map.chooseDisplayStyle(MapDisplayStyle::Fill);
         return QString();
     }
 
-    // The level buttons in order, as "全描画" presses them, so that each level is checked
-    // against the measured range and drawn in its colour.
-    QString drawLevels()
+    // The levels in order, as "全描画" draws them: a level outside the measured range is left
+    // out with a warning line and the others are drawn; only a map without any drawable level
+    // fails.
+    static QString drawLevels()
     {
         Form5 &map = Form5::instance();
+        int drawable = 0;
         for (int k = 1; k <= Form5::LevelCount; ++k) {
-            const QString text = map.levelBox(k)->text();
-            map.levelButton(k)->click();
-            for (const QString &warning : m_dialogs->takeWarnings()) {
-                const QString line = QStringLiteral("レベル %1 (%2): %3").arg(k).arg(text, warning);
-                if (warning == OutOfRangeWarning)
-                    return QStringLiteral("%1 (最小値 %2, 最大値 %3)")
-                        .arg(line, map.Label38->text(), map.Label37->text());
-                // A curve that cannot be traced to its end stays partly drawn, as on screen.
-                printLine(QStringLiteral("警告: ") + line);
+            const LevelDrawOutcome outcome = map.drawLevel(k);
+            const QString level
+                = QStringLiteral("警告: レベル %1 (%2)").arg(k).arg(shownNumber(outcome.value));
+            const MeasuredRange &range = outcome.range;
+            switch (outcome.status) {
+            case LevelDrawStatus::Empty:
+                break;
+            case LevelDrawStatus::OutOfRange:
+                printLine(level
+                    + QStringLiteral(" は測定値の範囲 (最小値 %1, 最大値 %2) の外にあるため描きません")
+                          .arg(shownNumber(range.min), shownNumber(range.max)));
+                break;
+            case LevelDrawStatus::CurveIncomplete:
+                // What was traced stays drawn, as on screen.
+                printLine(level + QStringLiteral(" の等線量曲線は最後までたどれませんでした"));
+                ++drawable;
+                break;
+            case LevelDrawStatus::Drawn:
+                ++drawable;
+                break;
             }
+        }
+        if (drawable == 0) {
+            const MeasuredRange range = map.measuredRange();
+            return QStringLiteral("描画できるレベルがありません (最小値 %1, 最大値 %2)")
+                .arg(shownNumber(range.min), shownNumber(range.max));
         }
         return QString();
     }
@@ -195,7 +209,6 @@ private:
     const BatchOptions &m_options;
     QString m_surveyPath;
     QString m_outputPath;
-    BatchDialogService *m_dialogs = nullptr;
 };
 
 } // namespace

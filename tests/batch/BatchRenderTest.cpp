@@ -129,6 +129,60 @@ TEST_F(BatchRenderTest, AnOlderBnpFileRendersWithItsOwnLevels)
     EXPECT_EQ(pixelsOfLevel(map, 3), 0);
 }
 
+TEST_F(BatchRenderTest, StoredLevelsOutsideTheRangeAreSkippedWithOneWarningEach)
+{
+    // 3 × 3 points measuring 10 … 400; of the four stored levels, the last two lie outside.
+    QFile bnp(path("old.bnp"));
+    ASSERT_TRUE(bnp.open(QIODevice::WriteOnly));
+    bnp.write("old survey\r\n2\r\n2\r\n"
+              "10,20,10\r\n20,400,20\r\n10,20,10\r\n"
+              "4\r\n100,0,0\r\n30,0,0\r\n1000,0,0\r\n5,0,0\r\nuSv/h\r\n"
+              "100,100, -20,-20,240,240, 60,50,80,100, 20,10,0,0, 10,10,0,0\r\n"
+              "10,10\r\n\r\n10,10\r\n\r\n10,10\r\n\r\n");
+    bnp.close();
+
+    const KelvoRun run = kelvo({ "--render", "old.bnp", "--fill", "--out", "old.png" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QStringList lines = run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << run.errors.toStdString();
+    // Each line names the level, its value and the measured range.
+    const struct {
+        const char *level;
+        const char *value;
+    } skipped[] = { { "レベル 3", "(1000)" }, { "レベル 4", "(5)" } };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("kelvo: "))) << lines[i].toStdString();
+        for (const char *part : { skipped[i].level, skipped[i].value, "最小値 10", "最大値 400" })
+            EXPECT_TRUE(lines[i].contains(QString::fromUtf8(part)))
+                << part << " in " << lines[i].toStdString();
+    }
+
+    const QImage map = QImage(path("old.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(pixelsOfLevel(map, 1), 5000);
+    EXPECT_GT(pixelsOfLevel(map, 2), 5000);
+    EXPECT_EQ(pixelsOfLevel(map, 3), 0);
+    EXPECT_EQ(pixelsOfLevel(map, 4), 0);
+}
+
+TEST_F(BatchRenderTest, AMapWithoutAnyDrawableLevelFails)
+{
+    QFile earlier(path("map.png"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier map");
+    earlier.close();
+
+    const KelvoRun run = kelvo({ "--render", SampleSurvey, "--levels", "20000,,1e6", "--out", "map.png" });
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A warning for each of the two levels, then the failure.
+    ASSERT_EQ(lines.size(), 3) << run.errors.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("レベル 1"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("レベル 3"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("描画できるレベルがありません"))) << lines[2].toStdString();
+    EXPECT_EQ(bytes(path("map.png")), QByteArray("earlier map"));
+    EXPECT_EQ(entries(), QStringList { "map.png" });
+}
+
 TEST_F(BatchRenderTest, SvgAndPdfCurvesAreVectors)
 {
     KelvoRun run = kelvo({ "--render", SampleSurvey, "--repair", "--out", "map.svg" });
@@ -173,8 +227,6 @@ TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
         { "missing survey", { "--render", "nowhere.kvd", "--out", "map.png" }, 1, "nowhere.kvd" },
         { "broken survey", { "--render", "broken.kvd", "--out", "map.png" }, 1,
             "ファイルが正しく読めません。" },
-        { "level outside the measured range",
-            { "--render", SampleSurvey, "--levels", "20000", "--out", "map.png" }, 1, "最大値-最小値" },
         { "unknown output format", { "--render", SampleSurvey, "--out", "map.jpg" }, 2, ".png" },
         { "no output", { "--render", SampleSurvey }, 2, "--out" },
         { "output folder missing", { "--render", SampleSurvey, "--out", "no/such/map.png" }, 1,

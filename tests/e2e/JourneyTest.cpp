@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "DataFileWindowClicks.h"
 #include "FakeDialogService.h"
+#include "MapLevelControls.h"
 #include "drawing/LevelColors.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
@@ -10,8 +11,8 @@
 #include "windows/files/Form3.h"
 #include "windows/input/Form1.h"
 #include "windows/map/EngineProgram.h"
-#include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
+#include "windows/map/MapCanvases.h"
 #include "windows/start/Form7.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ protected:
         waited.start();
         for (;;) {
             dialogs->messages.clear();
-            click(map.Command14);
+            click(control<QPushButton>(map, "Command14"));
             ASSERT_EQ(dialogs->messages.size(), 1u);
             if (dialogs->messages[0].text == ResultsLoaded) {
                 EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
@@ -146,15 +147,15 @@ protected:
         EXPECT_FALSE(QFile::exists(QStringLiteral("F2B_10.dat")));
         EXPECT_FALSE(QFile::exists(QStringLiteral("F2B_100.dat")));
         for (int k = 1; k <= Form5::LevelCount; ++k)
-            EXPECT_TRUE(map.levelButton(k)->isEnabled());
+            EXPECT_TRUE(levelButton(map, k)->isEnabled());
     }
 
     // Presses "全描画" with the level boxes as they are; no level may be refused.
     void drawAllLevels(Form5 &map)
     {
         for (int k = 1; k <= Levels.size(); ++k)
-            ASSERT_EQ(map.levelBox(k)->text(), Levels[k - 1]);
-        click(map.Command12);
+            ASSERT_EQ(levelBox(map, k)->text(), Levels[k - 1]);
+        click(control<QPushButton>(map, "Command12"));
         EXPECT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
         for (int k = 1; k <= Levels.size(); ++k)
             EXPECT_EQ(Survey().LevelValues[k].toDouble(), Levels[k - 1].toDouble());
@@ -370,24 +371,24 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     Form5 &map = Form5::instance();
     ASSERT_TRUE(map.isVisible());
     EXPECT_FALSE(input.isVisible());
-    EXPECT_EQ(map.Text3->text(), QStringLiteral("第1透視室"));
-    EXPECT_EQ(map.Label37->text(), QStringLiteral("4000"));
-    EXPECT_EQ(map.Label38->text(), QStringLiteral("100"));
+    EXPECT_EQ(control<QLineEdit>(map, "Text3")->text(), QStringLiteral("第1透視室"));
+    EXPECT_EQ(control<QLabel>(map, "Label37")->text(), QStringLiteral("4000"));
+    EXPECT_EQ(control<QLabel>(map, "Label38")->text(), QStringLiteral("100"));
 
     // The engine, then its results.
-    click(map.Command13);
+    click(control<QPushButton>(map, "Command13"));
     loadResultsWhenReady(map);
 
     // Five levels as curves, then cleared and drawn as fills.
     for (int k = 1; k <= Levels.size(); ++k)
-        typeAndEnter(map.levelBox(k), Levels[k - 1]);
+        typeAndEnter(levelBox(map, k), Levels[k - 1]);
     drawAllLevels(map);
-    Canvas &page = *Form10::instance().Picture1;
-    expectCurvesOnTheirLevels(*map.Picture1);
+    Canvas &page = mapCanvases().page;
+    expectCurvesOnTheirLevels(*control<Canvas>(map, "Picture1"));
     expectCurvesOnTheirLevels(page);
 
-    click(map.Command18); // "散乱線分布クリア"
-    choose(map.Option2);
+    click(control<QPushButton>(map, "Command18")); // "散乱線分布クリア"
+    choose(control<QRadioButton>(map, "Option2"));
     drawAllLevels(map);
     expectBandsWhereTheValuesAre(page);
     const PagePicture firstPage = pagePicture(page);
@@ -395,14 +396,14 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     // "散乱線分布データ保存", back to the start window.
     const QString saved = QDir(workDir.path()).filePath(QStringLiteral("journey.kvd"));
     dialogs->fileAnswers = { saved };
-    click(map.Command15);
+    click(control<QPushButton>(map, "Command15"));
     ASSERT_TRUE(QFile::exists(saved));
     ASSERT_EQ(
         dialogs->messageTexts(), std::vector<QString> { QStringLiteral(" 散乱線分布データを保存しました ") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
     dialogs->messages.clear();
     EXPECT_EQ(Survey().MapSaved.toInt(), 1);
-    click(map.Command16); // "終 了": saved, so no question
+    click(control<QPushButton>(map, "Command16")); // "終 了": saved, so no question
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_TRUE(start.isVisible());
     EXPECT_FALSE(map.isVisible());
@@ -418,14 +419,14 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
     ASSERT_TRUE(map.isVisible());
     EXPECT_FALSE(files.isVisible());
-    EXPECT_TRUE(map.Command13->isEnabled());
-    EXPECT_FALSE(map.Command14->isEnabled());
-    EXPECT_EQ(map.Text3->text(), QStringLiteral("第1透視室"));
+    EXPECT_TRUE(control<QPushButton>(map, "Command13")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(map, "Command14")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(map, "Text3")->text(), QStringLiteral("第1透視室"));
 
     // The same levels, from the file, give the same page.
-    click(map.Command13);
+    click(control<QPushButton>(map, "Command13"));
     loadResultsWhenReady(map);
-    choose(map.Option2);
+    choose(control<QRadioButton>(map, "Option2"));
     drawAllLevels(map);
     expectBandsWhereTheValuesAre(page);
     const PagePicture secondPage = pagePicture(page);

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "DataFileWindowClicks.h"
 #include "FakeDialogService.h"
+#include "MapLevelControls.h"
 #include "windows/map/Form5.h"
 #include "windows/start/Form7.h"
 
@@ -39,13 +40,13 @@ TEST(SampleSurveyTest, TheDataFileWindowListsAndOpensTheSample)
     EXPECT_TRUE(dialogs.messages.empty());
     Form5 &map = Form5::instance();
     ASSERT_TRUE(map.isVisible());
-    EXPECT_EQ(map.Text3->text(), QStringLiteral("Ｘ線透視室 第２"));
-    EXPECT_EQ(map.Label1->text(), QStringLiteral("μSv/h"));
-    EXPECT_EQ(map.Label37->text(), QStringLiteral("9375"));
-    EXPECT_EQ(map.Label38->text(), QStringLiteral("17.91"));
+    EXPECT_EQ(control<QLineEdit>(map, "Text3")->text(), QStringLiteral("Ｘ線透視室 第２"));
+    EXPECT_EQ(control<QLabel>(map, "Label1")->text(), QStringLiteral("μSv/h"));
+    EXPECT_EQ(control<QLabel>(map, "Label37")->text(), QStringLiteral("9375"));
+    EXPECT_EQ(control<QLabel>(map, "Label38")->text(), QStringLiteral("17.91"));
     const QStringList levels = { "5000", "2000", "1000", "500", "200", "100", "", "", "", "", "" };
     for (int k = 1; k <= Form5::LevelCount; ++k)
-        EXPECT_EQ(map.levelBox(k)->text(), levels[k - 1]) << "level " << k;
+        EXPECT_EQ(levelBox(map, k)->text(), levels[k - 1]) << "level " << k;
     EXPECT_TRUE(QFile::exists(QStringLiteral("B2F.dat")));
     QDir::setCurrent(previous);
 }

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -39,8 +38,6 @@ void Form3::Command1_Click()
         Dialogs().message(QStringLiteral("ファイルが正しく読めません。"), MessageStyle::Warning);
         return;
     }
-    Form5 &map = Form5::instance();
-    map.show();
-    map.Command13->setFocus();
+    Form5::instance().present();
     hide();
 }

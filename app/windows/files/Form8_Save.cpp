@@ -1,26 +1,16 @@
-// Provisional save: "データ暫定保存" of the input window opens Form8, whose "OK" writes the
-// unfinished survey to a ".temp" file of the current directory.
+// Provisional save: Form8's "OK" writes the unfinished survey to a ".temp" file of the current
+// directory.
 #include "windows/files/Form8.h"
 
 #include "model/ProvisionalFile.h"
 #include "model/ProvisionalFileName.h"
 #include "model/SurveyRecord.h"
 #include "ui/DialogService.h"
-#include "windows/input/Form1.h"
+#include "ui/FileListBox.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-
-void Form1::Command6_Click()
-{
-    if (Text1->text().isEmpty() || Text2->text().isEmpty()) {
-        Dialogs().message(QStringLiteral(" データがまったく入力されていません！ "), MessageStyle::Warning);
-        return;
-    }
-    takeExposureConditions();
-    Form8::instance().open();
-}
 
 void Form8::Command1_Click()
 {

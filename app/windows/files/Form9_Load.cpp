@@ -1,5 +1,5 @@
-// Provisional load: "暫定データ読込" of the input window opens Form9, which previews, deletes or
-// loads a ".temp" file of the current directory and rebuilds the input window from it.
+// Provisional load: Form9 previews, deletes or loads a ".temp" file of the current directory and
+// rebuilds the input window from it.
 #include "windows/files/Form9.h"
 
 #include "model/ProvisionalFile.h"
@@ -31,11 +31,6 @@ FileResult readWholeProvisionalFile(const QString &path)
 }
 
 } // namespace
-
-void Form1::Command7_Click()
-{
-    Form9::instance().open();
-}
 
 void Form9::File1_Click()
 {

@@ -10,7 +10,6 @@
 #include "windows/map/Form5.h"
 
 #include <QFileInfo>
-#include <QPushButton>
 
 namespace {
 
@@ -20,11 +19,7 @@ void setUpBnpCanvases(SurveyRecord &survey)
 {
     const double mx = survey.MeshCountX.toDouble();
     const double my = survey.MeshCountY.toDouble();
-    Form1 &input = Form1::instance();
-    const CanvasGridScale scale = input.applyGridScale(mx, my);
-
-    const double fontSize = Form1::restoredCanvasFontSize(mx, my);
-    input.setInputCanvasFontSize(fontSize);
+    const auto [scale, fontSize] = Form1::instance().prepareCanvasesForOpenedSurvey(mx, my);
     // Nor a font size: a survey opened before any grid set-up of the process takes the input
     // canvas's, so that the map's texts do not vanish at size 0.
     if (survey.CanvasFontSize.toDouble() <= 0)
@@ -77,8 +72,6 @@ FileResult OpenSavedSurvey(const QString &path)
 
     // The map window as after input completion, except that the print page canvas takes the
     // survey's font size itself and the survey counts as saved.
-    Form1::instance().fillMapWindow(1.0);
-    Form5::instance().Command21->setEnabled(false);
-    survey.MapSaved = 1;
+    Form5::instance().showSurvey(survey, MapShowOptions::afterOpeningFile());
     return FileResult::success();
 }

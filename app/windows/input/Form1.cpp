@@ -2,6 +2,7 @@
 
 #include "ui/Canvas.h"
 #include "windows/input/ToolButtonColors.h"
+#include "windows/map/MapCanvases.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,9 +12,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "windows/map/Form10.h"
-#include "windows/map/Form5.h"
 
 namespace {
 
@@ -436,7 +434,7 @@ void Form1::connectHandlers()
 
 std::vector<Canvas *> Form1::layoutCanvases() const
 {
-    return { Picture1, Form5::instance().Picture1, Form10::instance().Picture1 };
+    return mirroredLayoutCanvases(*Picture1);
 }
 
 void Form1::setInputCanvasFontSize(double points)

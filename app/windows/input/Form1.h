@@ -105,11 +105,8 @@ public:
 
     // Completion and hand-off to the map window (Form1_Completion.cpp).
     void Command23_Click();
-    // Fills the map window from the record in its first state and draws the layout; the print
-    // page canvas gets `pageCanvasFontScale` × CanvasFontSize (its notes always 1.25 ×).
-    void fillMapWindow(double pageCanvasFontScale = 1.25);
 
-    // Provisional save and load: the dialogs Form8 and Form9 (their files in files/).
+    // Provisional save and load: the dialogs Form8 and Form9 (Form1_ProvisionalFiles.cpp).
     void Command6_Click();
     void Command7_Click();
 
@@ -118,8 +115,14 @@ public:
     // and on the return from the map window (point counts, the set-up boxes locked).
     enum class RestoreSource { ProvisionalFile, MapWindow };
     void restoreFromSurvey(RestoreSource source);
-    // Canvas font size of a survey rebuilt from a file or the map: 10, 12 or 14 points.
-    static double restoredCanvasFontSize(double mx, double my);
+    // What a survey opened from a file without canvas scale (".bnp") needs of the canvases: the
+    // grid scale for mx × my mesh intervals on the three canvases, and the input canvas and its
+    // notes in the font size for that density. Returns the scale and the font size.
+    struct OpenedSurveyCanvases {
+        CanvasGridScale scale;
+        double fontSize;
+    };
+    OpenedSurveyCanvases prepareCanvasesForOpenedSurvey(double mx, double my);
 
     // Reset and cancel-all (Form1_Reset.cpp).
     void Command4_Click();
@@ -129,6 +132,13 @@ public:
     // Shared by a new survey and a reset.
     void resetToGridSetup();
 
+protected:
+    void Form_Unload(bool &cancel) override;
+
+private:
+    Form1();
+    friend class SingleWindow<Form1>;
+
     // The input, map and print page canvases, in that order: every layout change and the
     // grid set-up apply to all three.
     std::vector<Canvas *> layoutCanvases() const;
@@ -136,13 +146,8 @@ public:
     CanvasGridScale applyGridScale(double mx, double my);
     // The font size of the input canvas and of its three text strings.
     void setInputCanvasFontSize(double points);
-
-protected:
-    void Form_Unload(bool &cancel) override;
-
-private:
-    Form1();
-    friend class SingleWindow<Form1>;
+    // Canvas font size of a survey rebuilt from a file or the map: 10, 12 or 14 points.
+    static double restoredCanvasFontSize(double mx, double my);
 
     // Font sizes the grid set-up gives the three canvases and their text strings.
     struct CanvasFontSizes {

@@ -4,19 +4,11 @@
 
 #include "model/EngineInputFile.h"
 #include "model/MeasuredGrid.h"
-#include "model/NumberFormat.h"
 #include "model/ResultFiles.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyRecord.h"
-#include "ui/Canvas.h"
 #include "ui/DialogService.h"
-#include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
-#include "windows/map/MapDrawing.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 void Form1::Command23_Click()
 {
@@ -27,10 +19,9 @@ void Form1::Command23_Click()
     survey.MeshCountX = survey.PointCountX.toDouble() - 1;
     survey.MeshCountY = survey.PointCountY.toDouble() - 1;
     survey.EditTool = NoTool;
-    fillMapWindow();
     Form5 &map = Form5::instance();
-    map.show();
-    map.Command13->setFocus();
+    map.showSurvey(survey, MapShowOptions::afterInputCompletion());
+    map.present();
     hide();
 }
 
@@ -55,63 +46,4 @@ bool Form1::writeAndReadBackWorkFiles()
         return false;
     }
     return true;
-}
-
-void Form1::fillMapWindow(double pageCanvasFontScale)
-{
-    const SurveyRecord &survey = Survey();
-    Form5 &map = Form5::instance();
-    map.Label37->setText(NumberFormat::plainDigits(survey.DoseMax));
-    map.Label38->setText(NumberFormat::plainDigits(survey.DoseMin));
-    map.Label1->setText(survey.DoseUnit);
-    const std::pair<QLineEdit *, QString> texts[] = {
-        { map.Text3, survey.RoomName },
-        { map.Text4, survey.DeviceModel },
-        { map.Text5, survey.TubeVoltage },
-        { map.Text6, survey.TubeCurrent },
-        { map.Text2, survey.ExposureMode },
-        { map.Text1, survey.ExposureTime },
-        { map.Text7, survey.Phantom },
-        { map.Text14, survey.Instrument },
-        { map.Text8, survey.Measurer },
-        { map.Text13, survey.MeasureDate },
-        { map.Text26, survey.DataComment },
-        { map.Text27, survey.MeasureHeightCm },
-        { map.Text11, survey.BeamDirection },
-    };
-    for (const auto &[box, text] : texts) {
-        box->setText(text);
-        // A long text shows its beginning; the whole of it is in the tool tip.
-        box->setCursorPosition(0);
-        box->setToolTip(text);
-    }
-    for (int level = 1; level <= Form5::LevelCount; ++level) {
-        const SurveyValue &value = survey.LevelValues[level];
-        map.levelBox(level)->setText(value.toDouble() > 0 ? NumberFormat::plainDigits(value) : QString());
-    }
-
-    const double fontSize = survey.CanvasFontSize.toDouble();
-    const struct {
-        Canvas *canvas;
-        double fontSize;
-    } canvases[]
-        = { { map.Picture1, fontSize }, { Form10::instance().Picture1, pageCanvasFontScale * fontSize } };
-    for (const auto &target : canvases) {
-        target.canvas->setScaleHeight(survey.CanvasScaleHeight.toDouble());
-        target.canvas->setScaleWidth(survey.CanvasScaleWidth.toDouble());
-        target.canvas->setScaleTop(survey.CanvasScaleTop.toDouble());
-        target.canvas->setScaleLeft(survey.CanvasScaleLeft.toDouble());
-        target.canvas->setFontSize(target.fontSize);
-        const double noteFontSize = target.canvas == map.Picture1 ? fontSize : 1.25 * fontSize;
-        for (PlanElement note : PlanNotes)
-            target.canvas->label(note).setFontSize(noteFontSize);
-    }
-    DrawMapLayout();
-
-    map.Command13->setEnabled(true);
-    map.Command14->setEnabled(false);
-    for (int level = 1; level <= Form5::LevelCount; ++level)
-        map.levelButton(level)->setEnabled(false);
-    map.Command12->setEnabled(false);
-    Survey().MapSaved = 0;
 }

@@ -53,6 +53,14 @@ double Form1::restoredCanvasFontSize(double mx, double my)
     return 14;
 }
 
+Form1::OpenedSurveyCanvases Form1::prepareCanvasesForOpenedSurvey(double mx, double my)
+{
+    const CanvasGridScale scale = applyGridScale(mx, my);
+    const double fontSize = restoredCanvasFontSize(mx, my);
+    setInputCanvasFontSize(fontSize);
+    return { scale, fontSize };
+}
+
 void Form1::restoreFromSurvey(RestoreSource source)
 {
     SurveyRecord &survey = Survey();

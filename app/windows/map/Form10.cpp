@@ -13,6 +13,7 @@ Form10::Form10()
     setWindowTitle(QStringLiteral("　散乱線分布図"));
     setClientSizeTwips(13455, 12735);
     Picture1 = new Canvas(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
     placeTwips(Picture1, 120, 120, 13215, 12495);
     Picture1->setImageDpi(PageDpi);
     Picture1->setBackgroundColor(Qt::white);

@@ -80,6 +80,7 @@ Form5::Form5()
     createLevelTable();
     createMapCanvas();
     createBottomRow();
+    nameControls();
     connectHandlers();
 }
 
@@ -239,23 +240,89 @@ void Form5::connectHandlers()
     connect(Command16, &QPushButton::clicked, this, &Form5::Command16_Click);
 }
 
+void Form5::nameControls()
+{
+    const std::pair<QWidget *, const char *> controls[] = {
+        { Label4, "Label4" },
+        { Label2, "Label2" },
+        { Label21, "Label21" },
+        { Label22, "Label22" },
+        { Label23, "Label23" },
+        { Label24, "Label24" },
+        { Label6, "Label6" },
+        { Label7, "Label7" },
+        { Label5, "Label5" },
+        { Label26, "Label26" },
+        { Label25, "Label25" },
+        { Label34, "Label34" },
+        { Label35, "Label35" },
+        { Label29, "Label29" },
+        { Label27, "Label27" },
+        { Label28, "Label28" },
+        { Label18, "Label18" },
+        { Text3, "Text3" },
+        { Text4, "Text4" },
+        { Text5, "Text5" },
+        { Text6, "Text6" },
+        { Text2, "Text2" },
+        { Text1, "Text1" },
+        { Text11, "Text11" },
+        { Text7, "Text7" },
+        { Text27, "Text27" },
+        { Text14, "Text14" },
+        { Text8, "Text8" },
+        { Text13, "Text13" },
+        { Text26, "Text26" },
+        { Label10, "Label10" },
+        { Label13, "Label13" },
+        { Label14, "Label14" },
+        { Label19, "Label19" },
+        { Label20, "Label20" },
+        { Label15, "Label15" },
+        { Label30, "Label30" },
+        { Label31, "Label31" },
+        { Label32, "Label32" },
+        { Picture4, "Picture4" },
+        { Label11, "Label11" },
+        { Label12, "Label12" },
+        { Label3, "Label3" },
+        { Label37, "Label37" },
+        { Label9, "Label9" },
+        { Label38, "Label38" },
+        { Label1, "Label1" },
+        { Label33, "Label33" },
+        { Command13, "Command13" },
+        { Command14, "Command14" },
+        { Frame1, "Frame1" },
+        { Option1, "Option1" },
+        { Option2, "Option2" },
+        { Picture7, "Picture7" },
+        { Command21, "Command21" },
+        { Command12, "Command12" },
+        { Picture1, "Picture1" },
+        { Command20, "Command20" },
+        { Command18, "Command18" },
+        { Command15, "Command15" },
+        { Command19, "Command19" },
+        { Command17, "Command17" },
+        { Command16, "Command16" },
+    };
+    for (const auto &[control, name] : controls)
+        control->setObjectName(QLatin1String(name));
+    // Level box k is Text(14 + k), its button Command(k).
+    for (int k = 1; k <= LevelCount; ++k) {
+        levelBox(k)->setObjectName(QStringLiteral("Text%1").arg(14 + k));
+        levelButton(k)->setObjectName(QStringLiteral("Command%1").arg(k));
+    }
+}
+
 void Form5::Form_Load()
 {
     SurveyRecord &r = Survey();
     Label37->clear();
     Label38->clear();
     Label1->setText(r.DoseUnit);
-
-    Text3->setText(r.RoomName);
-    Text4->setText(r.DeviceModel);
-    Text5->setText(r.TubeVoltage);
-    Text6->setText(r.TubeCurrent);
-    Text2->setText(r.ExposureMode);
-    Text1->setText(r.ExposureTime);
-    Text7->setText(r.Phantom);
-    Text14->setText(r.Instrument);
-    Text8->setText(r.Measurer);
-    Text13->setText(r.MeasureDate);
+    showDescription(r, DescriptionPart::LoadedFields);
 
     // The swatches: box k beside level row k.
     Picture7->setScaleHeight(110);
@@ -269,11 +336,7 @@ void Form5::Form_Load()
     Option1->setChecked(true);
     r.DisplayStyle = 0;
 
-    Command13->setEnabled(true);
-    Command14->setEnabled(false);
-    for (int k = 1; k <= LevelCount; ++k)
-        levelButton(k)->setEnabled(false);
-    Command12->setEnabled(false);
+    lockDrawingCommands();
     // Curve-break repair needs loaded results like the level buttons; the loading enables it.
     Command21->setEnabled(false);
 
@@ -281,31 +344,91 @@ void Form5::Form_Load()
         r.LevelValues[k] = 0;
 }
 
-void Form5::drawLevelButton(int level)
+void Form5::lockDrawingCommands()
+{
+    Command13->setEnabled(true);
+    Command14->setEnabled(false);
+    for (int k = 1; k <= LevelCount; ++k)
+        levelButton(k)->setEnabled(false);
+    Command12->setEnabled(false);
+}
+
+LevelDrawOutcome Form5::drawLevel(int level)
 {
     SurveyRecord &r = Survey();
     r.EditTool = -1;
+    LevelDrawOutcome outcome;
+    outcome.range = measuredRange();
     QLineEdit *box = levelBox(level);
     if (box->text().isEmpty())
-        return;
+        return outcome;
     r.CurrentLevel = readLeadingNumber(box->text());
-    const double value = r.CurrentLevel.toDouble();
-    if (value >= r.DoseMax.toDouble() || value <= r.DoseMin.toDouble()) {
-        Dialogs().message(
-            QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています "), MessageStyle::Warning);
+    outcome.value = r.CurrentLevel.toDouble();
+    if (outcome.value >= outcome.range.max || outcome.value <= outcome.range.min) {
         box->clear();
         r.LevelValues[level] = 0;
-        return;
+        outcome.status = LevelDrawStatus::OutOfRange;
+        return outcome;
     }
-    r.LevelValues[level] = value;
+    r.LevelValues[level] = outcome.value;
     const LevelColor &c = LevelColors[std::size_t(level - 1)];
     r.LevelRed = c.red;
     r.LevelGreen = c.green;
     r.LevelBlue = c.blue;
     r.CurrentLevelIndex = level;
-    DrawLevel();
+    outcome.status = DrawLevel();
+    return outcome;
+}
+
+void Form5::drawLevelButton(int level)
+{
+    switch (drawLevel(level).status) {
+    case LevelDrawStatus::Empty:
+        return;
+    case LevelDrawStatus::OutOfRange:
+        Dialogs().message(
+            QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています "), MessageStyle::Warning);
+        return;
+    case LevelDrawStatus::CurveIncomplete:
+        Dialogs().message(QStringLiteral("この等線量曲線は正しく描けません。"), MessageStyle::Warning);
+        break;
+    case LevelDrawStatus::Drawn:
+        break;
+    }
     if (level < LevelCount)
         levelBox(level + 1)->setFocus();
+}
+
+void Form5::repairCurveBreaks()
+{
+    RepairCurveBreaks();
+}
+
+void Form5::setLevelTexts(const QStringList &texts)
+{
+    for (int k = 1; k <= LevelCount; ++k)
+        levelBox(k)->setText(k <= texts.size() ? texts.at(k - 1) : QString());
+}
+
+QString Form5::levelText(int level) const
+{
+    return levelBox(level)->text();
+}
+
+void Form5::chooseDisplayStyle(MapDisplayStyle style)
+{
+    if (style == MapDisplayStyle::Fill) {
+        Option2->setChecked(true);
+        Option2_Click();
+    } else {
+        Option1->setChecked(true);
+        Option1_Click();
+    }
+}
+
+MeasuredRange Form5::measuredRange() const
+{
+    return { Survey().DoseMin.toDouble(), Survey().DoseMax.toDouble() };
 }
 
 void Form5::Command1_Click()

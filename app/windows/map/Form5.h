@@ -1,10 +1,15 @@
 #pragma once
 
 #include "ui/FormWindow.h"
+#include "windows/map/MapOutcomes.h"
+
+#include <QStringList>
 
 #include <array>
 
 class Canvas;
+struct SurveyRecord;
+struct MapCanvases;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -13,9 +18,11 @@ class QRadioButton;
 
 // The map window: the survey's description, the engine run and the loading of its results,
 // the eleven level rows that draw isodose curves or fill bands on the map canvas (and on the
-// print page of Form10), and the map-wide commands of the bottom row. Handlers are spread over
-// one file per concern: Form5.cpp (controls, load, level table), Form5_Engine.cpp (engine run,
-// result loading), Form5_Housekeeping.cpp (clear, save, image, print, leave).
+// print page of Form10), and the map-wide commands of the bottom row. Other windows and the batch
+// mode use its intents; its controls are private (their objectNames are the control names).
+// Handlers are spread over one file per concern: Form5.cpp (controls, load, level table),
+// Form5_Show.cpp (the first state), Form5_Engine.cpp (engine run, result loading),
+// Form5_Housekeeping.cpp (clear, save, image, print, leave).
 class Form5 : public FormWindow {
     Q_OBJECT
 public:
@@ -23,35 +30,31 @@ public:
 
     static constexpr int LevelCount = 11;
 
-    // Left column: the survey's description, read-only.
-    QLabel *Label4, *Label2, *Label21, *Label22, *Label23, *Label24, *Label6, *Label7, *Label5, *Label26,
-        *Label25, *Label34, *Label35, *Label29, *Label27, *Label28, *Label18;
-    QLineEdit *Text3, *Text4, *Text5, *Text6, *Text2, *Text1, *Text11, *Text7, *Text27, *Text14, *Text8,
-        *Text13, *Text26;
-
-    // Left column, below: how to draw the levels.
-    QLabel *Label10, *Label13, *Label14, *Label19, *Label20, *Label15, *Label30, *Label31, *Label32;
-    QLabel *Picture4;
-
-    // Middle column: steps ① and ②, the measured range, step ③ with the level table.
-    QLabel *Label11, *Label12, *Label3, *Label37, *Label9, *Label38, *Label1, *Label33;
-    QPushButton *Command13, *Command14;
-    QGroupBox *Frame1;
-    QRadioButton *Option1, *Option2;
-    Canvas *Picture7; // the colour swatches beside the level rows
-    QLineEdit *Text15, *Text16, *Text17, *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24,
-        *Text25;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
-        *Command9, *Command10, *Command11;
-    QPushButton *Command21, *Command12;
-
-    // The map canvas.
-    Canvas *Picture1;
-
-    // Bottom row.
-    QPushButton *Command20, *Command18, *Command15, *Command19, *Command17, *Command16;
-
     void Form_Load() override;
+
+    // The survey in the window's first state, the one owner of it for every way a survey
+    // reaches the map: its description, measured range and stored levels in the boxes, the
+    // scale and fonts of the map and print page canvases, the layout drawn, step ① open and
+    // the drawing commands locked. `survey` is the shared record, which the drawing reads.
+    void showSurvey(SurveyRecord &survey, const MapShowOptions &options);
+    // Shows the window ready for step ①, the focus on "補間計算処理".
+    void present();
+    // Step ②: reads both result files into DoseGrid and FineGrid limited to the measured range;
+    // when both are complete, deletes them and enables the drawing commands with isodose
+    // curves chosen. Shows no message.
+    ResultLoad loadResults();
+    // Level k = 1 … 11 as its button draws it, without a message: the value of its box checked
+    // strictly inside the measured range (a rejected value empties the box and zeroes the
+    // level), then its curve or band drawn on both canvases in its colour.
+    LevelDrawOutcome drawLevel(int level);
+    // Marks the crossings of the last drawn level on both canvases.
+    void repairCurveBreaks();
+    // Puts texts[k − 1] into level box k; boxes beyond the list are emptied.
+    void setLevelTexts(const QStringList &texts);
+    QString levelText(int level) const;
+    // Chooses curves or fill as the options "等線量(率)曲線" and "塗りつぶし" do.
+    void chooseDisplayStyle(MapDisplayStyle style);
+    MeasuredRange measuredRange() const;
 
     // Level table (Form5.cpp).
     void Command1_Click();
@@ -85,16 +88,14 @@ public:
     // Return to the input window (Form5_Return.cpp).
     void Command20_Click();
 
-    // Level box and button of level k = 1 … 11.
-    QLineEdit *levelBox(int level) const { return m_levelBoxes[std::size_t(level - 1)]; }
-    QPushButton *levelButton(int level) const { return m_levelButtons[std::size_t(level - 1)]; }
-
 protected:
     void Form_Unload(bool &cancel) override;
 
 private:
     Form5();
     friend class SingleWindow<Form5>;
+    // The map canvas belongs to the group of mirrored canvases.
+    friend MapCanvases mapCanvases();
 
     void createDescription();
     void createInstructions();
@@ -102,10 +103,48 @@ private:
     void createLevelTable();
     void createMapCanvas();
     void createBottomRow();
+    void nameControls();
     void connectHandlers();
 
-    // The handler of level button k.
+    // The survey's description in the read-only boxes: the ten fields the load handler shows, or
+    // the whole description with each text's beginning in view and the whole text as tool tip.
+    enum class DescriptionPart { LoadedFields, WholeSurvey };
+    void showDescription(const SurveyRecord &survey, DescriptionPart part);
+    // Step ① open, step ② and the drawing commands locked, as the window first shows.
+    void lockDrawingCommands();
+    // The handler of level button k: drawLevel(k) and its message or focus move.
     void drawLevelButton(int level);
+
+    QLineEdit *levelBox(int level) const { return m_levelBoxes[std::size_t(level - 1)]; }
+    QPushButton *levelButton(int level) const { return m_levelButtons[std::size_t(level - 1)]; }
+
+    // Left column: the survey's description, read-only.
+    QLabel *Label4, *Label2, *Label21, *Label22, *Label23, *Label24, *Label6, *Label7, *Label5, *Label26,
+        *Label25, *Label34, *Label35, *Label29, *Label27, *Label28, *Label18;
+    QLineEdit *Text3, *Text4, *Text5, *Text6, *Text2, *Text1, *Text11, *Text7, *Text27, *Text14, *Text8,
+        *Text13, *Text26;
+
+    // Left column, below: how to draw the levels.
+    QLabel *Label10, *Label13, *Label14, *Label19, *Label20, *Label15, *Label30, *Label31, *Label32;
+    QLabel *Picture4;
+
+    // Middle column: steps ① and ②, the measured range, step ③ with the level table.
+    QLabel *Label11, *Label12, *Label3, *Label37, *Label9, *Label38, *Label1, *Label33;
+    QPushButton *Command13, *Command14;
+    QGroupBox *Frame1;
+    QRadioButton *Option1, *Option2;
+    Canvas *Picture7; // the colour swatches beside the level rows
+    QLineEdit *Text15, *Text16, *Text17, *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24,
+        *Text25;
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
+        *Command9, *Command10, *Command11;
+    QPushButton *Command21, *Command12;
+
+    // The map canvas.
+    Canvas *Picture1;
+
+    // Bottom row.
+    QPushButton *Command20, *Command18, *Command15, *Command19, *Command17, *Command16;
 
     std::array<QLineEdit *, LevelCount> m_levelBoxes {};
     std::array<QPushButton *, LevelCount> m_levelButtons {};

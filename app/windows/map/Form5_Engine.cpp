@@ -56,7 +56,7 @@ void Form5::Command13_Click()
     Command14->setFocus();
 }
 
-void Form5::Command14_Click()
+ResultLoad Form5::loadResults()
 {
     SurveyRecord &r = Survey();
     for (int y = 0; y < DoseCellGrid::Size; ++y)
@@ -76,20 +76,29 @@ void Form5::Command14_Click()
         loaded = readResultFile(
             ResultFiles::HundredFold, 100, std::nullopt, FineCellGrid::Size, fineGridView(r), low, high);
     }
-    if (!loaded) {
-        Dialogs().message(QStringLiteral(" まだ補間計算が終わっていません "), MessageStyle::Warning);
-        Command16->setFocus();
-        return;
-    }
+    if (!loaded)
+        return ResultLoad::NotFinished;
     processPendingEvents();
 
-    Dialogs().message(QStringLiteral(" ***  処理結果を読み込みました  *** "), MessageStyle::Ok);
     ResultFiles::deleteAll();
     for (int k = 1; k <= LevelCount; ++k)
         levelButton(k)->setEnabled(true);
     Command12->setEnabled(true);
     Command21->setEnabled(true);
-    Option1->setChecked(true);
-    Option1_Click();
-    Text15->setFocus();
+    chooseDisplayStyle(MapDisplayStyle::Curves);
+    return ResultLoad::Loaded;
+}
+
+void Form5::Command14_Click()
+{
+    switch (loadResults()) {
+    case ResultLoad::NotFinished:
+        Dialogs().message(QStringLiteral(" まだ補間計算が終わっていません "), MessageStyle::Warning);
+        Command16->setFocus();
+        return;
+    case ResultLoad::Loaded:
+        Dialogs().message(QStringLiteral(" ***  処理結果を読み込みました  *** "), MessageStyle::Ok);
+        Text15->setFocus();
+        return;
+    }
 }

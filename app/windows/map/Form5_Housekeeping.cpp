@@ -7,7 +7,6 @@
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
 #include "ui/PrintPageFile.h"
-#include "windows/map/Form10.h"
 #include "windows/map/MapDrawing.h"
 #include "windows/start/Form7.h"
 
@@ -54,7 +53,7 @@ bool mayLeaveUnsaved()
 
 void Form5::Command21_Click()
 {
-    RepairCurveBreaks();
+    repairCurveBreaks();
 }
 
 void Form5::Command18_Click()
@@ -88,7 +87,7 @@ void Form5::Command17_Click()
     if (path.isEmpty())
         return;
     const PageFileFormat format = imageFormatOf(path);
-    const QString error = PrintPageFile::write(*Form10::instance().Picture1, path, format);
+    const QString error = PrintPageFile::write(mapCanvases().page, path, format);
     if (!error.isEmpty()) {
         Dialogs().message(
             QStringLiteral("散乱線分布画像を保存できませんでした。\n%1").arg(error), MessageStyle::Warning);
@@ -103,7 +102,7 @@ void Form5::Command19_Click()
     printer.setDocName(QStringLiteral("散乱線分布図"));
     if (!Dialogs().choosePrinter(this, printer))
         return;
-    const Canvas &page = *Form10::instance().Picture1;
+    const Canvas &page = mapCanvases().page;
     QPainter painter;
     if (!painter.begin(&printer)) {
         Dialogs().message(QStringLiteral("散乱線分布図を印刷できませんでした。"), MessageStyle::Warning);

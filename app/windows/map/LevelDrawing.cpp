@@ -5,7 +5,6 @@
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
-#include "ui/DialogService.h"
 #include "ui/Events.h"
 #include "windows/map/Form5.h"
 
@@ -36,7 +35,7 @@ void printLegendLabel(Canvas &canvas, const SurveyRecord &r)
 
 } // namespace
 
-void DrawLevel()
+LevelDrawStatus DrawLevel()
 {
     SurveyRecord &r = Survey();
     const MapCanvases canvases = mapCanvases();
@@ -45,7 +44,7 @@ void DrawLevel()
 
     if (r.DisplayStyle.toInt() == 1) {
         DrawLevelFill();
-        return;
+        return LevelDrawStatus::Drawn;
     }
 
     canvases.map.setLineWidth(CurveLineWidth);
@@ -54,7 +53,7 @@ void DrawLevel()
     const int xmax = lastRefinedIndex(r.PointCountX.toInt(), 10, DoseCellGrid::Size);
     const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 10, DoseCellGrid::Size);
     if (xmax < 0 || ymax < 0)
-        return;
+        return LevelDrawStatus::Drawn;
     const TraceOutcome outcome = traceIsodoseCurve(
         doseValueView(r), xmax, ymax, r.CurrentLevel.toDouble(), [&](int, QPointF from, QPointF to) {
             canvases.map.drawLine(from, to, color);
@@ -62,15 +61,15 @@ void DrawLevel()
         });
     switch (outcome) {
     case TraceOutcome::EqualValues:
-        Dialogs().message(QStringLiteral("この等線量曲線は正しく描けません。"), MessageStyle::Warning);
-        return;
+        return LevelDrawStatus::CurveIncomplete;
     case TraceOutcome::NoLineForLastTrace:
-        return;
+        return LevelDrawStatus::Drawn;
     case TraceOutcome::Completed:
         processPendingEvents();
         DrawMapMesh();
-        return;
+        return LevelDrawStatus::Drawn;
     }
+    return LevelDrawStatus::Drawn;
 }
 
 void DrawLevelFill()

@@ -4,7 +4,6 @@
 #include "model/RoomPlan.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
-#include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
 
 #include <cmath>
@@ -117,11 +116,6 @@ void drawMeshOn(Canvas &canvas, const SurveyRecord &r)
 }
 
 } // namespace
-
-MapCanvases mapCanvases()
-{
-    return { *Form5::instance().Picture1, *Form10::instance().Picture1 };
-}
 
 void DrawMapMesh()
 {

@@ -1,12 +1,15 @@
 // The data file window: comment preview and opening a saved survey in the map window.
+#include "MapLevelControls.h"
 #include "ReopenFixture.h"
 
 #include "model/ShiftJis.h"
 #include "model/SurveyDataFile.h"
+#include "ui/Canvas.h"
 #include "ui/DirListBox.h"
 #include "ui/DriveListBox.h"
 #include "ui/FileListBox.h"
 #include "windows/files/Form3.h"
+#include "windows/map/MapCanvases.h"
 #include "windows/start/Form7.h"
 
 #include <QLabel>
@@ -123,15 +126,15 @@ TEST_F(DataFileWindowTest, SavedSurveyReopensIntoTheSameRecordWhateverTheCaseOfI
         EXPECT_TRUE(readFile(QStringLiteral("B2F.dat")).startsWith("005\r\n004\r\n"));
         EXPECT_TRUE(map->isVisible());
         EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(map->Text3->text(), QStringLiteral("X線室, 第2"));
-        EXPECT_EQ(map->levelBox(1)->text(), QStringLiteral("20"));
-        EXPECT_EQ(map->levelBox(3)->text(), QString());
-        EXPECT_TRUE(map->Command13->isEnabled());
-        EXPECT_FALSE(map->Command14->isEnabled());
-        EXPECT_FALSE(map->Command21->isEnabled());
-        EXPECT_FALSE(map->levelButton(1)->isEnabled());
-        EXPECT_EQ(map->Picture1->scaleWidth(), double(600.0f));
-        EXPECT_TRUE(map->Picture1->shape(QStringLiteral("Shape2")).isVisible());
+        EXPECT_EQ(control<QLineEdit>(*map, "Text3")->text(), QStringLiteral("X線室, 第2"));
+        EXPECT_EQ(levelBox(*map, 1)->text(), QStringLiteral("20"));
+        EXPECT_EQ(levelBox(*map, 3)->text(), QString());
+        EXPECT_TRUE(control<QPushButton>(*map, "Command13")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(*map, "Command14")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(*map, "Command21")->isEnabled());
+        EXPECT_FALSE(levelButton(*map, 1)->isEnabled());
+        EXPECT_EQ(control<Canvas>(*map, "Picture1")->scaleWidth(), double(600.0f));
+        EXPECT_TRUE(control<Canvas>(*map, "Picture1")->shape(QStringLiteral("Shape2")).isVisible());
         map->hide();
     }
 }
@@ -173,10 +176,10 @@ TEST_F(DataFileWindowTest, OlderFileSetsUpTheCanvasesFromItsMeshCounts)
     for (int level = 1; level <= 11; ++level) {
         const double expected = level == 1 ? 100 : level == 2 ? 50 : level == 3 ? 10 : 0;
         EXPECT_EQ(s.LevelValues[level].toDouble(), expected) << level;
-        EXPECT_EQ(map->levelBox(level)->text().isEmpty(), level > 3) << level;
+        EXPECT_EQ(levelBox(*map, level)->text().isEmpty(), level > 3) << level;
     }
-    EXPECT_EQ(map->Picture1->scaleLeft(), -100);
-    EXPECT_EQ(Form10::instance().Picture1->fontSize(), 14);
+    EXPECT_EQ(control<Canvas>(*map, "Picture1")->scaleLeft(), -100);
+    EXPECT_EQ(mapCanvases().page.fontSize(), 14);
     EXPECT_TRUE(readFile(QStringLiteral("B2F.dat")).startsWith("005\r\n004\r\n000011.000\r\n000012.000\r\n"));
     EXPECT_TRUE(map->isVisible());
     EXPECT_EQ(s.MapSaved.toInt(), 1);

@@ -4,6 +4,7 @@
 #include "ui/FileListBox.h"
 #include "windows/files/Form8.h"
 #include "windows/files/Form9.h"
+#include "windows/map/MapCanvases.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
     EXPECT_EQ(s.EditTool.toInt(), 0);
     EXPECT_EQ(inputCanvas()->fontSize(), 14);
-    EXPECT_EQ(Form10::instance().Picture1->label(QStringLiteral("Label16")).fontSize(), 14);
+    EXPECT_EQ(mapCanvases().page.label(QStringLiteral("Label16")).fontSize(), 14);
 
     // Every step open, the grid set-up included.
     for (const char *name : { "Command1", "Text1", "Combo1", "Command3", "Command9", "Text11", "Command14",

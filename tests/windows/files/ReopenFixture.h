@@ -5,8 +5,8 @@
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "windows/input/Form1.h"
-#include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
+#include "windows/map/MapCanvases.h"
 #include "windows/start/InitSurvey.h"
 
 #include <QComboBox>
@@ -86,7 +86,7 @@ protected:
 
     std::vector<Canvas *> threeCanvases() const
     {
-        return { inputCanvas(), map->Picture1, Form10::instance().Picture1 };
+        return { inputCanvas(), control<Canvas>(*map, "Picture1"), &mapCanvases().page };
     }
 
     // Circles drawn on the input canvas since it was last cleared: one per point label.

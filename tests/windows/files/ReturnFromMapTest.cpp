@@ -1,5 +1,9 @@
 // "入力データ修正": the survey of the map window back in the input window.
+#include "Controls.h"
 #include "ReopenFixture.h"
+
+#include "ui/Canvas.h"
+#include "windows/map/MapCanvases.h"
 
 #include <functional>
 
@@ -165,7 +169,7 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
         EXPECT_EQ(buttonColor(inputButton(c.toolButton)) == buttonFaceColor(), c.shown);
     }
     // The source dot stands on the source, the cross around it.
-    const OverlayShape &dot = map->Picture1->shape(QStringLiteral("Shape1"));
+    const OverlayShape &dot = control<Canvas>(*map, "Picture1")->shape(QStringLiteral("Shape1"));
     InitSurvey();
     enterMapPhase(5, 4);
     Survey().SourceX = 250.0;
@@ -174,7 +178,7 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
     EXPECT_TRUE(dot.isVisible());
     EXPECT_EQ(dot.left(), 242);
     EXPECT_EQ(dot.top(), 142);
-    EXPECT_EQ(map->Picture1->line(QStringLiteral("Line6")).y1(), 135);
+    EXPECT_EQ(control<Canvas>(*map, "Picture1")->line(QStringLiteral("Line6")).y1(), 135);
 }
 
 TEST_F(ReturnFromMapTest, DenserGridsGetSmallerFonts)
@@ -191,9 +195,10 @@ TEST_F(ReturnFromMapTest, DenserGridsGetSmallerFonts)
         returnFromMap();
         EXPECT_EQ(inputCanvas()->fontSize(), c.inputAndMap);
         EXPECT_EQ(inputCanvas()->label(QStringLiteral("Label8")).fontSize(), c.inputAndMap);
-        EXPECT_EQ(map->Picture1->label(QStringLiteral("Label16")).fontSize(), c.inputAndMap);
-        EXPECT_EQ(Form10::instance().Picture1->fontSize(), c.page);
-        EXPECT_EQ(Form10::instance().Picture1->label(QStringLiteral("Label17")).fontSize(), c.page);
+        EXPECT_EQ(
+            control<Canvas>(*map, "Picture1")->label(QStringLiteral("Label16")).fontSize(), c.inputAndMap);
+        EXPECT_EQ(mapCanvases().page.fontSize(), c.page);
+        EXPECT_EQ(mapCanvases().page.label(QStringLiteral("Label17")).fontSize(), c.page);
         EXPECT_EQ(Survey().CanvasFontSize.toDouble(), 14);
     }
 }

@@ -1,6 +1,8 @@
 // Step ③ and the end of the input window: conditions, work files, hand-off; reset and cancel.
 #include "InputWindowFixture.h"
+#include "MapLevelControls.h"
 
+#include "ui/Canvas.h"
 #include "windows/map/Form5.h"
 #include "windows/start/Form7.h"
 
@@ -123,18 +125,18 @@ TEST_F(CompletionTest, HandOffWritesBothFilesAndOpensTheMapWindow)
     Form5 &map = Form5::instance();
     EXPECT_TRUE(map.isVisible());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(map.Label37->text(), QStringLiteral("1235"));
-    EXPECT_EQ(map.Label38->text(), QStringLiteral("0"));
-    EXPECT_EQ(map.Text3->text(), QStringLiteral("第1透視室"));
-    EXPECT_TRUE(map.levelBox(1)->text().isEmpty());
-    EXPECT_TRUE(map.Command13->isEnabled());
-    EXPECT_FALSE(map.Command14->isEnabled());
-    EXPECT_FALSE(map.levelButton(11)->isEnabled());
-    const OverlayShape &room = map.Picture1->shape(QStringLiteral("Shape2"));
+    EXPECT_EQ(control<QLabel>(map, "Label37")->text(), QStringLiteral("1235"));
+    EXPECT_EQ(control<QLabel>(map, "Label38")->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(map, "Text3")->text(), QStringLiteral("第1透視室"));
+    EXPECT_TRUE(levelBox(map, 1)->text().isEmpty());
+    EXPECT_TRUE(control<QPushButton>(map, "Command13")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(map, "Command14")->isEnabled());
+    EXPECT_FALSE(levelButton(map, 11)->isEnabled());
+    const OverlayShape &room = control<Canvas>(map, "Picture1")->shape(QStringLiteral("Shape2"));
     EXPECT_TRUE(room.isVisible());
     EXPECT_EQ(QRectF(room.left(), room.top(), room.width(), room.height()), QRectF(0, 0, 300, 200));
-    EXPECT_FALSE(map.Picture1->shape(QStringLiteral("Shape4")).isVisible());
-    EXPECT_EQ(map.Picture1->scaleWidth(), survey.CanvasScaleWidth.toDouble());
+    EXPECT_FALSE(control<Canvas>(map, "Picture1")->shape(QStringLiteral("Shape4")).isVisible());
+    EXPECT_EQ(control<Canvas>(map, "Picture1")->scaleWidth(), survey.CanvasScaleWidth.toDouble());
 }
 
 TEST_F(CompletionTest, AFileThatCannotBeWrittenKeepsTheInputWindow)

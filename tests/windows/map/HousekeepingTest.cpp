@@ -1,9 +1,10 @@
 // The map window's bottom row: clearing, saving the survey, the image, printing, leaving.
+#include "MapLevelControls.h"
 #include "MapTestSupport.h"
 
 #include "model/SurveyDataFile.h"
 #include "ui/Canvas.h"
-#include "windows/map/Form10.h"
+#include "windows/map/MapCanvases.h"
 #include "windows/map/MapDrawing.h"
 #include "windows/start/Form7.h"
 
@@ -73,23 +74,23 @@ protected:
 TEST_F(HousekeepingTest, ClearRemovesTheLevelsButKeepsValuesAndResults)
 {
     Form5 &form = Form5::instance();
-    form.Text16->setText(QStringLiteral("10"));
-    form.levelButton(2)->setEnabled(true);
+    control<QLineEdit>(form, "Text16")->setText(QStringLiteral("10"));
+    levelButton(form, 2)->setEnabled(true);
     // (The legend box of level 2 has the same colour, so look inside the band.)
     const auto bandPixel = [](const Canvas &canvas) {
         return canvas.image().pixelColor(canvas.userToPixel({ 80, 50 }).toPoint());
     };
-    ASSERT_EQ(bandPixel(*form.Picture1), LevelTwo);
+    ASSERT_EQ(bandPixel(*control<Canvas>(form, "Picture1")), LevelTwo);
     form.Command18_Click();
-    for (Canvas *canvas : { form.Picture1, Form10::instance().Picture1 }) {
+    for (Canvas *canvas : { control<Canvas>(form, "Picture1"), &mapCanvases().page }) {
         EXPECT_EQ(bandPixel(*canvas), QColor(Qt::white));
         for (const CanvasPrimitive &p : canvas->primitives())
             EXPECT_NE(p.kind, CanvasPrimitiveKind::Raster);
     }
-    EXPECT_EQ(form.Text16->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QLineEdit>(form, "Text16")->text(), QStringLiteral("10"));
     EXPECT_EQ(Survey().LevelValues[2].toDouble(), 10);
     EXPECT_EQ(Survey().FineGrid(80, 50), 16);
-    EXPECT_TRUE(form.levelButton(2)->isEnabled());
+    EXPECT_TRUE(levelButton(form, 2)->isEnabled());
     EXPECT_EQ(Survey().LevelRed.toInt(), 200);
 }
 
@@ -140,7 +141,7 @@ TEST_F(HousekeepingTest, ImageAndPrintOutputCarryTheMap)
     Form5::instance().Command17_Click();
     const QImage png(workDir.filePath(QStringLiteral("map.png")));
     ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.size(), Form10::instance().Picture1->pixelSize());
+    EXPECT_EQ(png.size(), mapCanvases().page.pixelSize());
     EXPECT_TRUE(hasColour(png, LevelTwo));
     EXPECT_TRUE(hasColour(png, QColor(128, 128, 128))); // the mesh
     EXPECT_GT(QFileInfo(workDir.filePath(QStringLiteral("map.pdf"))).size(), 1000);
@@ -161,13 +162,13 @@ TEST_F(HousekeepingTest, LeavingAsksOnlyWhileTheSurveyIsUnsaved)
 {
     Form5 &form = Form5::instance();
     form.show();
-    const std::size_t drawnBefore = form.Picture1->primitives().size();
+    const std::size_t drawnBefore = control<Canvas>(form, "Picture1")->primitives().size();
     dialogs->messageAnswers.push_back(DialogAnswer::Cancel);
     form.Command16_Click();
     EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { Unsaved });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::OkCancel);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Picture1->primitives().size(), drawnBefore);
+    EXPECT_EQ(control<Canvas>(form, "Picture1")->primitives().size(), drawnBefore);
 
     form.Command16_Click(); // answered OK
     EXPECT_FALSE(form.isVisible());
@@ -196,7 +197,7 @@ TEST_F(HousekeepingTest, CloseBoxAsksTheSameQuestionAndThenDestroysTheWindow)
     EXPECT_TRUE(Form7::instance().isVisible());
     EXPECT_FALSE(SingleWindow<Form5>::exists());
     // The next use creates the window anew and loads it again.
-    EXPECT_FALSE(Form5::instance().Command14->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(Form5::instance(), "Command14")->isEnabled());
     Form7::instance().hide();
 }
 

@@ -1,5 +1,6 @@
 // The level rows of the map window: the strict range check, empty boxes, "全描画", the focus
 // flow and the display-style options.
+#include "MapLevelControls.h"
 #include "MapTestSupport.h"
 
 #include "ui/Canvas.h"
@@ -22,10 +23,10 @@ protected:
         Form5 &form = Form5::instance();
         // As after a successful result load.
         for (int k = 1; k <= Form5::LevelCount; ++k) {
-            form.levelBox(k)->clear();
-            form.levelButton(k)->setEnabled(true);
+            levelBox(form, k)->clear();
+            levelButton(form, k)->setEnabled(true);
         }
-        form.Command12->setEnabled(true);
+        control<QPushButton>(form, "Command12")->setEnabled(true);
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -59,7 +60,7 @@ TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
         dialogs->messages.clear();
         Survey().LevelValues[3] = 77;
         Survey().EditTool = 0;
-        form.Text17->setText(c.text);
+        control<QLineEdit>(form, "Text17")->setText(c.text);
         form.Command3_Click();
         EXPECT_EQ(Survey().EditTool.toInt(), -1);
         EXPECT_EQ(Survey().CurrentLevel.toDouble(), c.currentLevel);
@@ -70,33 +71,66 @@ TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
             EXPECT_EQ(
                 QColor(Survey().LevelRed.toInt(), Survey().LevelGreen.toInt(), Survey().LevelBlue.toInt()),
                 QColor(255, 192, 0));
-            EXPECT_EQ(form.Text17->text(), c.text);
-            EXPECT_EQ(form.focusWidget(), form.Text18);
+            EXPECT_EQ(control<QLineEdit>(form, "Text17")->text(), c.text);
+            EXPECT_EQ(form.focusWidget(), control<QLineEdit>(form, "Text18"));
         } else {
             ASSERT_EQ(dialogs->messages.size(), 1u);
             EXPECT_EQ(dialogs->messages[0].text, OutOfRange);
             EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
             EXPECT_EQ(Survey().LevelValues[3].toDouble(), 0);
-            EXPECT_TRUE(form.Text17->text().isEmpty());
+            EXPECT_TRUE(control<QLineEdit>(form, "Text17")->text().isEmpty());
         }
     }
+}
+
+TEST_F(LevelTableTest, DrawLevelReportsItsOutcomeWithTheValueAndRangeAndShowsNoMessage)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        LevelDrawStatus status;
+        double value;
+        QString boxAfter;
+        double storedAfter; // LevelValues(4), 77 before
+    };
+    const Case cases[] = {
+        { "empty box", QString(), LevelDrawStatus::Empty, 0, QString(), 77 },
+        { "above the range", QStringLiteral("150"), LevelDrawStatus::OutOfRange, 150, QString(), 0 },
+        { "equal to the smallest value", QStringLiteral("2"), LevelDrawStatus::OutOfRange, 2, QString(), 0 },
+        { "inside the range", QStringLiteral("50 μSv"), LevelDrawStatus::Drawn, 50, QStringLiteral("50 μSv"),
+            50 },
+    };
+    Form5 &form = Form5::instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Survey().LevelValues[4] = 77;
+        form.setLevelTexts({ QString(), QString(), QString(), c.text });
+        const LevelDrawOutcome outcome = form.drawLevel(4);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.value, c.value);
+        EXPECT_EQ(outcome.range.min, 2);
+        EXPECT_EQ(outcome.range.max, 100);
+        EXPECT_EQ(form.levelText(4), c.boxAfter);
+        EXPECT_EQ(Survey().LevelValues[4].toDouble(), c.storedAfter);
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
 }
 
 TEST_F(LevelTableTest, DrawAllRunsTheFilledRowsInOrderAndKeepsTheFocusOfTheLastOne)
 {
     Form5 &form = Form5::instance();
-    form.Text15->setText(QStringLiteral("80"));
-    form.Text16->setText(QStringLiteral("40"));
-    form.Text19->setText(QStringLiteral("10"));
-    form.Text15->setFocus();
-    form.Picture1->clear();
+    control<QLineEdit>(form, "Text15")->setText(QStringLiteral("80"));
+    control<QLineEdit>(form, "Text16")->setText(QStringLiteral("40"));
+    control<QLineEdit>(form, "Text19")->setText(QStringLiteral("10"));
+    control<QLineEdit>(form, "Text15")->setFocus();
+    control<Canvas>(form, "Picture1")->clear();
     form.Command12_Click();
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 5);
-    EXPECT_EQ(form.focusWidget(), form.Text20);
+    EXPECT_EQ(form.focusWidget(), control<QLineEdit>(form, "Text20"));
     // Each drawn level printed its value in its legend cell, in this order.
     std::vector<QString> labels;
-    for (const CanvasPrimitive &p : form.Picture1->primitives())
+    for (const CanvasPrimitive &p : control<Canvas>(form, "Picture1")->primitives())
         if (p.kind == CanvasPrimitiveKind::Text)
             labels.push_back(p.text());
     EXPECT_EQ(labels,
@@ -111,32 +145,33 @@ TEST_F(LevelTableTest, EmptyBoxIsSkippedAndLevelElevenKeepsTheFocus)
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 4);
 
-    form.Text25->setText(QStringLiteral("5"));
-    form.Command11->setFocus();
+    control<QLineEdit>(form, "Text25")->setText(QStringLiteral("5"));
+    control<QPushButton>(form, "Command11")->setFocus();
     form.Command11_Click();
     EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 11);
-    EXPECT_EQ(form.focusWidget(), form.Command11);
+    EXPECT_EQ(form.focusWidget(), control<QPushButton>(form, "Command11"));
 }
 
 TEST_F(LevelTableTest, EnterMovesToTheButtonAndTheOptionsSwitchTheRepairButton)
 {
     Form5 &form = Form5::instance();
-    form.Text21->setText(QStringLiteral("30"));
-    form.Text21->setFocus();
-    QTest::keyClick(form.Text21, Qt::Key_Return);
-    EXPECT_EQ(form.focusWidget(), form.Command7);
-    QTest::keyClick(form.Command7, Qt::Key_Return); // Enter presses the focused button
+    control<QLineEdit>(form, "Text21")->setText(QStringLiteral("30"));
+    control<QLineEdit>(form, "Text21")->setFocus();
+    QTest::keyClick(control<QLineEdit>(form, "Text21"), Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), control<QPushButton>(form, "Command7"));
+    QTest::keyClick(
+        control<QPushButton>(form, "Command7"), Qt::Key_Return); // Enter presses the focused button
     EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 7);
-    EXPECT_EQ(form.focusWidget(), form.Text22);
+    EXPECT_EQ(form.focusWidget(), control<QLineEdit>(form, "Text22"));
 
     // Clicked on the indicator: the rest of the option's width does not take clicks.
-    const QPoint indicator(8, form.Option2->height() / 2);
-    QTest::mouseClick(form.Option2, Qt::LeftButton, {}, indicator);
+    const QPoint indicator(8, control<QRadioButton>(form, "Option2")->height() / 2);
+    QTest::mouseClick(control<QRadioButton>(form, "Option2"), Qt::LeftButton, {}, indicator);
     EXPECT_EQ(Survey().DisplayStyle.toInt(), 1);
-    EXPECT_FALSE(form.Command21->isEnabled());
-    QTest::mouseClick(form.Option1, Qt::LeftButton, {}, indicator);
+    EXPECT_FALSE(control<QPushButton>(form, "Command21")->isEnabled());
+    QTest::mouseClick(control<QRadioButton>(form, "Option1"), Qt::LeftButton, {}, indicator);
     EXPECT_EQ(Survey().DisplayStyle.toInt(), 0);
-    EXPECT_TRUE(form.Command21->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(form, "Command21")->isEnabled());
 }
 
 TEST_F(LevelTableTest, LoadingTheWindowResetsLevelsAndLocksTheDrawingButtons)
@@ -147,14 +182,14 @@ TEST_F(LevelTableTest, LoadingTheWindowResetsLevelsAndLocksTheDrawingButtons)
     form.Form_Load();
     EXPECT_EQ(Survey().LevelValues[4].toDouble(), 0);
     EXPECT_EQ(Survey().DisplayStyle.toInt(), 0);
-    EXPECT_TRUE(form.Option1->isChecked());
-    EXPECT_TRUE(form.Command13->isEnabled());
-    EXPECT_FALSE(form.Command14->isEnabled());
-    EXPECT_FALSE(form.Command12->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>(form, "Option1")->isChecked());
+    EXPECT_TRUE(control<QPushButton>(form, "Command13")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "Command14")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "Command12")->isEnabled());
     for (int k = 1; k <= Form5::LevelCount; ++k)
-        EXPECT_FALSE(form.levelButton(k)->isEnabled());
+        EXPECT_FALSE(levelButton(form, k)->isEnabled());
     // The swatch beside row k has the colour of level k.
-    const QImage swatches = form.Picture7->image();
+    const QImage swatches = control<Canvas>(form, "Picture7")->image();
     const std::pair<int, QColor> samples[]
         = { { 1, QColor(255, 0, 255) }, { 6, QColor(0, 176, 80) }, { 11, QColor(200, 200, 200) } };
     for (const auto &[k, colour] : samples) {

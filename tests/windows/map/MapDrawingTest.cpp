@@ -1,10 +1,13 @@
 // The shared drawing procedures on the map canvas and the print page: layout, mesh, legend,
 // and one level as curve or band.
+#include "Controls.h"
 #include "MapTestSupport.h"
 
 #include "ui/Canvas.h"
-#include "windows/map/Form10.h"
+#include "windows/map/MapCanvases.h"
 #include "windows/map/MapDrawing.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -21,8 +24,8 @@ std::vector<const CanvasPrimitive *> ofKind(const Canvas &canvas, CanvasPrimitiv
 
 class MapDrawingTest : public MapWindowTest {
 protected:
-    Canvas &map() { return *Form5::instance().Picture1; }
-    Canvas &page() { return *Form10::instance().Picture1; }
+    Canvas &map() { return *control<Canvas>(Form5::instance(), "Picture1"); }
+    Canvas &page() { return mapCanvases().page; }
 };
 
 TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
@@ -206,7 +209,7 @@ TEST_F(LevelDrawingTest, LevelAboveEveryValueOnlyPrintsItsLabel)
     }
 }
 
-TEST_F(LevelDrawingTest, EqualValuesWarnAndLeaveThePartialCurveWithoutMesh)
+TEST_F(LevelDrawingTest, EqualValuesLeaveThePartialCurveWithoutMeshAndTheLevelButtonWarns)
 {
     // Columns 0…4 as in the diamond; column 6 moves the boundary up by two rows, across a value
     // equal to that of column 5.
@@ -215,13 +218,19 @@ TEST_F(LevelDrawingTest, EqualValuesWarnAndLeaveThePartialCurveWithoutMesh)
         r.DoseGrid(0, 5, y) = y >= 6 ? 8.0 : 1.0;
         r.DoseGrid(0, 6, y) = (y == 4 || y >= 6) ? 8.0 : 1.0;
     }
-    DrawLevel();
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("この等線量曲線は正しく描けません。"));
-    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    EXPECT_EQ(DrawLevel(), LevelDrawStatus::CurveIncomplete);
+    EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_FALSE(ofKind(map(), CanvasPrimitiveKind::Line).empty());
     expectMeshAtEnd(map(), false);
     expectMeshAtEnd(page(), false);
+
+    // The level button turns the outcome into its warning.
+    Form5 &form = Form5::instance();
+    control<QLineEdit>(form, "Text16")->setText(QStringLiteral("5"));
+    form.Command2_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("この等線量曲線は正しく描けません。"));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
 }
 
 TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)

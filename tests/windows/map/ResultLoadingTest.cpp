@@ -1,6 +1,7 @@
 // "補間計算処理" and "処理結果読込": the engine started from the program's folder, the results it
 // writes loaded into both grids, limited to the measured range, and the failure path while it
 // has not finished.
+#include "MapLevelControls.h"
 #include "MapTestSupport.h"
 
 #include "windows/map/EngineProgram.h"
@@ -22,9 +23,10 @@ const std::vector<double> Measured = { 100, 50, 0.5, 200, 30, 10 };
 bool drawingButtonsEnabled()
 {
     Form5 &form = Form5::instance();
-    bool all = form.Command12->isEnabled() && form.Command21->isEnabled();
+    bool all = control<QPushButton>(form, "Command12")->isEnabled()
+        && control<QPushButton>(form, "Command21")->isEnabled();
     for (int k = 1; k <= Form5::LevelCount; ++k)
-        all = all && form.levelButton(k)->isEnabled();
+        all = all && levelButton(form, k)->isEnabled();
     return all;
 }
 
@@ -44,7 +46,7 @@ TEST_F(MapWindowTest, LoadsBothGridsLimitedToTheMeasuredRangeAndDeletesTheFiles)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("F2B_10.dat")));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("F2B_100.dat")));
     EXPECT_TRUE(drawingButtonsEnabled());
-    EXPECT_TRUE(Form5::instance().Option1->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(Form5::instance(), "Option1")->isChecked());
     EXPECT_EQ(r.DisplayStyle.toInt(), 0);
 
     // Measured points come back (three significant digits); the point at 0.5 was written as
@@ -123,8 +125,8 @@ TEST_F(MapWindowTest, UnfinishedEngineRunTakesTheFailurePath)
         ASSERT_EQ(dialogs->messages.size(), 1u);
         EXPECT_EQ(dialogs->messages[0].text, NotFinished);
         EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
-        EXPECT_FALSE(Form5::instance().levelButton(1)->isEnabled());
-        EXPECT_FALSE(Form5::instance().Command12->isEnabled());
+        EXPECT_FALSE(levelButton(Form5::instance(), 1)->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(Form5::instance(), "Command12")->isEnabled());
         EXPECT_EQ(QFileInfo::exists(QStringLiteral("F2B_10.dat")), c.engineRan);
         if (c.engineRan)
             EXPECT_NEAR(Survey().DoseGrid(0, 0, 0), 100, 0.5); // the factor-10 grid is loaded
@@ -149,7 +151,7 @@ TEST_F(MapWindowTest, EngineStartsFromTheProgramFolderInTheCurrentDirectory)
     EXPECT_TRUE(
         dialogs->messages[0].text.startsWith(QStringLiteral("補間計算プログラムを起動できませんでした。")));
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
-    EXPECT_FALSE(form.Command14->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "Command14")->isEnabled());
 
     // A "sub_kelvo" in the current directory is not the one that runs.
     QFile decoy(QStringLiteral("sub_kelvo"));
@@ -166,7 +168,7 @@ TEST_F(MapWindowTest, EngineStartsFromTheProgramFolderInTheCurrentDirectory)
     EngineProgram::setFolder(QStringLiteral(KELVO_BIN_DIR));
     form.Command13_Click();
     EngineProgram::setFolder(QString());
-    EXPECT_TRUE(form.Command14->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(form, "Command14")->isEnabled());
 
     // Not waited for: the results appear in the current directory a little later.
     QElapsedTimer waited;

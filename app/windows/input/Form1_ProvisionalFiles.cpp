@@ -1,0 +1,25 @@
+// "データ暫定保存" and "暫定データ読込" of the input window: they open the provisional save and load
+// dialogs Form8 and Form9 on the current directory.
+#include "windows/input/Form1.h"
+
+#include "model/SurveyRecord.h"
+#include "ui/DialogService.h"
+#include "windows/files/Form8.h"
+#include "windows/files/Form9.h"
+
+#include <QLineEdit>
+
+void Form1::Command6_Click()
+{
+    if (Text1->text().isEmpty() || Text2->text().isEmpty()) {
+        Dialogs().message(QStringLiteral(" データがまったく入力されていません！ "), MessageStyle::Warning);
+        return;
+    }
+    takeExposureConditions();
+    Form8::instance().open();
+}
+
+void Form1::Command7_Click()
+{
+    Form9::instance().open();
+}

@@ -1,0 +1,95 @@
+// The map window's first state: the survey shown as input completion and the opening of a
+// saved survey hand it over, and the window presented for step ①.
+#include "windows/map/Form5.h"
+
+#include "model/NumberFormat.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "windows/map/MapDrawing.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cassert>
+
+void Form5::showDescription(const SurveyRecord &survey, DescriptionPart part)
+{
+    // The load handler fills the first ten; the comment, the height and the beam direction
+    // come with a survey.
+    constexpr int LoadedFieldCount = 10;
+    const std::pair<QLineEdit *, const QString &> fields[] = {
+        { Text3, survey.RoomName },
+        { Text4, survey.DeviceModel },
+        { Text5, survey.TubeVoltage },
+        { Text6, survey.TubeCurrent },
+        { Text2, survey.ExposureMode },
+        { Text1, survey.ExposureTime },
+        { Text7, survey.Phantom },
+        { Text14, survey.Instrument },
+        { Text8, survey.Measurer },
+        { Text13, survey.MeasureDate },
+        { Text26, survey.DataComment },
+        { Text27, survey.MeasureHeightCm },
+        { Text11, survey.BeamDirection },
+    };
+    if (part == DescriptionPart::LoadedFields) {
+        for (int i = 0; i < LoadedFieldCount; ++i)
+            fields[i].first->setText(fields[i].second);
+        return;
+    }
+    for (const auto &[box, text] : fields) {
+        box->setText(text);
+        // A long text shows its beginning; the whole of it is in the tool tip.
+        box->setCursorPosition(0);
+        box->setToolTip(text);
+    }
+}
+
+void Form5::showSurvey(SurveyRecord &survey, const MapShowOptions &options)
+{
+    // The layout drawing and the level buttons work on the shared record.
+    assert(&survey == &Survey());
+    Label37->setText(NumberFormat::plainDigits(survey.DoseMax));
+    Label38->setText(NumberFormat::plainDigits(survey.DoseMin));
+    Label1->setText(survey.DoseUnit);
+    showDescription(survey, DescriptionPart::WholeSurvey);
+    for (int level = 1; level <= LevelCount; ++level) {
+        const SurveyValue &value = survey.LevelValues[level];
+        levelBox(level)->setText(value.toDouble() > 0 ? NumberFormat::plainDigits(value) : QString());
+    }
+
+    const double fontSize = survey.CanvasFontSize.toDouble();
+    const MapCanvases canvases = mapCanvases();
+    const struct {
+        Canvas &canvas;
+        double fontSize;
+        double noteFontSize;
+    } targets[] = {
+        { canvases.map, fontSize, fontSize },
+        { canvases.page, options.pageCanvasFontScale * fontSize, 1.25 * fontSize },
+    };
+    for (const auto &target : targets) {
+        target.canvas.setScaleHeight(survey.CanvasScaleHeight.toDouble());
+        target.canvas.setScaleWidth(survey.CanvasScaleWidth.toDouble());
+        target.canvas.setScaleTop(survey.CanvasScaleTop.toDouble());
+        target.canvas.setScaleLeft(survey.CanvasScaleLeft.toDouble());
+        target.canvas.setFontSize(target.fontSize);
+        for (PlanElement note : PlanNotes)
+            target.canvas.label(note).setFontSize(target.noteFontSize);
+    }
+    DrawMapLayout();
+
+    lockDrawingCommands();
+    survey.MapSaved = 0;
+    if (options.openedFromFile) {
+        Command21->setEnabled(false);
+        survey.MapSaved = 1;
+    }
+}
+
+void Form5::present()
+{
+    show();
+    Command13->setFocus();
+}
