@@ -1,6 +1,7 @@
 #include "windows/start/Form7.h"
 
 #include "model/SurveyRecord.h"
+#include "model/WorkFiles.h"
 #include "ui/Canvas.h"
 #include "ui/FileListBox.h"
 #include "windows/files/Form3.h"
@@ -152,13 +153,7 @@ void Form7::Command4_Click()
 
 void Form7::deleteWorkFiles(const QDir &directory)
 {
-    static const std::array<QString, 4> workFiles = {
-        QStringLiteral("B2F.dat"),
-        QStringLiteral("F2B_10.dat"),
-        QStringLiteral("F2B_100.dat"),
-        QStringLiteral("temp.dat"),
-    };
-    for (const QString &workFile : workFiles) {
+    for (const QString &workFile : WorkFiles::All) {
         // On a case-sensitive file system "Temp.dat" and "TEMP.DAT" are both the work file.
         const QStringList entries = directory.entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString &entry : entries) {
