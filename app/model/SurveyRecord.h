@@ -72,12 +72,6 @@ private:
     std::unique_ptr<double, FreeDeleter> m_cells;
 };
 
-// One known point of the missing-point fill: a grid index along the line being filled and its value.
-struct FillPoint {
-    SurveyValue Position;
-    SurveyValue Value;
-};
-
 // The one shared state of kelvo. Fields keep the names every window and file format uses;
 // numeric scalars are SurveyValue (their kind decides how files print them), texts are QString.
 struct SurveyRecord {
@@ -94,7 +88,6 @@ struct SurveyRecord {
     DoseCellGrid DoseGrid;
     SurveyValue MeasuredDose[MaxPoints + 1][MaxPoints + 1];
     FineCellGrid FineGrid;
-    FillPoint FillWork[MaxPoints + 1];
 
     // Dose range of the measured grid.
     SurveyValue DoseMax, DoseMin;

@@ -9,10 +9,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 // A picture box: a widget showing a persistent image that the program draws into in user
@@ -51,7 +49,6 @@ public:
     // Size of the image in pixels (the widget size at the image resolution).
     QSize pixelSize() const;
     QPointF userToPixel(QPointF user) const;
-    QPointF pixelToUser(QPointF pixel) const;
 
     // Drawing state.
     void setBackgroundColor(const QColor &color);
@@ -84,8 +81,6 @@ public:
     void printNumber(double value, int significantDigits = 15);
     // A layer of pixelSize() (ARGB, transparent where nothing is painted) laid over the image.
     void drawRaster(const QImage &argbLayer);
-    // Builds such a layer by asking `sample` for every pixel centre (in user units).
-    void fillBySampling(const std::function<std::optional<QColor>(double x, double y)> &sample);
 
     // Overlay elements, created on first reference by name.
     OverlayShape &shape(const QString &name);
