@@ -30,7 +30,8 @@ std::vector<BreakMarker> markersOf(const std::vector<std::vector<double>> &rows,
         cells.insert(cells.end(), row.begin(), row.end());
     const int xmax = int(rows.front().size()) - 1;
     std::vector<BreakMarker> markers;
-    sweepCurveBreaks(ConstGridView(cells.data(), 1, xmax + 1), xmax, int(rows.size()) - 1, level,
+    const int ymax = int(rows.size()) - 1;
+    sweepCurveBreaks(ConstGridView(cells.data(), { xmax + 1, ymax + 1 }, 1, xmax + 1), xmax, ymax, level,
         [&](const BreakMarker &m) { markers.push_back(m); });
     std::sort(markers.begin(), markers.end());
     return markers;
