@@ -59,6 +59,11 @@ TEST(CurveBreakSweepsTest, MarksEveryCrossingFromBothSides)
         // one crossing pair at x = 0/1 of the single-column grid: none, as rows have one element.
         { "one high element in a column", { { 1 }, { 9 }, { 1 } }, 5,
             { { 0, 0, true }, { 0, 1, false }, { 0, 1, true }, { 0, 2, false } } },
+        // A value equal to the level counts as reached, where a sweep starts and inside it:
+        // the crossing lies between the 5 and the 1, in the row sweeps and in the column sweeps.
+        { "value equal to the level along a row", { { 5, 5, 1 } }, 5, { { 1, 0, false }, { 2, 0, false } } },
+        { "value equal to the level along a column", { { 5 }, { 5 }, { 1 } }, 5,
+            { { 0, 1, false }, { 0, 2, false } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -110,6 +110,12 @@ TEST(IsodoseTraceTest, TracesDrawTheExpectedSegments)
         { "crossing beyond 1.42 steps restarts the trace with the pen up",
             { { { 0, 10, 0, 0 }, { 0, 3, 0, 0 }, { 10, 10, 10, 10 } } }, 5, TraceOutcome::Completed,
             { { 1, { { 20, 15, 30, 15 } } } } },
+        // Column 0 reaches the level at y = 2.5, column 1 already at y = 0.5: the boundary jumps
+        // two rows. The first crossing lies 1.25 steps from the start, too far to be joined;
+        // the curve goes on from there.
+        { "boundary jumping two refined steps: the far crossing is not joined to the last point",
+            { { { 0, 0, 0 }, { 0, 10, 0 }, { 0, 4, 0 }, { 10, 10, 0 } } }, 5, TraceOutcome::Completed,
+            { { 1, { { 12.5, 20, 5, 10 }, { 5, 10, 10, 5 } } } } },
         { "equal values across a step: stops after what was drawn",
             { { { 4, 4, 4, 4 }, { 4, 4, 6, 4 }, { 4, 4, 4, 4 }, { 6, 6, 6, 4 } } }, 5,
             TraceOutcome::EqualValues, { { 1, { { 0, 25, 10, 25 } } }, { 2, {} }, { 3, {} }, { 4, {} } } },
