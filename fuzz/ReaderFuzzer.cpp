@@ -55,7 +55,7 @@ void readResultFile(const QByteArray &content)
     const int columns = 10 * (countX - 1) + 1;
     const int rows = 10 * (countY - 1) + 1;
     std::vector<double> grid(std::size_t(columns) * rows);
-    reader.readGrid(columns, rows, GridView(grid.data(), rows, 1), 0.5, 1000.0);
+    reader.readGrid(columns, rows, GridView(grid.data(), { columns, rows }, rows, 1), 0.5, 1000.0);
     reader.close();
 }
 

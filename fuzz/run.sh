@@ -1,31 +1,22 @@
 #!/usr/bin/env bash
 # Builds the fuzzer of kelvo's file readers with clang (libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs it. Not part of the CMake build or of CI.
+# UndefinedBehaviorSanitizer) through the CMake option KELVO_FUZZ, then runs it. Not part of CI.
 #
 #   fuzz/run.sh [seconds]        build, then fuzz for the given time (default 600)
 #
-# The growing corpus and any crash reproducer go to $KELVO_FUZZ_DIR (default build-fuzz/).
-# Replay a reproducer with: build-fuzz/reader_fuzzer build-fuzz/crash-<hash>
+# The build, the growing corpus and any crash reproducer go to $KELVO_FUZZ_DIR (default
+# build-fuzz/). Replay a reproducer with: build-fuzz/reader_fuzzer build-fuzz/crash-<hash>
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${KELVO_FUZZ_DIR:-$root/build-fuzz}
 seconds=${1:-600}
+
+# Debug keeps Q_ASSERT active (no QT_NO_DEBUG); -O1 keeps the fuzzer fast enough.
+cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DKELVO_FUZZ=ON -DKELVO_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
+cmake --build "$out" --target reader_fuzzer -j"$(nproc)"
+
 mkdir -p "$out/corpus"
-
-sources=(
-  app/survey/SurveyValue.cpp app/survey/SurveyRecord.cpp
-  app/files/ShiftJis.cpp app/files/NumberFormat.cpp app/files/SurveyTextWriter.cpp
-  app/files/SurveyTextReader.cpp app/files/SurveySections.cpp app/files/MeasuredGrid.cpp
-  app/files/EngineInputFile.cpp app/files/SurveyDataFile.cpp app/files/ProvisionalFile.cpp
-  app/files/BnpFile.cpp app/files/ResultFileReader.cpp
-  fuzz/ReaderFuzzer.cpp
-)
 cd "$root"
-# Q_ASSERT stays active (no QT_NO_DEBUG), so a grid index out of range stops the run too.
-clang++ -std=c++17 -g -O1 -fPIC -fno-omit-frame-pointer \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I app $(pkg-config --cflags Qt6Core) "${sources[@]}" $(pkg-config --libs Qt6Core) \
-  -o "$out/reader_fuzzer"
-
 "$out/reader_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
   -artifact_prefix="$out/" "$out/corpus" fuzz/seeds

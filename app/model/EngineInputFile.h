@@ -11,8 +11,6 @@
 // "000000.000" value per line, X index outer and Y index inner. ASCII with CR LF.
 class EngineInputFile {
 public:
-    static constexpr char fileName[] = "B2F.dat";
-
     // At input completion: counts as " 05", values from the value members of DoseGrid
     // (PointCountX/Y are the largest point indices).
     static FileResult writeFromDoseGrid(const SurveyRecord &record, const QString &path);

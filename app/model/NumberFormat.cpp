@@ -121,9 +121,18 @@ QByteArray NumberFormat::blankScientific(double value)
     return buffer;
 }
 
+QString NumberFormat::shortestDigits(double value, int significantDigits)
+{
+    QString digits = QString::number(value, 'G', significantDigits);
+    if (digits.startsWith(QLatin1String("0.")))
+        digits.remove(0, 1);
+    else if (digits.startsWith(QLatin1String("-0.")))
+        digits.remove(1, 1);
+    return digits;
+}
+
 QString NumberFormat::plainDigits(const SurveyValue &value)
 {
-    QString digits;
     switch (value.kind()) {
     case SurveyValue::Kind::Empty:
         return QString();
@@ -132,21 +141,14 @@ QString NumberFormat::plainDigits(const SurveyValue &value)
     case SurveyValue::Kind::Single:
         if (value.toDouble() == 0.0) // also -0, printed without sign
             return QStringLiteral("0");
-        digits = QString::number(static_cast<float>(value.toDouble()), 'G', 7);
-        break;
+        return shortestDigits(static_cast<float>(value.toDouble()), 7);
     case SurveyValue::Kind::Double:
     case SurveyValue::Kind::Text:
         if (value.toDouble() == 0.0)
             return QStringLiteral("0");
-        digits = QString::number(value.toDouble(), 'G', 15);
-        break;
+        return shortestDigits(value.toDouble(), 15);
     }
-    // No "0" before the decimal point: 0.5 → .5, -0.25 → -.25.
-    if (digits.startsWith(QLatin1String("0.")))
-        digits.remove(0, 1);
-    else if (digits.startsWith(QLatin1String("-0.")))
-        digits.remove(1, 1);
-    return digits;
+    return QString();
 }
 
 std::optional<QByteArray> NumberFormat::plain(const SurveyValue &value)

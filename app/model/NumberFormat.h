@@ -31,6 +31,11 @@ public:
     // The digits of plain() without sign position and trailing blank, for showing a value in a
     // box ("-.25", "14"); empty gives "".
     static QString plainDigits(const SurveyValue &value);
+    // The shortest decimal form of a finite value with at most `significantDigits` significant
+    // digits, exponent form for very large or small magnitudes ("1E+20", "1E-05"), and no "0"
+    // before the decimal point (0.5 → ".5", -0.25 → "-.25"). The step plainDigits() and the
+    // numbers printed on the canvases share.
+    static QString shortestDigits(double value, int significantDigits);
 
     // Rounds to `decimals` places, halves away from zero, on the 15-digit decimal form.
     static double roundDecimal(double value, int decimals);

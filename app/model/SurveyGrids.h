@@ -11,13 +11,15 @@
 inline GridView doseValueView(SurveyRecord &record)
 {
     double *base = &record.DoseGrid(0, 0, 0);
-    return GridView(base, &record.DoseGrid(0, 1, 0) - base, &record.DoseGrid(0, 0, 1) - base);
+    return GridView(base, { DoseCellGrid::Size, DoseCellGrid::Size }, &record.DoseGrid(0, 1, 0) - base,
+        &record.DoseGrid(0, 0, 1) - base);
 }
 
 inline GridView fineGridView(SurveyRecord &record)
 {
     double *base = &record.FineGrid(0, 0);
-    return GridView(base, &record.FineGrid(1, 0) - base, &record.FineGrid(0, 1) - base);
+    return GridView(base, { FineCellGrid::Size, FineCellGrid::Size }, &record.FineGrid(1, 0) - base,
+        &record.FineGrid(0, 1) - base);
 }
 
 // Last refined index along one axis for `points` measured points and `factor` refined steps

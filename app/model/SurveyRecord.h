@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GridIndexCheck.h"
 #include "model/SurveyValue.h"
 
 #include <QString>
@@ -18,17 +19,15 @@ public:
     DoseCellGrid();
     double &operator()(int layer, int x, int y)
     {
-        Q_ASSERT(contains(layer, x, y));
+        checkGridIndex("DoseGrid", x, y, Size, Size);
+        checkGridIndex("the layers of DoseGrid", layer, 0, Layers, 1);
         return m_cells[index(layer, x, y)];
     }
     double operator()(int layer, int x, int y) const
     {
-        Q_ASSERT(contains(layer, x, y));
+        checkGridIndex("DoseGrid", x, y, Size, Size);
+        checkGridIndex("the layers of DoseGrid", layer, 0, Layers, 1);
         return m_cells[index(layer, x, y)];
-    }
-    static bool contains(int layer, int x, int y)
-    {
-        return layer >= 0 && layer < Layers && x >= 0 && x < Size && y >= 0 && y < Size;
     }
     // Sets every cell of both layers.
     void fill(double value);
@@ -51,15 +50,14 @@ public:
     FineCellGrid();
     double &operator()(int x, int y)
     {
-        Q_ASSERT(contains(x, y));
+        checkGridIndex("FineGrid", x, y, Size, Size);
         return m_cells.get()[index(x, y)];
     }
     double operator()(int x, int y) const
     {
-        Q_ASSERT(contains(x, y));
+        checkGridIndex("FineGrid", x, y, Size, Size);
         return m_cells.get()[index(x, y)];
     }
-    static bool contains(int x, int y) { return x >= 0 && x < Size && y >= 0 && y < Size; }
     // Sets every cell (touches all 50 MB; prefer overwriting the part in use).
     void fill(double value);
 
@@ -70,12 +68,6 @@ private:
         void operator()(double *cells) const;
     };
     std::unique_ptr<double, FreeDeleter> m_cells;
-};
-
-// One known point of the missing-point fill: a grid index along the line being filled and its value.
-struct FillPoint {
-    SurveyValue Position;
-    SurveyValue Value;
 };
 
 // The one shared state of kelvo. Fields keep the names every window and file format uses;
@@ -94,7 +86,6 @@ struct SurveyRecord {
     DoseCellGrid DoseGrid;
     SurveyValue MeasuredDose[MaxPoints + 1][MaxPoints + 1];
     FineCellGrid FineGrid;
-    FillPoint FillWork[MaxPoints + 1];
 
     // Dose range of the measured grid.
     SurveyValue DoseMax, DoseMin;

@@ -206,11 +206,6 @@ QPointF Canvas::userToPixel(QPointF user) const
     return m_scale.toDevice(user, imageArea());
 }
 
-QPointF Canvas::pixelToUser(QPointF pixel) const
-{
-    return m_scale.toUser(pixel, imageArea());
-}
-
 void Canvas::setBackgroundColor(const QColor &color)
 {
     m_background = color;
@@ -371,23 +366,6 @@ void Canvas::drawRaster(const QImage &argbLayer)
     primitive.kind = CanvasPrimitiveKind::Raster;
     primitive.detail = detail;
     record(std::move(primitive));
-}
-
-void Canvas::fillBySampling(const std::function<std::optional<QColor>(double x, double y)> &sample)
-{
-    const QSize size = pixelSize();
-    const QRectF area = imageArea();
-    QImage layer(size, QImage::Format_ARGB32);
-    layer.fill(Qt::transparent);
-    for (int py = 0; py < size.height(); ++py) {
-        auto *row = reinterpret_cast<QRgb *>(layer.scanLine(py));
-        const double userY = m_scale.toUserY(py + 0.5, area);
-        for (int px = 0; px < size.width(); ++px) {
-            if (const auto colour = sample(m_scale.toUserX(px + 0.5, area), userY))
-                row[px] = colour->rgba();
-        }
-    }
-    drawRaster(layer);
 }
 
 template <class Element>

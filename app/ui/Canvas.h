@@ -10,10 +10,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 // A picture box: a widget showing a persistent image that the program draws into in user
@@ -52,7 +50,6 @@ public:
     // Size of the image in pixels (the widget size at the image resolution).
     QSize pixelSize() const;
     QPointF userToPixel(QPointF user) const;
-    QPointF pixelToUser(QPointF pixel) const;
 
     // Drawing state.
     void setBackgroundColor(const QColor &color);
@@ -85,8 +82,6 @@ public:
     void printNumber(double value, int significantDigits = 15);
     // A layer of pixelSize() (ARGB, transparent where nothing is painted) laid over the image.
     void drawRaster(const QImage &argbLayer);
-    // Builds such a layer by asking `sample` for every pixel centre (in user units).
-    void fillBySampling(const std::function<std::optional<QColor>(double x, double y)> &sample);
 
     // Overlay elements: the room plan. addRoomPlan() creates every element of the plan with
     // default looks, in the plan's order (the drawing order of each kind); the canvas's owner

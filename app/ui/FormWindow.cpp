@@ -41,7 +41,7 @@ int keyCodeOf(int qtKey)
     switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return EnterKeyCode;
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:

@@ -27,9 +27,11 @@ QColor paletteColor(int index);
 QColor buttonFaceColor();
 void setButtonColor(QPushButton *button, const QColor &color);
 
-// The key code a key-down handler receives: 13 for Enter, the upper-case letter or digit code
-// for letters and digits, the Windows virtual-key code for the common editing keys, else 0.
+// The key code a key-down handler receives: EnterKeyCode for Enter, the upper-case letter or
+// digit code for letters and digits, the Windows virtual-key code for the common editing keys,
+// else 0.
 int keyCodeOf(int qtKey);
+constexpr int EnterKeyCode = 13;
 
 // Base of every window of the program. Each window FormN derives from it, has a static
 // FormN &instance() (see SingleWindow), creates its controls in its constructor and runs its
@@ -53,7 +55,7 @@ public:
     // A picture stretched over the whole client area.
     void setBackgroundPicture(const QPixmap &picture);
 
-    // Calls handler(keyCode) on every key press in `control` (Enter gives 13); the key is still
+    // Calls handler(keyCode) on every key press in `control` (Enter gives EnterKeyCode); the key is still
     // delivered to the control.
     static void connectKeyDown(QWidget *control, std::function<void(int keyCode)> handler);
     // Calls handler() when `control` is clicked with the left mouse button (for text boxes).

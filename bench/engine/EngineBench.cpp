@@ -167,8 +167,9 @@ const char *verdict(bool met)
 
 int main(int argc, char **argv)
 {
+    // Absolute, because sub_kelvo is started in its scratch folder.
     const fs::path program
-        = argc > 1 ? fs::path(argv[1]) : fs::canonical("/proc/self/exe").parent_path() / "sub_kelvo";
+        = argc > 1 ? fs::absolute(argv[1]) : fs::canonical("/proc/self/exe").parent_path() / "sub_kelvo";
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     if (!fs::exists(program)) {
         std::fprintf(stderr, "sub_kelvo not found at %s\n", program.c_str());

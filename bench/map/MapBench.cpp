@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -140,8 +141,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Absolute, because the engine runs in the scratch folder.
     const QString engine = argc > 1
-        ? QString::fromLocal8Bit(argv[1])
+        ? QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath()
         : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sub_kelvo"));
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
 

@@ -2,8 +2,11 @@
 # Builds sub_kelvo and map_bench (optimised) and times the map window at 25 x 25 points.
 # Usage: bash bench/map/run-map-bench.sh [build folder] [runs]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-build=${1:-build}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+# The build folder as given, relative to where the script is called from; the programs it runs
+# change their working folder, so they get absolute paths.
+build=$(realpath -m -- "${1:-$root/build}")
+cd "$root"
 runs=${2:-7}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -74,7 +74,8 @@ TEST(BandFillTest, LayerEqualsPaintingEveryBox)
         for (int x = 0; x <= Xmax; ++x)
             cells[std::size_t(y) * (Xmax + 1) + x]
                 = 50 + 30 * std::sin(x / 13.0) * std::cos(y / 9.0) + noise(random);
-    const BandMask mask(ConstGridView(cells.data(), 1, Xmax + 1), Xmax, Ymax, FillBand::forLevel(2, 40, 60));
+    const BandMask mask(ConstGridView(cells.data(), { Xmax + 1, Ymax + 1 }, 1, Xmax + 1), Xmax, Ymax,
+        FillBand::forLevel(2, 40, 60));
 
     struct Case {
         const char *name;
@@ -109,7 +110,8 @@ TEST(BandFillTest, PixelsSmallerThanHalfAUnitPaintWholeCellsSoBandsStaySolid)
     constexpr int Ymax = 15;
     std::vector<double> cells(std::size_t(Xmax + 1) * (Ymax + 1), 5.0);
     cells[std::size_t(7) * (Xmax + 1) + 9] = 0; // one element outside the band
-    const BandMask mask(ConstGridView(cells.data(), 1, Xmax + 1), Xmax, Ymax, FillBand::forLevel(1, 1, 0));
+    const BandMask mask(ConstGridView(cells.data(), { Xmax + 1, Ymax + 1 }, 1, Xmax + 1), Xmax, Ymax,
+        FillBand::forLevel(1, 1, 0));
     const CanvasScale scale(-5, -5, 40, 30);
     const QSize pixels(300, 230);
     const QColor colour(0, 176, 80);

@@ -30,7 +30,8 @@ std::vector<BreakMarker> markersOf(const std::vector<std::vector<double>> &rows,
         cells.insert(cells.end(), row.begin(), row.end());
     const int xmax = int(rows.front().size()) - 1;
     std::vector<BreakMarker> markers;
-    sweepCurveBreaks(ConstGridView(cells.data(), 1, xmax + 1), xmax, int(rows.size()) - 1, level,
+    const int ymax = int(rows.size()) - 1;
+    sweepCurveBreaks(ConstGridView(cells.data(), { xmax + 1, ymax + 1 }, 1, xmax + 1), xmax, ymax, level,
         [&](const BreakMarker &m) { markers.push_back(m); });
     std::sort(markers.begin(), markers.end());
     return markers;
@@ -58,6 +59,11 @@ TEST(CurveBreakSweepsTest, MarksEveryCrossingFromBothSides)
         // one crossing pair at x = 0/1 of the single-column grid: none, as rows have one element.
         { "one high element in a column", { { 1 }, { 9 }, { 1 } }, 5,
             { { 0, 0, true }, { 0, 1, false }, { 0, 1, true }, { 0, 2, false } } },
+        // A value equal to the level counts as reached, where a sweep starts and inside it:
+        // the crossing lies between the 5 and the 1, in the row sweeps and in the column sweeps.
+        { "value equal to the level along a row", { { 5, 5, 1 } }, 5, { { 1, 0, false }, { 2, 0, false } } },
+        { "value equal to the level along a column", { { 5 }, { 5 }, { 1 } }, 5,
+            { { 0, 1, false }, { 0, 2, false } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

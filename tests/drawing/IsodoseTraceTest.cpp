@@ -110,6 +110,12 @@ TEST(IsodoseTraceTest, TracesDrawTheExpectedSegments)
         { "crossing beyond 1.42 steps restarts the trace with the pen up",
             { { { 0, 10, 0, 0 }, { 0, 3, 0, 0 }, { 10, 10, 10, 10 } } }, 5, TraceOutcome::Completed,
             { { 1, { { 20, 15, 30, 15 } } } } },
+        // Column 0 reaches the level at y = 2.5, column 1 already at y = 0.5: the boundary jumps
+        // two rows. The first crossing lies 1.25 steps from the start, too far to be joined;
+        // the curve goes on from there.
+        { "boundary jumping two refined steps: the far crossing is not joined to the last point",
+            { { { 0, 0, 0 }, { 0, 10, 0 }, { 0, 4, 0 }, { 10, 10, 0 } } }, 5, TraceOutcome::Completed,
+            { { 1, { { 12.5, 20, 5, 10 }, { 5, 10, 10, 5 } } } } },
         { "equal values across a step: stops after what was drawn",
             { { { 4, 4, 4, 4 }, { 4, 4, 6, 4 }, { 4, 4, 4, 4 }, { 6, 6, 6, 4 } } }, 5,
             TraceOutcome::EqualValues, { { 1, { { 0, 25, 10, 25 } } }, { 2, {} }, { 3, {} }, { 4, {} } } },
@@ -118,7 +124,8 @@ TEST(IsodoseTraceTest, TracesDrawTheExpectedSegments)
     for (const TraceCase &c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<double> cells = c.grid.cells();
-        const ConstGridView view(cells.data(), 1, c.grid.xmax() + 1);
+        const ConstGridView view(
+            cells.data(), { c.grid.xmax() + 1, c.grid.ymax() + 1 }, 1, c.grid.xmax() + 1);
         std::map<int, std::vector<Segment>> drawn;
         const TraceOutcome outcome = traceIsodoseCurve(
             view, c.grid.xmax(), c.grid.ymax(), c.level, [&](int trace, QPointF from, QPointF to) {
@@ -143,18 +150,19 @@ TEST(IsodoseTraceTest, SegmentsStayWithinOneRefinedStepAndInsideTheGrid)
             cells.push_back(60 + 40 * std::exp(-((x - 20) * (x - 20) + (y - 15) * (y - 15)) / 150.0)
                 + 8 * std::sin(x / 1.3) * std::cos(y / 1.7));
     int count = 0;
-    const TraceOutcome outcome = traceIsodoseCurve(
-        ConstGridView(cells.data(), 1, Xmax + 1), Xmax, Ymax, 75, [&](int, QPointF from, QPointF to) {
-            ++count;
-            EXPECT_LE(std::abs(to.x() - from.x()), 10.0);
-            EXPECT_LE(std::abs(to.y() - from.y()), 10.0);
-            for (QPointF p : { from, to }) {
-                EXPECT_GE(p.x(), 0);
-                EXPECT_LE(p.x(), 10.0 * Xmax);
-                EXPECT_GE(p.y(), 0);
-                EXPECT_LE(p.y(), 10.0 * Ymax);
-            }
-        });
+    const TraceOutcome outcome
+        = traceIsodoseCurve(ConstGridView(cells.data(), { Xmax + 1, Ymax + 1 }, 1, Xmax + 1), Xmax, Ymax, 75,
+            [&](int, QPointF from, QPointF to) {
+                ++count;
+                EXPECT_LE(std::abs(to.x() - from.x()), 10.0);
+                EXPECT_LE(std::abs(to.y() - from.y()), 10.0);
+                for (QPointF p : { from, to }) {
+                    EXPECT_GE(p.x(), 0);
+                    EXPECT_LE(p.x(), 10.0 * Xmax);
+                    EXPECT_GE(p.y(), 0);
+                    EXPECT_LE(p.y(), 10.0 * Ymax);
+                }
+            });
     EXPECT_EQ(outcome, TraceOutcome::Completed);
     EXPECT_GT(count, 30);
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -82,6 +83,28 @@ TEST(MeasuredGridReader, ReadsCountsThenValuesXMajor)
     EXPECT_EQ(grid.at(1, 1), 4.0f);
     EXPECT_EQ(grid.at(2, 0), -1.0f);
     EXPECT_EQ(grid.at(2, 1), 6.0f);
+}
+
+TEST(MeasuredGridReader, ReadsTheSmallestAndTheLargestGrid)
+{
+    struct Case {
+        int countX, countY;
+    };
+    for (const Case c : { Case { 2, 2 }, Case { 25, 25 }, Case { 2, 25 }, Case { 25, 2 } }) {
+        SCOPED_TRACE(std::to_string(c.countX) + " x " + std::to_string(c.countY));
+        // Counts as the program writes them from a saved survey: "002", "025".
+        const auto count
+            = [](int n) { return std::string(n < 10 ? "00" : "0") + std::to_string(n) + "\r\n"; };
+        std::string content = count(c.countX) + count(c.countY);
+        for (int i = 0; i < c.countX * c.countY; ++i)
+            content += std::to_string(i) + ".0\r\n";
+        ScratchFolder folder;
+        folder.write("B2F.dat", content);
+        const MeasuredGrid grid = readMeasuredGrid(folder / "B2F.dat");
+        ASSERT_EQ(grid.countX, c.countX);
+        ASSERT_EQ(grid.countY, c.countY);
+        EXPECT_EQ(grid.at(c.countX - 1, c.countY - 1), float(c.countX * c.countY - 1));
+    }
 }
 
 TEST(MeasuredGridReader, NamesTheLineOfEveryProblem)

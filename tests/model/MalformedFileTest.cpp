@@ -175,6 +175,41 @@ TEST(MalformedFileTest, ValidBaseFilesRead)
     EXPECT_TRUE(readAs(Reader::Bnp, *record, joined(validBnp())).ok());
 }
 
+// 25 points per axis is the largest grid: a count check off by one at the top would refuse the
+// largest surveys while the 26-point cases above still fail.
+TEST(MalformedFileTest, TheLargestGridOfTwentyFivePointsPerAxisReads)
+{
+    QTemporaryDir dir;
+    auto written = freshRecord();
+    const int largest = SurveyRecord::MaxPoints;
+    written->PointCountX = double(largest);
+    written->PointCountY = double(largest);
+    for (int i = 1; i <= largest; ++i)
+        for (int j = 1; j <= largest; ++j)
+            written->MeasuredDose[i][j] = 100.0 * i + j;
+    for (int k = 1; k <= SurveyRecord::LevelCount; ++k)
+        written->LevelValues[k] = 0;
+
+    const QString dataPath = dir.filePath(QStringLiteral("largest.kvd"));
+    ASSERT_TRUE(SurveyDataFile::write(*written, dataPath, DoseRowSource::MeasuredDose).ok());
+    auto read = freshRecord();
+    const FileResult dataResult = SurveyDataFile::read(*read, dataPath);
+    ASSERT_TRUE(dataResult.ok()) << dataResult.error.toStdString();
+    EXPECT_EQ(read->PointCountX.toInt(), largest);
+    EXPECT_EQ(read->PointCountY.toInt(), largest);
+    EXPECT_EQ(read->MeasuredDose[largest][largest].toDouble(), 100.0 * largest + largest);
+    EXPECT_EQ(read->MeasuredDose[largest][1].toDouble(), 100.0 * largest + 1);
+
+    const QString enginePath = dir.filePath(QStringLiteral("B2F.dat"));
+    ASSERT_TRUE(EngineInputFile::writeFromMeasuredDose(*written, enginePath).ok());
+    MeasuredGrid grid;
+    const FileResult engineResult = EngineInputFile::read(enginePath, grid);
+    ASSERT_TRUE(engineResult.ok()) << engineResult.error.toStdString();
+    EXPECT_EQ(grid.pointsX, largest);
+    EXPECT_EQ(grid.pointsY, largest);
+    EXPECT_EQ(grid.values[largest - 1][largest - 1], 100.0 * largest + largest);
+}
+
 TEST(MalformedFileTest, ItemsBeforeTheFailureStayAndBadCountsAreNeverStored)
 {
     auto record = freshRecord();

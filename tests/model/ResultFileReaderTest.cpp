@@ -109,7 +109,7 @@ TEST_F(ResultFileReaderTest, ReadsHeaderAndLimitsEveryValueToTheMeasuredRange)
 
     // Column-major target (y contiguous) to show that the layout comes from the view.
     std::vector<double> cells(6, -1);
-    ASSERT_TRUE(reader.readGrid(3, 2, GridView(cells.data(), 2, 1), 1.2, 3.0));
+    ASSERT_TRUE(reader.readGrid(3, 2, GridView(cells.data(), { 3, 2 }, 2, 1), 1.2, 3.0));
     EXPECT_EQ(cells, (std::vector<double> { 1.2, 1.5, 2.0, 2.5, 3.0, 3.0 }));
 }
 
@@ -148,7 +148,8 @@ TEST_F(ResultFileReaderTest, FileEndingEarlyFailsAfterStoringTheValuesRead)
         std::vector<double> cells(std::size_t(Columns) * Rows, -1); // x contiguous
         ResultFileReader reader;
         ASSERT_TRUE(reader.open(write(c.content)));
-        EXPECT_FALSE(reader.readGrid(Columns, Rows, GridView(cells.data(), 1, Columns), 0, 1e9));
+        EXPECT_FALSE(
+            reader.readGrid(Columns, Rows, GridView(cells.data(), { Columns, Rows }, 1, Columns), 0, 1e9));
         for (int x = 0; x < Columns; ++x) {
             for (int y = 0; y < Rows; ++y) {
                 const bool read = x < 40 || (x == 40 && y < 2);
@@ -166,7 +167,7 @@ TEST_F(ResultFileReaderTest, ReadsTheRequestedCountInFileOrderWhateverTheHeaderS
     ResultFileReader reader;
     ASSERT_TRUE(reader.open(write(engineFile(5, 5, 5, 5))));
     std::vector<double> cells(4, -1); // x contiguous
-    ASSERT_TRUE(reader.readGrid(2, 2, GridView(cells.data(), 1, 2), 0, 1e9));
+    ASSERT_TRUE(reader.readGrid(2, 2, GridView(cells.data(), { 2, 2 }, 1, 2), 0, 1e9));
     EXPECT_EQ(cells, (std::vector<double> { 2, 4, 3, 5 }));
 }
 
@@ -188,7 +189,8 @@ TEST_F(ResultFileReaderTest, EngineLinesReadExactlyLikeTheLibraryParser)
     ResultFileReader reader;
     ASSERT_TRUE(reader.open(write(content)));
     std::vector<double> cells(expected.size(), -1);
-    ASSERT_TRUE(reader.readGrid(1, int(cells.size()), GridView(cells.data(), 0, 1), -1, 1e300));
+    ASSERT_TRUE(reader.readGrid(
+        1, int(cells.size()), GridView(cells.data(), { 1, int(cells.size()) }, 0, 1), -1, 1e300));
     EXPECT_EQ(cells, expected);
 }
 
@@ -197,7 +199,7 @@ TEST_F(ResultFileReaderTest, MalformedValueFails)
     ResultFileReader reader;
     ASSERT_TRUE(reader.open(write("  2\r\n  1\r\n 0.100E+01\r\n garbage\r\n")));
     std::vector<double> cells(2, -1);
-    EXPECT_FALSE(reader.readGrid(2, 1, GridView(cells.data(), 1, 2), 0, 10));
+    EXPECT_FALSE(reader.readGrid(2, 1, GridView(cells.data(), { 2, 1 }, 1, 2), 0, 10));
     EXPECT_EQ(cells, (std::vector<double> { 1, -1 }));
 }
 

@@ -223,12 +223,13 @@ TEST_F(CanvasFixture, ReplaysOntoAVectorDevice)
 
 TEST_F(CanvasFixture, RasterLayersCoverOnlyTheirPaintedPixelsAndStaySmall)
 {
-    // Paint the left half of the user area, at pixel centres.
-    canvas.fillBySampling([](double x, double) -> std::optional<QColor> {
-        if (x < 500)
-            return QColor(255, 0, 255);
-        return std::nullopt;
-    });
+    // Paint the left half of the image; the rest stays transparent.
+    QImage argbLayer(canvas.pixelSize(), QImage::Format_ARGB32);
+    argbLayer.fill(Qt::transparent);
+    for (int py = 0; py < argbLayer.height(); ++py)
+        for (int px = 0; px < argbLayer.width() / 2; ++px)
+            argbLayer.setPixelColor(px, py, QColor(255, 0, 255));
+    canvas.drawRaster(argbLayer);
     EXPECT_EQ(canvas.image().pixelColor(50, 50), QColor(255, 0, 255));
     EXPECT_EQ(canvas.image().pixelColor(150, 50), QColor(Qt::white));
     ASSERT_EQ(canvas.primitives().size(), 1u);

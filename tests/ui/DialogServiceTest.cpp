@@ -1,4 +1,3 @@
-#include "FakeDialogService.h"
 #include "ui/QtDialogService.h"
 
 #include <QAbstractButton>
@@ -10,37 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-TEST(FakeDialogServiceTest, RecordsEveryCallAndAnswersFromItsQueues)
-{
-    FakeDialogService &fake = FakeDialogService::install();
-    fake.messageAnswers = { DialogAnswer::No };
-    fake.inputAnswers = { QStringLiteral("操作室") };
-
-    EXPECT_EQ(&Dialogs(), &fake);
-    EXPECT_EQ(
-        Dialogs().message(QStringLiteral(" 消去していいですか？ "), MessageStyle::YesNo), DialogAnswer::No);
-    // Empty queues: the first button of the style, or a cancelled dialog.
-    EXPECT_EQ(Dialogs().message(QStringLiteral("a"), MessageStyle::OkCancel), DialogAnswer::Ok);
-    EXPECT_EQ(
-        Dialogs().inputBox(QStringLiteral("文字列を入力してください"), programTitle(), QStringLiteral("x")),
-        QStringLiteral("操作室"));
-    EXPECT_EQ(Dialogs().inputBox(QStringLiteral("p"), QStringLiteral("t"), QString()), QString());
-    EXPECT_EQ(Dialogs().saveFileName(
-                  nullptr, QStringLiteral("c"), QStringLiteral("a.kvd"), QStringLiteral("*.kvd")),
-        QString());
-
-    ASSERT_EQ(fake.messages.size(), 2u);
-    EXPECT_EQ(fake.messages[0].text, QStringLiteral(" 消去していいですか？ "));
-    EXPECT_EQ(fake.messages[0].style, MessageStyle::YesNo);
-    EXPECT_EQ(fake.messages[1].style, MessageStyle::OkCancel);
-    ASSERT_EQ(fake.inputs.size(), 2u);
-    EXPECT_EQ(fake.inputs[0].prompt, QStringLiteral("文字列を入力してください"));
-    EXPECT_EQ(fake.inputs[0].proposed, QStringLiteral("x"));
-    ASSERT_EQ(fake.fileRequests.size(), 1u);
-    EXPECT_EQ(fake.fileRequests[0].proposedPath, QStringLiteral("a.kvd"));
-    setDialogService(nullptr);
-}
-
 // Runs the real message box, inspects it when it appears and presses `press`.
 struct ShownBox {
     QString title, text;

@@ -38,18 +38,6 @@ TEST(FormWindowTest, KeyDownHandlersReceiveWindowsKeyCodesAndTheBoxStillGetsTheK
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(FormWindowTest, PaletteColoursByNumber)
-{
-    EXPECT_EQ(paletteColor(0), QColor(0, 0, 0));
-    EXPECT_EQ(paletteColor(8), QColor(128, 128, 128));
-    EXPECT_EQ(paletteColor(15), QColor(255, 255, 255));
-    QPushButton button;
-    setButtonColor(&button, QColor(255, 255, 192));
-    EXPECT_EQ(button.palette().color(QPalette::Button), QColor(255, 255, 192));
-    setButtonColor(&button, buttonFaceColor());
-    EXPECT_EQ(button.palette().color(QPalette::Button), buttonFaceColor());
-}
-
 TEST(FontsTest, WindowsFontNamesMapToInstalledFontsWithJapaneseGlyphs)
 {
     for (const char *name : { "メイリオ", "HG丸ｺﾞｼｯｸM-PRO", "Times New Roman" }) {

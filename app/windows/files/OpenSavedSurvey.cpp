@@ -3,9 +3,9 @@
 #include "model/BnpFile.h"
 #include "model/CanvasGridScale.h"
 #include "model/EngineInputFile.h"
-#include "model/ResultFiles.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyRecord.h"
+#include "model/WorkFiles.h"
 #include "windows/input/Form1.h"
 #include "windows/map/Form5.h"
 
@@ -63,10 +63,8 @@ FileResult OpenSavedSurvey(const QString &path)
         return result;
 
     // Results of an earlier survey must never be loaded as this one's.
-    ResultFiles::deleteAll();
-    if (FileResult result
-        = EngineInputFile::writeFromMeasuredDose(survey, QString::fromLatin1(EngineInputFile::fileName));
-        !result)
+    WorkFiles::deleteResults();
+    if (FileResult result = EngineInputFile::writeFromMeasuredDose(survey, WorkFiles::EngineInput); !result)
         return result;
     survey.EditTool = Form1::NoTool;
 

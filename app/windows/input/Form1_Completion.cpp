@@ -4,9 +4,9 @@
 
 #include "model/EngineInputFile.h"
 #include "model/MeasuredGrid.h"
-#include "model/ResultFiles.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyRecord.h"
+#include "model/WorkFiles.h"
 #include "ui/DialogService.h"
 #include "windows/map/Form5.h"
 
@@ -30,9 +30,9 @@ void Form1::Command23_Click()
 bool Form1::writeAndReadBackWorkFiles()
 {
     SurveyRecord &survey = Survey();
-    const QString engineInput = QString::fromLatin1(EngineInputFile::fileName);
-    const QString handOver = QString::fromLatin1(SurveyDataFile::handOverFileName);
-    ResultFiles::deleteAll();
+    const QString &engineInput = WorkFiles::EngineInput;
+    const QString &handOver = WorkFiles::HandOver;
+    WorkFiles::deleteResults();
     MeasuredGrid staging;
     FileResult result = EngineInputFile::writeFromDoseGrid(survey, engineInput);
     if (result)

@@ -12,11 +12,9 @@
 
 namespace {
 
-constexpr int EnterKey = 13;
-
 void focusOnEnter(int keyCode, QWidget *next)
 {
-    if (keyCode == EnterKey)
+    if (keyCode == EnterKeyCode)
         next->setFocus();
 }
 

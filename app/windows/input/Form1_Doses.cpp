@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int EnterKey = 13;
 constexpr int ValueLayer = 0;
 constexpr int EnteredLayer = 1;
 constexpr double NotEntered = -1;
@@ -118,19 +117,19 @@ void Form1::takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox)
 
 void Form1::Text9_KeyDown(int keyCode)
 {
-    if (keyCode == EnterKey)
+    if (keyCode == EnterKeyCode)
         takeIndex(Text9, true, Text10);
 }
 
 void Form1::Text10_KeyDown(int keyCode)
 {
-    if (keyCode == EnterKey)
+    if (keyCode == EnterKeyCode)
         takeIndex(Text10, false, Text11);
 }
 
 void Form1::Text11_KeyDown(int keyCode)
 {
-    if (keyCode != EnterKey)
+    if (keyCode != EnterKeyCode)
         return;
     int i = 0, j = 0;
     if (!readCurrentPoint(i, j)) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int EnterKey = 13;
 const QColor MeshColor(128, 128, 128);
 
 // The mesh through every grid column and row, sticking out 20 units before and 50 after.
@@ -54,19 +53,19 @@ void Form1::Text2_Click()
 
 void Form1::Text1_KeyDown(int keyCode)
 {
-    if (keyCode == EnterKey)
+    if (keyCode == EnterKeyCode)
         Text2->setFocus();
 }
 
 void Form1::Text2_KeyDown(int keyCode)
 {
-    if (keyCode == EnterKey)
+    if (keyCode == EnterKeyCode)
         Text15->setFocus();
 }
 
 void Form1::Text15_KeyDown(int keyCode)
 {
-    if (keyCode == EnterKey)
+    if (keyCode == EnterKeyCode)
         Command1->setFocus();
 }
 

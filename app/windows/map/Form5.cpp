@@ -24,7 +24,6 @@ constexpr int LevelRowPitch = 360;
 constexpr int LevelRowHeight = 330;
 constexpr int BottomRowTop = 10560;
 constexpr int BottomRowHeight = 615;
-constexpr int KeyEnter = 13;
 
 QLabel *makeLabel(QWidget *parent, const QString &text, int left, int top)
 {
@@ -484,7 +483,7 @@ void Form5::Command12_Click()
 
 void Form5::LevelText_KeyDown(int level, int keyCode)
 {
-    if (keyCode == KeyEnter)
+    if (keyCode == EnterKeyCode)
         levelButton(level)->setFocus();
 }
 

@@ -2,9 +2,9 @@
 #include "windows/map/Form5.h"
 
 #include "model/ResultFileReader.h"
-#include "model/ResultFiles.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
+#include "model/WorkFiles.h"
 #include "ui/DialogService.h"
 #include "ui/Events.h"
 #include "windows/map/EngineProgram.h"
@@ -68,19 +68,19 @@ ResultLoad Form5::loadResults()
     const double low = r.DoseMin.toDouble();
     const double high = r.DoseMax.toDouble();
     // The tenfold grid has the survey's point counts; the hundredfold one its header's.
-    bool loaded = readResultFile(ResultFiles::TenFold, 10,
+    bool loaded = readResultFile(WorkFiles::TenFoldResult, 10,
         PointCounts { r.PointCountX.toInt(), r.PointCountY.toInt() }, DoseCellGrid::Size, doseValueView(r),
         low, high);
     if (loaded) {
         processPendingEvents();
         loaded = readResultFile(
-            ResultFiles::HundredFold, 100, std::nullopt, FineCellGrid::Size, fineGridView(r), low, high);
+            WorkFiles::HundredFoldResult, 100, std::nullopt, FineCellGrid::Size, fineGridView(r), low, high);
     }
     if (!loaded)
         return ResultLoad::NotFinished;
     processPendingEvents();
 
-    ResultFiles::deleteAll();
+    WorkFiles::deleteResults();
     for (int k = 1; k <= LevelCount; ++k)
         levelButton(k)->setEnabled(true);
     Command12->setEnabled(true);

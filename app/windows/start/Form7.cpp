@@ -1,5 +1,6 @@
 #include "windows/start/Form7.h"
 
+#include "model/WorkFiles.h"
 #include "windows/files/Form3.h"
 #include "windows/input/Form1.h"
 #include "windows/map/Form5.h"
@@ -154,13 +155,7 @@ void Form7::Command4_Click()
 
 void Form7::deleteWorkFiles(const QDir &directory)
 {
-    static const std::array<QString, 4> workFiles = {
-        QStringLiteral("B2F.dat"),
-        QStringLiteral("F2B_10.dat"),
-        QStringLiteral("F2B_100.dat"),
-        QStringLiteral("temp.dat"),
-    };
-    for (const QString &workFile : workFiles) {
+    for (const QString &workFile : WorkFiles::All) {
         // On a case-sensitive file system "Temp.dat" and "TEMP.DAT" are both the work file.
         const QStringList entries = directory.entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString &entry : entries) {

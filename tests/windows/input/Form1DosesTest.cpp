@@ -265,3 +265,27 @@ TEST_F(DoseEntryTest, LongLabelsOnADenseGridKeepApartFromTheNextPoint)
     EXPECT_EQ(fonts[0], QStringLiteral("Nimbus Sans Narrow"));
     EXPECT_EQ(canvas()->fontName(), QStringLiteral("メイリオ")); // restored afterwards
 }
+
+TEST_F(DoseEntryTest, AnEnteredPointErasesItsLabelAreaInWhiteAndIsMarkedBlack)
+{
+    setUpGrid(2, 2);
+    auto *canvas = form->findChild<Canvas *>();
+    ASSERT_NE(canvas, nullptr);
+    canvas->clear(); // only what the entry draws remains recorded
+    enterAll({ QStringLiteral("5") }); // point (0, 0)
+
+    std::vector<CanvasPrimitive> boxes, circles;
+    for (const CanvasPrimitive &primitive : canvas->primitives()) {
+        if (primitive.kind == CanvasPrimitiveKind::Box)
+            boxes.push_back(primitive);
+        if (primitive.kind == CanvasPrimitiveKind::Circle)
+            circles.push_back(primitive);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].from, QPointF(-15, 18));
+    EXPECT_EQ(boxes[0].to, QPointF(80, 80));
+    EXPECT_EQ(boxes[0].color, QColor(255, 255, 255));
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].from, QPointF(0, 0));
+    EXPECT_EQ(circles[0].color, QColor(0, 0, 0));
+}

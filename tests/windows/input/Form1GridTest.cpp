@@ -2,6 +2,7 @@
 #include "GridSetupCases.h"
 #include "InputWindowFixture.h"
 #include "model/CanvasGridScale.h"
+#include "windows/map/MapCanvases.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,7 +42,7 @@ TEST_F(GridSetupTest, ScaleRatiosAndFontsFollowThePointCounts)
         EXPECT_TRUE(dialogs->messages.empty());
         EXPECT_EQ(survey.PointCountX.toDouble(), c.pointsX - 1);
         EXPECT_EQ(survey.MeshCountY.toDouble(), c.pointsY - 1);
-        for (const Canvas *canvas : form->layoutCanvases()) {
+        for (const Canvas *canvas : mirroredLayoutCanvases(*canvas())) {
             EXPECT_NEAR(canvas->scaleHeight(), c.height, 1e-4);
             EXPECT_NEAR(canvas->scaleWidth(), c.width, 1e-4);
             EXPECT_NEAR(canvas->scaleTop(), c.top, 1e-4);
@@ -89,7 +90,7 @@ TEST_F(GridSetupTest, DrawsCrossesAndAxisCaptionsOnTheInputCanvas)
     EXPECT_EQ(whiteBoxes, 11 + 8);
 
     // The map and print page canvases get the mesh alone, in their own font sizes.
-    const std::vector<Canvas *> canvases = form->layoutCanvases();
+    const std::vector<Canvas *> canvases = mirroredLayoutCanvases(*canvas());
     ASSERT_EQ(canvases.size(), 3u);
     const double canvasFonts[] = { 12, 14, 18 };
     for (size_t k = 0; k < canvases.size(); ++k) {

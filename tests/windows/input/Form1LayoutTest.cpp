@@ -1,6 +1,7 @@
 // The layout editor of step ②: tools, clicks on the input canvas, the twins on the map and
 // print page canvases, delete, readout and the end of the step.
 #include "InputWindowFixture.h"
+#include "windows/map/MapCanvases.h"
 
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
@@ -75,7 +76,7 @@ TEST_F(LayoutEditorTest, BoxToolsPlaceDefaultsAndFollowClicksOnAllThreeCanvases)
         EXPECT_EQ(QRectF((survey.*c.fields[1]).toDouble(), (survey.*c.fields[0]).toDouble(),
                       (survey.*c.fields[2]).toDouble(), (survey.*c.fields[3]).toDouble()),
             c.stored);
-        for (const Canvas *canvas : form->layoutCanvases()) {
+        for (const Canvas *canvas : mirroredLayoutCanvases(*canvas())) {
             const OverlayShape &shape = const_cast<Canvas *>(canvas)->shape(QString::fromLatin1(c.shape));
             EXPECT_TRUE(shape.isVisible());
             EXPECT_EQ(boundsOf(shape), c.outline);
@@ -92,7 +93,7 @@ TEST_F(LayoutEditorTest, SourceTakesTheClickAsItIs)
     emit canvas()->mouseDown(Qt::RightButton, QPointF(412.5, 37.25));
     EXPECT_EQ(Survey().SourceX, SurveyValue(412.5f));
     EXPECT_EQ(Survey().SourceY, SurveyValue(37.25f));
-    for (Canvas *canvas : form->layoutCanvases()) {
+    for (Canvas *canvas : mirroredLayoutCanvases(*canvas())) {
         EXPECT_EQ(canvas->shape(QStringLiteral("Shape1")).left(), 404.5);
         EXPECT_EQ(canvas->shape(QStringLiteral("Shape1")).top(), 29.25);
         const OverlayLine &across = canvas->line(QStringLiteral("Line5"));
@@ -116,7 +117,7 @@ TEST_F(LayoutEditorTest, TextStringIsAskedForThenPlacedByAClick)
     EXPECT_EQ(Survey().Note1Text, QStringLiteral("入口"));
     EXPECT_EQ(Survey().Note1X.toDouble(), 640);
     EXPECT_EQ(Survey().Note1Y.toDouble(), 880);
-    for (Canvas *canvas : form->layoutCanvases()) {
+    for (Canvas *canvas : mirroredLayoutCanvases(*canvas())) {
         const OverlayLabel &label = canvas->label(QStringLiteral("Label8"));
         EXPECT_EQ(label.text(), QStringLiteral("入口"));
         EXPECT_EQ(QPointF(label.left(), label.top()), QPointF(640, 880));
@@ -136,7 +137,7 @@ TEST_F(LayoutEditorTest, DeleteRemovesTheCurrentElementEverywhere)
     enterLayoutStep(3, 3);
     QTest::mouseClick(button("Command15"), Qt::LeftButton);
     QTest::mouseClick(button("Command16"), Qt::LeftButton);
-    for (Canvas *canvas : form->layoutCanvases()) {
+    for (Canvas *canvas : mirroredLayoutCanvases(*canvas())) {
         const OverlayShape &table = canvas->shape(QStringLiteral("Shape3"));
         EXPECT_FALSE(table.isVisible());
         EXPECT_EQ(boundsOf(table), QRectF(0, 0, 0, 0));
