@@ -1,5 +1,6 @@
 #include "windows/start/Form7.h"
 
+#include "model/EngineTemporaries.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/FileListBox.h"
@@ -152,20 +153,17 @@ void Form7::Command4_Click()
 
 void Form7::deleteWorkFiles(const QDir &directory)
 {
+    // Exactly the names kelvo and the engine write: a user's "TEMP.DAT" or "b2f.DAT" stays.
     static const std::array<QString, 4> workFiles = {
         QStringLiteral("B2F.dat"),
         QStringLiteral("F2B_10.dat"),
         QStringLiteral("F2B_100.dat"),
-        QStringLiteral("temp.dat"),
+        QStringLiteral("Temp.dat"),
     };
-    for (const QString &workFile : workFiles) {
-        // On a case-sensitive file system "Temp.dat" and "TEMP.DAT" are both the work file.
-        const QStringList entries = directory.entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString &entry : entries) {
-            if (entry.compare(workFile, Qt::CaseInsensitive) == 0)
-                QFile::remove(directory.filePath(entry));
-        }
-    }
+    // QFile::remove unlinks the name: a link planted under a work name goes, its target stays.
+    for (const QString &workFile : workFiles)
+        QFile::remove(directory.filePath(workFile));
+    EngineTemporaries::removeStale(directory);
 }
 
 void Form7::Command5_Click()
