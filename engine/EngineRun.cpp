@@ -4,6 +4,7 @@
 #include "GridRefiner.h"
 #include "MeasuredGridReader.h"
 #include "ResultFileWriter.h"
+#include "StaleTemporaries.h"
 
 #include <cmath>
 #include <exception>
@@ -35,11 +36,12 @@ void writeRefinedGrid(const MeasuredGrid &logarithms, int factor, const std::fil
 int runEngine(const std::filesystem::path &folder, std::ostream &console, std::ostream &errors)
 {
     console << "\n\n" << Title << "\n --- しばらくお待ちください ---\n\n" << std::flush;
+    removeStaleTemporaries(folder);
     try {
-        MeasuredGrid grid = readMeasuredGrid(folder / "B2F.dat");
+        MeasuredGrid grid = readMeasuredGrid(folder / MeasuredGridName);
         grid.takeLogarithms();
-        writeRefinedGrid(grid, 10, folder / "F2B_10.dat");
-        writeRefinedGrid(grid, 100, folder / "F2B_100.dat");
+        writeRefinedGrid(grid, 10, folder / TenFoldName);
+        writeRefinedGrid(grid, 100, folder / HundredFoldName);
     } catch (const EngineError &error) {
         errors << "sub_kelvo: " << error.what() << std::endl;
         return 1;

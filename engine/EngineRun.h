@@ -7,9 +7,15 @@
 
 namespace engine {
 
+// The work files of a run, in the run's folder.
+inline constexpr char MeasuredGridName[] = "B2F.dat";
+inline constexpr char TenFoldName[] = "F2B_10.dat";
+inline constexpr char HundredFoldName[] = "F2B_100.dat";
+
 // One run of sub_kelvo in the given folder: reads "B2F.dat", refines its logarithms by 10 and by
 // 100 and writes "F2B_10.dat" (complete and closed before the second grid is started) and then
-// "F2B_100.dat". Progress texts go to console; a failure prints one line to errors, writes no
+// "F2B_100.dat", after removing the temporary files a killed earlier run left (StaleTemporaries).
+// Progress texts go to console; a failure prints one line to errors, writes no
 // further result file and returns a non-zero status. Returns the process exit status.
 int runEngine(const std::filesystem::path &folder, std::ostream &console, std::ostream &errors);
 

@@ -1,9 +1,10 @@
 #include "model/SurveyTextWriter.h"
 
 #include "model/NumberFormat.h"
+#include "model/SafeFileWrite.h"
 #include "model/ShiftJis.h"
 
-#include <QSaveFile>
+#include <QList>
 
 namespace {
 constexpr char lineEnd[] = "\r\n";
@@ -52,12 +53,16 @@ FileResult SurveyTextWriter::save(const QString &path) const
 {
     if (!m_error.isEmpty())
         return FileResult::failure(m_error);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const SafeWriteOutcome written = writeFileSafely(path, m_bytes);
+    switch (written.step) {
+    case SafeWriteOutcome::Step::Written:
+        break;
+    case SafeWriteOutcome::Step::NotCreated:
         return FileResult::failure(
-            QStringLiteral("ファイル %1 を作成できません: %2").arg(path, file.errorString()));
-    if (file.write(m_bytes) != m_bytes.size() || !file.commit())
+            QStringLiteral("ファイル %1 を作成できません: %2").arg(path, written.reason));
+    case SafeWriteOutcome::Step::NotWritten:
         return FileResult::failure(
-            QStringLiteral("ファイル %1 に書き込めません: %2").arg(path, file.errorString()));
+            QStringLiteral("ファイル %1 に書き込めません: %2").arg(path, written.reason));
+    }
     return FileResult::success();
 }

@@ -19,7 +19,8 @@ public:
 
     const QByteArray &bytes() const { return m_bytes; }
     const QString &error() const { return m_error; }
-    // Writes under a temporary name and renames it over `path` only when complete.
+    // Replaces `path` with the collected lines, all or nothing (writeFileSafely); the failure
+    // names the file and the system's reason.
     FileResult save(const QString &path) const;
 
 private:

@@ -1,14 +1,15 @@
 #include "ui/PrintPageFile.h"
 
+#include "model/SafeFileWrite.h"
 #include "ui/Canvas.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -87,28 +88,35 @@ std::optional<PageFileFormat> pageFileFormatOf(const QString &path)
 QString PrintPageFile::write(const Canvas &page, const QString &path, PageFileFormat format)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("出力ファイルを作成できません: %1 (%2)").arg(shownPath, file.errorString());
-
-    bool written = false;
+    // The whole file is made in memory first, so that only complete bytes reach the disk.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool rendered = false;
     switch (format) {
     case PageFileFormat::Png:
-        written = writePng(page, file);
+        rendered = writePng(page, buffer);
         break;
     case PageFileFormat::Pdf:
-        written = writePdf(page, file);
+        rendered = writePdf(page, buffer);
         break;
     case PageFileFormat::Svg:
-        written = writeSvg(page, file);
+        rendered = writeSvg(page, buffer);
         break;
     }
-    if (!written || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("出力ファイルを書き込めません: %1 (%2)").arg(shownPath, reason);
+    buffer.close();
+    if (!rendered)
+        return QStringLiteral("出力ファイルを書き込めません: %1 (%2)")
+            .arg(shownPath, QStringLiteral("画像を作成できません"));
+
+    const SafeWriteOutcome written = writeFileSafely(path, bytes);
+    switch (written.step) {
+    case SafeWriteOutcome::Step::Written:
+        break;
+    case SafeWriteOutcome::Step::NotCreated:
+        return QStringLiteral("出力ファイルを作成できません: %1 (%2)").arg(shownPath, written.reason);
+    case SafeWriteOutcome::Step::NotWritten:
+        return QStringLiteral("出力ファイルを書き込めません: %1 (%2)").arg(shownPath, written.reason);
     }
-    if (!file.commit())
-        return QStringLiteral("出力ファイルを書き込めません: %1 (%2)").arg(shownPath, file.errorString());
     return QString();
 }

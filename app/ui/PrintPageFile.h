@@ -13,9 +13,9 @@ enum class PageFileFormat { Png, Pdf, Svg };
 std::optional<PageFileFormat> pageFileFormatOf(const QString &path);
 
 // Writes the print page canvas to a file: PNG as the page image, PDF and SVG by replaying the
-// drawing, so that lines and texts stay vectors (fill bands go in as images). The file is
-// written under a temporary name and renamed at the end, so a failure never leaves a partial
-// file under `path` (an older file there stays as it was).
+// drawing, so that lines and texts stay vectors (fill bands go in as images). The file is made in
+// memory and written with writeFileSafely, so a failure never leaves a partial file under `path`
+// (an older file there stays as it was) and a link at `path` is replaced, not followed.
 class PrintPageFile {
 public:
     // Empty on success, else one line saying what failed.

@@ -1,14 +1,18 @@
 #include "EngineRun.h"
 
+#include "FileSizeLimit.h"
 #include "NotAKnotSpline.h"
 #include "ResultFormat.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -224,6 +228,50 @@ TEST(EngineRun, UnreadableGridWritesNoResultFile)
         EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), c.content ? 1 : 0);
     }
+}
+
+// Temporary files of a killed run go at the next start, links as themselves; other names and
+// other kinds of entry stay.
+TEST(EngineRun, RemovesStaleTemporariesNeverWhatALinkPointsTo)
+{
+    ScratchFolder folder, elsewhere;
+    elsewhere.write("victim", "precious");
+    std::filesystem::create_symlink(elsewhere / "victim", folder / "F2B_10.dat.tmp");
+    std::filesystem::create_symlink(elsewhere / "victim", folder / "F2B_100.dat.tmp");
+    folder.write("F2B_100.dat.tmp.Ab12Cd", std::string(1000, '9'));
+    folder.write("F2B_10.dat.bak", "user's");
+    std::filesystem::create_directory(folder / "F2B_10.dat.tmp.Zz9Zz9");
+    folder.write("B2F.dat", measuredGridFile(2, 2, { 1, 2, 3, 4 }));
+
+    ASSERT_EQ(runIn(folder).status, 0);
+    EXPECT_EQ(elsewhere.read("victim"), "precious");
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+        (std::vector<std::string> {
+            "B2F.dat", "F2B_10.dat", "F2B_10.dat.bak", "F2B_10.dat.tmp.Zz9Zz9", "F2B_100.dat" }));
+}
+
+// A full disk while "F2B_100.dat" is written: one line with the reason, exit status 1, the complete
+// "F2B_10.dat" and the earlier "F2B_100.dat" as they are, no temporary file.
+TEST(EngineRun, FullDiskStopsWithTheSystemsReason)
+{
+    ScratchFolder folder;
+    folder.write("F2B_100.dat", "earlier");
+    folder.write("B2F.dat", measuredGridFile(2, 2, { 1, 2, 3, 4 }));
+    EngineOutcome run;
+    {
+        FileSizeLimit fullDisk(16384); // "F2B_10.dat" fits, "F2B_100.dat" does not
+        run = runIn(folder);
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
+        "sub_kelvo: F2B_100.dat を書き込めません（" + std::string(std::strerror(EFBIG)) + "）。\n");
+    EXPECT_EQ(linesOf(folder.read("F2B_10.dat")).size(), 2u + 11 * 11);
+    EXPECT_EQ(folder.read("F2B_100.dat"), "earlier");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
 }
 
 // The program itself: no arguments, files of the current folder, exit status.

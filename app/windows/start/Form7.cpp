@@ -1,5 +1,6 @@
 #include "windows/start/Form7.h"
 
+#include "model/EngineTemporaries.h"
 #include "model/WorkFiles.h"
 #include "windows/files/Form3.h"
 #include "windows/input/Form1.h"
@@ -155,14 +156,11 @@ void Form7::Command4_Click()
 
 void Form7::deleteWorkFiles(const QDir &directory)
 {
-    for (const QString &workFile : WorkFiles::All) {
-        // On a case-sensitive file system "Temp.dat" and "TEMP.DAT" are both the work file.
-        const QStringList entries = directory.entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString &entry : entries) {
-            if (entry.compare(workFile, Qt::CaseInsensitive) == 0)
-                QFile::remove(directory.filePath(entry));
-        }
-    }
+    // Exactly the names kelvo and the engine write: a user's "TEMP.DAT" or "b2f.DAT" stays.
+    // QFile::remove unlinks the name: a link planted under a work name goes, its target stays.
+    for (const QString &workFile : WorkFiles::All)
+        QFile::remove(directory.filePath(workFile));
+    EngineTemporaries::removeStale(directory);
 }
 
 void Form7::Command5_Click()

@@ -25,8 +25,9 @@ public:
 
     // "今日は MM-dd-yyyy です", whatever the locale.
     static QString dateLine(const QDate &date);
-    // Deletes "B2F.dat", "F2B_10.dat", "F2B_100.dat" and "temp.dat" from `directory`, names compared
-    // without regard to case; a file that is missing or cannot be deleted is skipped.
+    // Deletes "B2F.dat", "F2B_10.dat", "F2B_100.dat" and "Temp.dat" from `directory`, by exactly
+    // these names (a link as itself), and the temporary files of an engine run that was killed; a
+    // file that is missing or cannot be deleted is skipped.
     static void deleteWorkFiles(const QDir &directory);
 
 protected:

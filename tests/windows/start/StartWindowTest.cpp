@@ -71,7 +71,7 @@ TEST(StartWindowTest, DateLineIsMonthDayYearWhateverTheLocale)
 
 using WorkFilesTest = InTemporaryDirectory;
 
-TEST_F(WorkFilesTest, ExitDeletesTheFourWorkFilesInAnyCaseAndNothingElse)
+TEST_F(WorkFilesTest, ExitDeletesTheFourWorkFilesByTheirExactNamesAndNothingElse)
 {
     const struct {
         const char *name;
@@ -82,9 +82,13 @@ TEST_F(WorkFilesTest, ExitDeletesTheFourWorkFilesInAnyCaseAndNothingElse)
         { "some present", { "B2F.dat", "F2B_100.dat" }, {} },
         { "all present, Temp.dat as the input window writes it",
             { "B2F.dat", "F2B_10.dat", "F2B_100.dat", "Temp.dat" }, {} },
-        { "any case", { "b2f.DAT", "TEMP.DAT", "f2b_10.Dat" }, {} },
-        { "other files stay", { "temp.dat", "survey.kvd", "B2F.dat.bak", "abc.temp", "F2B_1000.dat" },
+        { "the user's files in another case stay", { "b2f.DAT", "TEMP.DAT", "f2b_10.Dat", "temp.dat" },
+            { "TEMP.DAT", "b2f.DAT", "f2b_10.Dat", "temp.dat" } },
+        { "other files stay", { "survey.kvd", "B2F.dat.bak", "abc.temp", "F2B_1000.dat" },
             { "B2F.dat.bak", "F2B_1000.dat", "abc.temp", "survey.kvd" } },
+        { "a killed engine run's temporary files go",
+            { "F2B_10.dat.tmp", "F2B_100.dat.tmp.x7Kq2Z", "F2B_10.dat.tmp.long-name" },
+            { "F2B_10.dat.tmp.long-name" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
