@@ -1,7 +1,5 @@
 #include "model/SurveyTextReader.h"
 
-#include "model/ShiftJis.h"
-
 #include <QFile>
 
 #include <cmath>
@@ -45,6 +43,12 @@ bool isDecimalNumber(const QString &token)
             return false;
     }
     return i == n;
+}
+
+// Formats a limit of a range for a message: 100000, -200000, 999999.999.
+QString limitText(double limit)
+{
+    return QString::number(limit, 'g', 15);
 }
 
 } // namespace
@@ -162,6 +166,24 @@ bool SurveyTextReader::readNumber(SurveyValue &value)
             QStringLiteral("%1 行目の「%2」は数値ではありません。").arg(lineNumber).arg(token.left(40)));
     value = number;
     return true;
+}
+
+bool SurveyTextReader::readNumber(const NumberRange &range, SurveyValue &value)
+{
+    const int lineNumber = m_lineIndex + 1;
+    if (!readNumber(value))
+        return false;
+    if (value.isEmpty()) {
+        if (range.emptyAllowed)
+            return true;
+        return fail(QStringLiteral("%1 行目に数がありません。").arg(lineNumber));
+    }
+    const double number = value.toDouble();
+    if ((number >= range.minimum && number <= range.maximum) || (range.notEnteredAllowed && number == -1))
+        return true;
+    return fail(QStringLiteral("%1 行目の数「%2」が %3～%4 の範囲にありません。")
+                    .arg(lineNumber)
+                    .arg(value.toText(), limitText(range.minimum), limitText(range.maximum)));
 }
 
 bool SurveyTextReader::readCount(int minimum, int maximum, int &count)

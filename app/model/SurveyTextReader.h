@@ -2,6 +2,7 @@
 
 #include "model/FileResult.h"
 #include "model/ShiftJis.h"
+#include "model/SurveyLimits.h"
 #include "model/SurveyValue.h"
 
 #include <QByteArray>
@@ -30,6 +31,8 @@ public:
     bool readText(QString &text);
     // One number token; an empty value for an empty line.
     bool readNumber(SurveyValue &value);
+    // A number within `range`; an empty line only where the range allows it.
+    bool readNumber(const NumberRange &range, SurveyValue &value);
     // A number that must be a whole number within [minimum, maximum].
     bool readCount(int minimum, int maximum, int &count);
 
