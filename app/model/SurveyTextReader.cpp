@@ -54,10 +54,13 @@ QString limitText(double limit)
 } // namespace
 
 SurveyTextReader::SurveyTextReader(const QByteArray &content)
+    : m_decoder(content)
 {
-    // Shift-JIS trail bytes never take the values of CR or LF, so lines can be split as bytes.
-    m_lines = content.split('\n');
-    if (content.endsWith('\n') || content.isEmpty())
+    // Neither Shift-JIS trail bytes nor UTF-8 sequences take the values of CR or LF, so lines
+    // can be split as bytes.
+    const QByteArray text = content.mid(m_decoder.markLength());
+    m_lines = text.split('\n');
+    if (text.endsWith('\n') || text.isEmpty())
         m_lines.removeLast();
     for (QByteArray &line : m_lines) {
         if (line.endsWith('\r'))
@@ -104,8 +107,9 @@ bool SurveyTextReader::enterLine()
         return fail(QStringLiteral("ファイルが %1 行目の前で終わっています。").arg(m_lineIndex + 1));
     const auto decoded = m_decoder.decode(m_lines.at(m_lineIndex));
     if (!decoded)
-        return fail(
-            QStringLiteral("%1 行目に Shift-JIS として読めない文字があります。").arg(m_lineIndex + 1));
+        return fail(QStringLiteral("%1 行目に %2 として読めない文字があります。")
+                        .arg(m_lineIndex + 1)
+                        .arg(m_decoder.encodingName()));
     m_current = *decoded;
     m_column = 0;
     m_lineEntered = true;

@@ -1,5 +1,6 @@
-// The numbers a survey file may hold: values the canvases cannot draw or "B2F.dat" cannot carry
-// are refused naming their line.
+// The numbers a survey file may hold and the encodings it may come in: values the canvases
+// cannot draw or "B2F.dat" cannot carry are refused naming their line; a file an editor
+// converted to UTF-8 reads as it was meant.
 #include "FileTestSupport.h"
 
 #include "model/BnpFile.h"
@@ -184,6 +185,83 @@ TEST(SurveyFileValuesTest, RangeMessagesShowTheValueAndTheLimits)
     lines[DataScaleWidth] = "";
     EXPECT_EQ(readAs(Reader::SurveyData, joined(lines)).error,
         QStringLiteral("%1 行目に数がありません。").arg(DataScaleWidth + 1));
+}
+
+// The survey data file and the ".bnp" file as an editor saves them in UTF-8.
+QList<QString> utf8SurveyLines()
+{
+    QList<QString> lines;
+    for (const QByteArray &line : validFile(Reader::SurveyData))
+        lines.append(QString::fromLatin1(line));
+    lines[0] = QStringLiteral("透視室の調査");
+    lines[6] = QStringLiteral("第１透視室"); // RoomName
+    lines[6 + 11] = QStringLiteral("μSv/h"); // DoseUnit
+    return lines;
+}
+
+QByteArray utf8Lines(const QList<QString> &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+TEST(SurveyFileValuesTest, FilesConvertedToUtf8ReadAsUtf8)
+{
+    const QByteArray plain = utf8Lines(utf8SurveyLines());
+    for (const QByteArray &content : { plain, QByteArray("\xEF\xBB\xBF") + plain }) {
+        SCOPED_TRACE(content.startsWith('\xEF') ? "with byte order mark" : "without");
+        auto record = freshRecord();
+        ASSERT_TRUE(SurveyDataFile::parse(*record, content).ok());
+        EXPECT_EQ(record->DataComment, QStringLiteral("透視室の調査"));
+        EXPECT_EQ(record->RoomName, QStringLiteral("第１透視室"));
+        EXPECT_EQ(record->DoseUnit, QStringLiteral("μSv/h"));
+        EXPECT_EQ(record->CanvasFontSize.toDouble(), 14);
+    }
+
+    QList<QString> bnp;
+    for (const QByteArray &line : validFile(Reader::Bnp))
+        bnp.append(QString::fromLatin1(line));
+    bnp[5] = QStringLiteral("μSv/h");
+    bnp[9] = QStringLiteral("扉");
+    auto record = freshRecord();
+    ASSERT_TRUE(BnpFile::parse(*record, utf8Lines(bnp)).ok());
+    EXPECT_EQ(record->DoseUnit, QStringLiteral("μSv/h"));
+    EXPECT_EQ(record->Note1Text, QStringLiteral("扉"));
+
+    // The comment preview of the file windows reads the same way.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("utf8.kvd"));
+    writeBytes(path, plain);
+    QString comment;
+    ASSERT_TRUE(SurveyDataFile::readFirstLine(path, comment).ok());
+    EXPECT_EQ(comment, QStringLiteral("透視室の調査"));
+}
+
+TEST(SurveyFileValuesTest, ShiftJisFilesAndSavesStayShiftJis)
+{
+    // The same texts in Shift-JIS, as kelvo writes them, read as before.
+    const QList<QString> lines = utf8SurveyLines();
+    auto record = freshRecord();
+    ASSERT_TRUE(SurveyDataFile::parse(*record, shiftJisLines(lines)).ok());
+    EXPECT_EQ(record->RoomName, QStringLiteral("第１透視室"));
+    EXPECT_EQ(record->DoseUnit, QStringLiteral("μSv/h"));
+
+    // A survey read from UTF-8 is saved in Shift-JIS.
+    auto fromUtf8 = freshRecord();
+    ASSERT_TRUE(SurveyDataFile::parse(*fromUtf8, utf8Lines(lines)).ok());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.kvd"));
+    ASSERT_TRUE(SurveyDataFile::write(*fromUtf8, path, DoseRowSource::MeasuredDose).ok());
+    EXPECT_EQ(fileBytes(path), shiftJisLines(lines));
+
+    // A byte order mark followed by bytes that are not UTF-8 fails naming the line.
+    const QByteArray broken = QByteArray("\xEF\xBB\xBF") + "ok\r\n\xFF\r\n";
+    auto other = freshRecord();
+    const FileResult result = SurveyDataFile::parse(*other, broken);
+    EXPECT_EQ(result.error, QStringLiteral("2 行目に UTF-8 として読めない文字があります。"));
+    EXPECT_EQ(other->DataComment, QStringLiteral("ok"));
 }
 
 } // namespace
