@@ -1,5 +1,6 @@
 #include "model/BnpFile.h"
 
+#include "model/SurveyLimits.h"
 #include "model/SurveySections.h"
 #include "model/SurveyTextReader.h"
 
@@ -26,7 +27,7 @@ FileResult BnpFile::parse(SurveyRecord &record, const QByteArray &content)
 
     for (int i = 1; i <= meshX + 1; ++i) {
         for (int j = 1; j <= meshY + 1; ++j) {
-            if (!reader.readNumber(record.MeasuredDose[i][j]))
+            if (!reader.readNumber(SurveyLimits::SurveyDose, record.MeasuredDose[i][j]))
                 return reader.result();
         }
     }

@@ -14,7 +14,8 @@ public:
     // Reads the items into the record: DataComment, MeshCountX/Y (1..24), MeasuredDose,
     // DoseMax/DoseMin, LevelValues[1..n] (n ≤ 11), DoseUnit, layout and notes. Fields the file
     // does not carry keep their values (PointCountX/Y too: the caller sets them from the
-    // mesh counts). On failure the items read before stay.
+    // mesh counts). Doses and layout outside SurveyLimits fail naming their line. On failure the
+    // items read before stay.
     static FileResult read(SurveyRecord &record, const QString &path);
     // The same from the file's bytes.
     static FileResult parse(SurveyRecord &record, const QByteArray &content);

@@ -1,6 +1,7 @@
 #include "model/ProvisionalFile.h"
 
 #include "model/NumberFormat.h"
+#include "model/SurveyLimits.h"
 #include "model/SurveySections.h"
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
@@ -67,7 +68,7 @@ FileResult ProvisionalFile::parse(SurveyRecord &record, const QByteArray &conten
     for (int p = 0; p <= lastX; ++p) {
         for (int q = 0; q <= lastY; ++q) {
             SurveyValue value;
-            if (!reader.readNumber(value))
+            if (!reader.readNumber(SurveyLimits::EnteredDose, value))
                 return reader.result();
             record.DoseGrid(1, 10 * p, 10 * q) = value.toDouble();
             record.DoseGrid(0, 10 * p, 10 * q) = value.toDouble();

@@ -18,8 +18,9 @@ public:
     static FileResult write(const SurveyRecord &record, const QString &comment, const QString &path);
 
     // Reads the file into the record: DataComment, PointCountX/Y (largest indices), MeshSpacingCm,
-    // both DoseGrid layers at the points, the conditions, layout, scale and ratios. On failure
-    // the items read before stay.
+    // both DoseGrid layers at the points, the conditions, layout, scale and ratios. Doses (or −1),
+    // layout, scale and font size outside SurveyLimits fail naming their line. On failure the
+    // items read before stay.
     static FileResult read(SurveyRecord &record, const QString &path);
     // The same from the file's bytes.
     static FileResult parse(SurveyRecord &record, const QByteArray &content);

@@ -1,6 +1,7 @@
 #include "model/SurveyDataFile.h"
 
 #include "model/NumberFormat.h"
+#include "model/SurveyLimits.h"
 #include "model/SurveySections.h"
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
@@ -69,7 +70,7 @@ FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content
 
     for (int j = 1; j <= pointsY; ++j) {
         for (int i = 1; i <= pointsX; ++i) {
-            if (!reader.readNumber(record.MeasuredDose[i][j]))
+            if (!reader.readNumber(SurveyLimits::SurveyDose, record.MeasuredDose[i][j]))
                 return reader.result();
         }
     }

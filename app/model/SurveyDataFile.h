@@ -25,7 +25,8 @@ public:
 
     // Reads the file item by item into the record; on failure the items read before stay.
     // Sets PointCountX/Y (point counts, 2..25), MeasuredDose, DoseMax/DoseMin, the texts,
-    // layout, scale, ratios, LevelValues[1..11], then MeshCountX/Y = point counts − 1.
+    // layout, scale, ratios, LevelValues[1..11], then MeshCountX/Y = point counts − 1. Doses,
+    // layout, scale and font size outside SurveyLimits fail naming their line.
     static FileResult read(SurveyRecord &record, const QString &path);
     // The same from the file's bytes.
     static FileResult parse(SurveyRecord &record, const QByteArray &content);

@@ -1,6 +1,7 @@
 #include "model/SurveySections.h"
 
 #include "model/NumberFormat.h"
+#include "model/SurveyLimits.h"
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
 
@@ -31,12 +32,17 @@ const TextField conditionFields[] = {
 
 using NumberField = SurveyValue SurveyRecord::*;
 
-const NumberField scaleNumbers[] = {
-    &SurveyRecord::CanvasScaleHeight,
-    &SurveyRecord::CanvasScaleWidth,
-    &SurveyRecord::CanvasScaleTop,
-    &SurveyRecord::CanvasScaleLeft,
-    &SurveyRecord::CanvasFontSize,
+struct ScaleNumber {
+    NumberField field;
+    NumberRange range; // what the canvases can draw with
+};
+
+const ScaleNumber scaleNumbers[] = {
+    { &SurveyRecord::CanvasScaleHeight, SurveyLimits::ScaleSize },
+    { &SurveyRecord::CanvasScaleWidth, SurveyLimits::ScaleSize },
+    { &SurveyRecord::CanvasScaleTop, SurveyLimits::ScaleCorner },
+    { &SurveyRecord::CanvasScaleLeft, SurveyLimits::ScaleCorner },
+    { &SurveyRecord::CanvasFontSize, SurveyLimits::FontSize },
 };
 
 // The number fields of a plan element in file order.
@@ -64,7 +70,7 @@ void writePlanFields(SurveyTextWriter &writer, const SurveyRecord &record, const
 bool readPlanFields(SurveyTextReader &reader, SurveyRecord &record, const PlanEntry &entry)
 {
     for (NumberField field : planNumbers(entry)) {
-        if (!reader.readNumber(record.*field))
+        if (!reader.readNumber(SurveyLimits::Layout, record.*field))
             return false;
     }
     return !entry.isNote() || reader.readText(record.*entry.text);
@@ -89,8 +95,8 @@ void writeLayoutAndScale(SurveyTextWriter &writer, const SurveyRecord &record)
 {
     for (const PlanEntry &entry : RoomPlan)
         writePlanFields(writer, record, entry);
-    for (NumberField field : scaleNumbers)
-        writer.plainNumber(record.*field);
+    for (const ScaleNumber &number : scaleNumbers)
+        writer.plainNumber(record.*number.field);
 }
 
 bool readLayoutAndScale(SurveyTextReader &reader, SurveyRecord &record)
@@ -99,8 +105,8 @@ bool readLayoutAndScale(SurveyTextReader &reader, SurveyRecord &record)
         if (!readPlanFields(reader, record, entry))
             return false;
     }
-    for (NumberField field : scaleNumbers) {
-        if (!reader.readNumber(record.*field))
+    for (const ScaleNumber &number : scaleNumbers) {
+        if (!reader.readNumber(number.range, record.*number.field))
             return false;
     }
     return true;

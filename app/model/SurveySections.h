@@ -12,7 +12,7 @@ namespace SurveySections {
 
 // One element of the room plan as the files hold it: a box's Top, Left, Width and Height, or a
 // point's X and Y followed, for a text string, by its text. The source cross has no fields and
-// takes no lines.
+// takes no lines. The reader refuses numbers outside the layout's range.
 void writePlanFields(SurveyTextWriter &writer, const SurveyRecord &record, const PlanEntry &entry);
 bool readPlanFields(SurveyTextReader &reader, SurveyRecord &record, const PlanEntry &entry);
 
@@ -21,7 +21,8 @@ void writeConditions(SurveyTextWriter &writer, const SurveyRecord &record);
 bool readConditions(SurveyTextReader &reader, SurveyRecord &record);
 
 // The room plan, element by element in table order, and the canvas scale with CanvasFontSize,
-// as plain number and text lines.
+// as plain number and text lines. The reader refuses a scale or font size the canvases cannot
+// draw with.
 void writeLayoutAndScale(SurveyTextWriter &writer, const SurveyRecord &record);
 bool readLayoutAndScale(SurveyTextReader &reader, SurveyRecord &record);
 

@@ -1,7 +1,5 @@
 #include "model/SurveyTextReader.h"
 
-#include "model/ShiftJis.h"
-
 #include <QFile>
 
 #include <cmath>
@@ -47,13 +45,22 @@ bool isDecimalNumber(const QString &token)
     return i == n;
 }
 
+// Formats a limit of a range for a message: 100000, -200000, 999999.999.
+QString limitText(double limit)
+{
+    return QString::number(limit, 'g', 15);
+}
+
 } // namespace
 
 SurveyTextReader::SurveyTextReader(const QByteArray &content)
+    : m_decoder(content)
 {
-    // Shift-JIS trail bytes never take the values of CR or LF, so lines can be split as bytes.
-    m_lines = content.split('\n');
-    if (content.endsWith('\n') || content.isEmpty())
+    // Neither Shift-JIS trail bytes nor UTF-8 sequences take the values of CR or LF, so lines
+    // can be split as bytes.
+    const QByteArray text = content.mid(m_decoder.markLength());
+    m_lines = text.split('\n');
+    if (text.endsWith('\n') || text.isEmpty())
         m_lines.removeLast();
     for (QByteArray &line : m_lines) {
         if (line.endsWith('\r'))
@@ -100,8 +107,9 @@ bool SurveyTextReader::enterLine()
         return fail(QStringLiteral("ファイルが %1 行目の前で終わっています。").arg(m_lineIndex + 1));
     const auto decoded = m_decoder.decode(m_lines.at(m_lineIndex));
     if (!decoded)
-        return fail(
-            QStringLiteral("%1 行目に Shift-JIS として読めない文字があります。").arg(m_lineIndex + 1));
+        return fail(QStringLiteral("%1 行目に %2 として読めない文字があります。")
+                        .arg(m_lineIndex + 1)
+                        .arg(m_decoder.encodingName()));
     m_current = *decoded;
     m_column = 0;
     m_lineEntered = true;
@@ -162,6 +170,24 @@ bool SurveyTextReader::readNumber(SurveyValue &value)
             QStringLiteral("%1 行目の「%2」は数値ではありません。").arg(lineNumber).arg(token.left(40)));
     value = number;
     return true;
+}
+
+bool SurveyTextReader::readNumber(const NumberRange &range, SurveyValue &value)
+{
+    const int lineNumber = m_lineIndex + 1;
+    if (!readNumber(value))
+        return false;
+    if (value.isEmpty()) {
+        if (range.emptyAllowed)
+            return true;
+        return fail(QStringLiteral("%1 行目に数がありません。").arg(lineNumber));
+    }
+    const double number = value.toDouble();
+    if ((number >= range.minimum && number <= range.maximum) || (range.notEnteredAllowed && number == -1))
+        return true;
+    return fail(QStringLiteral("%1 行目の数「%2」が %3～%4 の範囲にありません。")
+                    .arg(lineNumber)
+                    .arg(value.toText(), limitText(range.minimum), limitText(range.maximum)));
 }
 
 bool SurveyTextReader::readCount(int minimum, int maximum, int &count)

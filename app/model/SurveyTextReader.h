@@ -1,17 +1,18 @@
 #pragma once
 
 #include "model/FileResult.h"
-#include "model/ShiftJis.h"
+#include "model/SurveyLimits.h"
 #include "model/SurveyValue.h"
+#include "model/TextFileDecoder.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-// Reads the items of a Shift-JIS text file: whole lines as texts, and numbers as tokens ended
-// by a blank, a comma or the line end. After a number, blanks and then one comma or one line end
-// are consumed, so numbers may stand one to a line or several to a line. An empty line where a
-// number is expected reads as an empty value. Every failure names the line it happened on.
+// Reads the items of a Shift-JIS text file (or of one an editor converted to UTF-8): whole lines as texts,
+// and numbers as tokens ended by a blank, a comma or the line end. After a number, blanks and then one comma
+// or one line end are consumed, so numbers may stand one to a line or several to a line. An empty line where
+// a number is expected reads as an empty value. Every failure names the line it happened on.
 class SurveyTextReader {
 public:
     explicit SurveyTextReader(const QByteArray &content);
@@ -30,6 +31,8 @@ public:
     bool readText(QString &text);
     // One number token; an empty value for an empty line.
     bool readNumber(SurveyValue &value);
+    // A number within `range`; an empty line only where the range allows it.
+    bool readNumber(const NumberRange &range, SurveyValue &value);
     // A number that must be a whole number within [minimum, maximum].
     bool readCount(int minimum, int maximum, int &count);
 
@@ -46,7 +49,7 @@ private:
     bool fail(const QString &reason);
 
     QList<QByteArray> m_lines;
-    ShiftJis::Decoder m_decoder;
+    TextFileDecoder m_decoder;
     int m_lineIndex = 0; // line being read
     QString m_current; // its decoded text
     qsizetype m_column = 0; // position in m_current

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CanvasGridScale.h"
 #include "model/SurveyRecord.h"
 
 #include <QByteArray>
@@ -39,6 +40,18 @@ inline QByteArray shiftJisLines(const QStringList &lines)
 inline std::unique_ptr<SurveyRecord> freshRecord()
 {
     return std::make_unique<SurveyRecord>();
+}
+
+// The canvas scale and font size that a grid set-up of mx × my mesh intervals records; a file
+// without them is refused.
+inline void recordGridSetUp(SurveyRecord &record, double mx, double my)
+{
+    const CanvasGridScale scale = CanvasGridScale::forMeshCounts(mx, my);
+    record.CanvasScaleHeight = float(scale.height);
+    record.CanvasScaleWidth = float(scale.width);
+    record.CanvasScaleTop = float(scale.top);
+    record.CanvasScaleLeft = float(scale.left);
+    record.CanvasFontSize = 14;
 }
 
 } // namespace filetest

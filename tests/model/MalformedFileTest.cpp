@@ -67,6 +67,7 @@ QList<QByteArray> validSurveyData()
         for (int j = 1; j <= 2; ++j)
             record->MeasuredDose[i][j] = 10.0 * i + j;
     record->RoomName = QStringLiteral("検査室");
+    recordGridSetUp(*record, 1, 1);
     for (int k = 1; k <= 11; ++k)
         record->LevelValues[k] = 0;
     const QString path = dir.filePath(QStringLiteral("v.kvd"));
@@ -80,6 +81,7 @@ QList<QByteArray> validProvisional()
     auto record = freshRecord();
     record->PointCountX = 1.0;
     record->PointCountY = 1.0;
+    recordGridSetUp(*record, 1, 1);
     const QString path = dir.filePath(QStringLiteral("v.temp"));
     EXPECT_TRUE(ProvisionalFile::write(*record, QStringLiteral("途中"), path).ok());
     return linesOf(fileBytes(path));

@@ -36,8 +36,7 @@ void fillFiveByFourInput(SurveyRecord &r)
     r.SourceX = -1000;
     r.SourceY = -1000;
     r.Note1Text = QStringLiteral("入口");
-    r.CanvasScaleHeight = 565.7142857f;
-    r.CanvasFontSize = 14;
+    recordGridSetUp(r, 4, 3);
     r.CanvasRatioA = 3.4285714;
     r.CanvasRatioB = 2.5337837;
 }

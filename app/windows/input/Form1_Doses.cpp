@@ -5,6 +5,7 @@
 #include "model/LeadingNumber.h"
 #include "model/MissingPointFill.h"
 #include "model/NumberPattern.h"
+#include "model/SurveyLimits.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
@@ -140,6 +141,14 @@ void Form1::Text11_KeyDown(int keyCode)
     if (value < 0 || !std::isfinite(value)) {
         Dialogs().message(QStringLiteral(" 入力値が不正です！"), MessageStyle::Warning);
         Text11->clear();
+        return;
+    }
+    // "B2F.dat" cannot hold a million or more in its fixed columns; the user keeps the typed
+    // text to retype it in a larger unit.
+    if (value > SurveyLimits::LargestEnteredDose) {
+        Dialogs().message(QStringLiteral(" 値が大きすぎます。単位を mSv/h などに変えて入力して下さい "),
+            MessageStyle::Warning);
+        Text11->selectAll();
         return;
     }
     if (Text11->text().isEmpty()) {

@@ -31,7 +31,8 @@ protected:
 
     void TearDown() override { QDir::setCurrent(previousDir); }
 
-    // A survey after input completion: points × points, scale as the grid set-up gives it.
+    // A survey after input completion: points × points, scale and font size as the grid set-up
+    // gives them.
     static void setUpSurvey(int pointsX, int pointsY, double doseMin, double doseMax)
     {
         SurveyRecord &r = Survey();
@@ -45,6 +46,7 @@ protected:
         r.CanvasScaleTop = -100.0;
         r.CanvasScaleWidth = 100.0 * (pointsX - 1) + 200;
         r.CanvasScaleHeight = 100.0 * (pointsY - 1) + 200;
+        r.CanvasFontSize = 14;
         r.DoseUnit = QStringLiteral("μSv/h");
         r.DisplayStyle = 0;
     }

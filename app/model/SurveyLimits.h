@@ -1,0 +1,40 @@
+#pragma once
+
+// The numbers a survey file may hold: what the canvases can draw and "B2F.dat" can carry. The
+// readers refuse a file whose numbers leave these ranges, naming the line.
+
+// A closed range of numbers; whether an empty value (which reads as 0) is accepted; and whether
+// −1, the mark of a point not entered, is accepted besides the range.
+struct NumberRange {
+    double minimum;
+    double maximum;
+    bool emptyAllowed;
+    bool notEnteredAllowed = false;
+};
+
+namespace SurveyLimits {
+
+// The user scale of the canvases. The largest grid set-up (25 × 25 points, 100 units per mesh
+// interval and the margins) spans about 2 600 × 2 450 units from a corner near (−200, −200);
+// these bounds leave ample room and keep every coordinate far inside what the drawing handles.
+constexpr double CanvasExtent = 1e5;
+constexpr NumberRange ScaleSize { 1, CanvasExtent, false };
+constexpr NumberRange ScaleCorner { -CanvasExtent, CanvasExtent, false };
+
+// Font sizes in points of the map canvas and its texts (14 after a grid set-up).
+constexpr NumberRange FontSize { 1, 200, false };
+
+// Positions and sizes of the room plan and the notes: anywhere a canvas of the scale above can
+// show, and as far again beyond it. An empty one reads as 0, as it always has.
+constexpr NumberRange Layout { -2 * CanvasExtent, 2 * CanvasExtent, true };
+
+// The largest dose that "B2F.dat" holds in the ten columns of its picture "000000.000".
+constexpr double LargestEnteredDose = 999999.999;
+// Doses of a provisional file, as typed; −1 marks a point not entered.
+constexpr NumberRange EnteredDose { 0, LargestEnteredDose, true, true };
+// Doses of a survey data file or a ".bnp" file. Their four significant digits round the largest
+// typed dose up to 1.000E+06, which "B2F.dat" still carries with its decimal point inside the
+// ten columns the engine reads ("1000000.000").
+constexpr NumberRange SurveyDose { 0, 1e6, true };
+
+} // namespace SurveyLimits
