@@ -186,6 +186,7 @@ TEST(MalformedFileTest, TheLargestGridOfTwentyFivePointsPerAxisReads)
     const int largest = SurveyRecord::MaxPoints;
     written->PointCountX = double(largest);
     written->PointCountY = double(largest);
+    recordGridSetUp(*written, largest - 1, largest - 1);
     for (int i = 1; i <= largest; ++i)
         for (int j = 1; j <= largest; ++j)
             written->MeasuredDose[i][j] = 100.0 * i + j;

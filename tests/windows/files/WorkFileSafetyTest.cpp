@@ -50,11 +50,12 @@ protected:
 
     void openListed(const QString &name)
     {
-        window->Dir1->setPath(folder.path());
-        window->File1->setPath(folder.path());
-        const auto items = window->File1->findItems(name, Qt::MatchExactly);
+        control<DirListBox>(*window, "Dir1")->setPath(folder.path());
+        FileListBox *files = control<FileListBox>(*window, "File1");
+        files->setPath(folder.path());
+        const auto items = files->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
-        window->File1->setCurrentItem(items.front());
+        files->setCurrentItem(items.front());
         window->Command1_Click();
     }
 

@@ -41,22 +41,22 @@ TEST_F(DoseLimitTest, AMillionOrMoreIsRefusedAndTheTextStaysSelected)
     for (const char *typed : { "1000000", "999999.9995", "25000000" }) {
         SCOPED_TRACE(typed);
         dialogs->messages.clear();
-        typeAndEnter(form->Text11, QString::fromLatin1(typed));
+        typeAndEnter(box("Text11"), QString::fromLatin1(typed));
         ASSERT_EQ(dialogs->messages.size(), 1u);
         EXPECT_EQ(dialogs->messages[0].text, TooLargeMessage);
         EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
         EXPECT_EQ(value(0, 0), -1);
         EXPECT_EQ(entered(0, 0), -1);
-        EXPECT_EQ(form->Text11->text(), QString::fromLatin1(typed));
-        EXPECT_EQ(form->Text11->selectedText(), QString::fromLatin1(typed));
-        EXPECT_TRUE(form->Text11->hasFocus());
-        EXPECT_EQ(form->Text9->text(), QStringLiteral("0")); // the walk stays at (0, 0)
+        EXPECT_EQ(box("Text11")->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(box("Text11")->selectedText(), QString::fromLatin1(typed));
+        EXPECT_TRUE(box("Text11")->hasFocus());
+        EXPECT_EQ(box("Text9")->text(), QStringLiteral("0")); // the walk stays at (0, 0)
     }
     dialogs->messages.clear();
-    typeAndEnter(form->Text11, QStringLiteral("999999"));
+    typeAndEnter(box("Text11"), QStringLiteral("999999"));
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(value(0, 0), 999999);
-    EXPECT_EQ(form->Text9->text(), QStringLiteral("1"));
+    EXPECT_EQ(box("Text9")->text(), QStringLiteral("1"));
 }
 
 // 999 999 reaches "Temp.dat" with four significant digits as 1.000E+06, which the reader of
@@ -66,12 +66,12 @@ TEST_F(DoseLimitTest, TheLargestDoseTakenPassesInputCompletion)
     setUpGrid(2, 2);
     enterAll({ "999999", "1", "2", "3" });
     dialogs->messageAnswers = { DialogAnswer::Yes };
-    QTest::mouseClick(form->Command3, Qt::LeftButton);
-    QTest::mouseClick(form->Command14, Qt::LeftButton);
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QTest::mouseClick(button("Command14"), Qt::LeftButton);
     dialogs->messageAnswers = { DialogAnswer::Yes };
-    QTest::mouseClick(form->Command20, Qt::LeftButton);
+    QTest::mouseClick(button("Command20"), Qt::LeftButton);
     dialogs->messages.clear();
-    QTest::mouseClick(form->Command23, Qt::LeftButton);
+    QTest::mouseClick(button("Command23"), Qt::LeftButton);
     ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
 
     QFile engineInput(QStringLiteral("B2F.dat"));
