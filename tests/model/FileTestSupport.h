@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringEncoder>
 #include <QStringList>
@@ -52,6 +53,24 @@ inline void recordGridSetUp(SurveyRecord &record, double mx, double my)
     record.CanvasScaleTop = float(scale.top);
     record.CanvasScaleLeft = float(scale.left);
     record.CanvasFontSize = 14;
+}
+
+// The lines of a CR LF file without their line ends, and back.
+inline QList<QByteArray> linesOf(const QByteArray &content)
+{
+    QList<QByteArray> lines = content.split('\n');
+    lines.removeLast();
+    for (QByteArray &line : lines)
+        line.chop(1); // CR
+    return lines;
+}
+
+inline QByteArray joined(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
 }
 
 } // namespace filetest

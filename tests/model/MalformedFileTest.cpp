@@ -37,23 +37,6 @@ FileResult readAs(Reader reader, SurveyRecord &record, const QByteArray &content
     return FileResult::failure(QStringLiteral("unknown reader"));
 }
 
-QList<QByteArray> linesOf(const QByteArray &content)
-{
-    QList<QByteArray> lines = content.split('\n');
-    lines.removeLast();
-    for (QByteArray &line : lines)
-        line.chop(1); // CR
-    return lines;
-}
-
-QByteArray joined(const QList<QByteArray> &lines)
-{
-    QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 // Valid files of each kind, small enough to read the mutations below at a glance.
 QList<QByteArray> validSurveyData()
 {

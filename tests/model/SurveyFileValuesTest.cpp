@@ -32,23 +32,6 @@ std::unique_ptr<SurveyRecord> setUpSurvey()
     return record;
 }
 
-QList<QByteArray> linesOf(const QByteArray &content)
-{
-    QList<QByteArray> lines = content.split('\n');
-    lines.removeLast();
-    for (QByteArray &line : lines)
-        line.chop(1); // CR
-    return lines;
-}
-
-QByteArray joined(const QList<QByteArray> &lines)
-{
-    QByteArray bytes;
-    for (const QByteArray &line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 QList<QByteArray> validFile(Reader reader)
 {
     QTemporaryDir dir;
