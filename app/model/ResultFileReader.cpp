@@ -1,5 +1,7 @@
 #include "model/ResultFileReader.h"
 
+#include "model/RegularFileOpen.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -141,8 +143,8 @@ bool parseResultNumber(const char *begin, const char *end, double &value)
 bool ResultFileReader::open(const QString &path)
 {
     close();
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly))
+    // A FIFO or a device under the result's name would block the read until someone writes to it.
+    if (!openRegularFileForReading(m_file, path).isEmpty())
         return false;
     m_buffer.resize(BlockBytes);
     return readHeaderCount(m_headerX) && readHeaderCount(m_headerY);

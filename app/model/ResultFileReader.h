@@ -14,7 +14,8 @@
 // factor-100 file holds almost six million lines.
 class ResultFileReader {
 public:
-    // Opens the file and reads the header counts. False when the file is missing or unreadable,
+    // Opens the file and reads the header counts. False when the file is missing, unreadable or
+    // not a regular file (a FIFO or a device is refused without waiting for it),
     // or when a header line is not a whole number or is not yet complete.
     bool open(const QString &path);
 

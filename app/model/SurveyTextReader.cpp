@@ -1,5 +1,7 @@
 #include "model/SurveyTextReader.h"
 
+#include "model/RegularFileOpen.h"
+
 #include <QFile>
 
 #include <cmath>
@@ -45,6 +47,13 @@ bool isDecimalNumber(const QString &token)
     return i == n;
 }
 
+// The system's reason for a failed read; Qt says "Unknown error" when it has none.
+QString readFailureReason(const QFile &file)
+{
+    return file.error() == QFileDevice::NoError ? QStringLiteral("読み取りに失敗しました")
+                                                : file.errorString();
+}
+
 // Formats a limit of a range for a message: 100000, -200000, 999999.999.
 QString limitText(double limit)
 {
@@ -70,10 +79,9 @@ SurveyTextReader::SurveyTextReader(const QByteArray &content)
 
 FileResult SurveyTextReader::load(const QString &path, QByteArray &content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(
-            QStringLiteral("ファイル %1 を開けません: %2").arg(path, file.errorString()));
+    QFile file;
+    if (const QString reason = openRegularFileForReading(file, path); !reason.isEmpty())
+        return FileResult::failure(QStringLiteral("ファイル %1 を開けません: %2").arg(path, reason));
     if (file.size() > maximumFileSize)
         return FileResult::failure(QStringLiteral("ファイル %1 は大きすぎます。").arg(path));
     // Read in blocks rather than asking for the limit at once, which would allocate it.
@@ -83,7 +91,7 @@ FileResult SurveyTextReader::load(const QString &path, QByteArray &content)
         const qint64 count = file.read(block, sizeof block);
         if (count < 0)
             return FileResult::failure(
-                QStringLiteral("ファイル %1 を読めません: %2").arg(path, file.errorString()));
+                QStringLiteral("ファイル %1 を読めません: %2").arg(path, readFailureReason(file)));
         if (count == 0)
             break;
         content.append(block, count);

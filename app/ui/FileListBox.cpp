@@ -27,9 +27,10 @@ void FileListBox::refresh()
     clear();
     QDir directory(m_path);
     const QStringList filters = m_pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    // Without QDir::CaseSensitive the patterns match names in any case.
-    const QStringList names = directory.entryList(
-        filters, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    // Without QDir::CaseSensitive the patterns match names in any case. Regular files only (links
+    // to them included): a FIFO, a device or a socket would block or fail when it is opened.
+    const QStringList names
+        = directory.entryList(filters, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     addItems(names);
     const auto matches = findItems(selected, Qt::MatchExactly);
     if (!selected.isEmpty() && !matches.isEmpty())

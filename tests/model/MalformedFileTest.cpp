@@ -3,11 +3,19 @@
 #include "model/BnpFile.h"
 #include "model/EngineInputFile.h"
 #include "model/ProvisionalFile.h"
+#include "model/RegularFileOpen.h"
+#include "model/ResultFileReader.h"
 #include "model/SurveyDataFile.h"
 
 #include <gtest/gtest.h>
 
+#include "Watchdog.h"
+
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -225,6 +233,29 @@ TEST(MalformedFileTest, EmptyLinesWhereNumbersStandReadAsEmptyValues)
     ASSERT_TRUE(SurveyDataFile::parse(*record, joined(lines)).ok());
     EXPECT_TRUE(record->MeshSpacingCm.isEmpty());
     EXPECT_TRUE(record->SourceX.isEmpty());
+}
+
+// A FIFO, a device or a folder under a file's name is refused at once: a FIFO without a writer
+// would block the read, a device such as /dev/zero never ends.
+TEST(MalformedFileTest, FilesThatAreNotRegularAreRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.kvd"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.kvd"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString linkToFifo = dir.filePath(QStringLiteral("link.kvd"));
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+
+    Watchdog watchdog(30);
+    for (const QString &path : { fifo, folder, linkToFifo, QStringLiteral("/dev/zero") }) {
+        SCOPED_TRACE(path.toStdString());
+        auto record = freshRecord();
+        const FileResult read = SurveyDataFile::read(*record, path);
+        EXPECT_TRUE(read.error.contains(notRegularFileReason())) << read.error.toStdString();
+        ResultFileReader reader;
+        EXPECT_FALSE(reader.open(path));
+    }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "ui/DirListBox.h"
 #include "ui/FileListBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,11 @@ TEST(FileListBoxTest, ListsMatchingNamesInAnyCaseAndReportsTheSelection)
         QFile file(QDir(temporary.path()).filePath(QString::fromUtf8(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
+    // Only regular files are listed: a FIFO would block the reader, a folder is none.
+    ASSERT_EQ(
+        mkfifo(QFile::encodeName(QDir(temporary.path()).filePath(QStringLiteral("e.kvd"))).constData(), 0600),
+        0);
+    ASSERT_TRUE(QDir(temporary.path()).mkdir(QStringLiteral("f.kvd")));
     FileListBox list;
     list.setPattern(QStringLiteral("*.bnp;*.kvd"));
     list.setPath(temporary.path());
