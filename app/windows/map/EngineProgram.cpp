@@ -26,7 +26,25 @@ void EngineProgram::setFolder(const QString &folder)
     folderOverride() = folder;
 }
 
-bool EngineProgram::startDetached()
+bool EngineProgram::start(QProcess &process)
 {
-    return QProcess::startDetached(path(), {}, QDir::currentPath());
+    process.setProgram(path());
+    process.setArguments({});
+    process.setWorkingDirectory(QDir::currentPath());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start();
+    return process.waitForStarted();
+}
+
+QString EngineProgram::failureReason(QProcess &process)
+{
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return QString();
+    const QStringList lines
+        = QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+        return lines.last().trimmed();
+    if (process.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("異常終了しました");
+    return QStringLiteral("終了コード %1").arg(process.exitCode());
 }

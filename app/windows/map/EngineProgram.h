@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QProcess;
+
 // The interpolation engine sub_kelvo, which lives in the folder of the kelvo executable.
 namespace EngineProgram {
 
@@ -11,8 +13,13 @@ QString path();
 // sub_kelvo. An empty folder restores the default (the executable's folder).
 void setFolder(const QString &folder);
 
-// Starts the engine detached, in the current directory (where it reads "B2F.dat" and writes its
-// result files); does not wait. False when it could not be started.
-bool startDetached();
+// Starts the engine as `process`, in the current directory (where it reads "B2F.dat" and writes
+// its result files), and waits only until it runs. Its standard output is discarded; its standard
+// error is kept for failureReason(). False when it could not be started.
+bool start(QProcess &process);
+
+// Why a finished run failed: the last line the engine wrote on standard error, else its exit
+// code or that it ended abnormally. Empty when it ended normally with status 0.
+QString failureReason(QProcess &process);
 
 } // namespace EngineProgram

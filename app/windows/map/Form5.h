@@ -13,6 +13,7 @@ struct MapCanvases;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProcess;
 class QPushButton;
 class QRadioButton;
 
@@ -41,7 +42,8 @@ public:
     void present();
     // Step ②: reads both result files into DoseGrid and FineGrid limited to the measured range;
     // when both are complete, deletes them and enables the drawing commands with isodose
-    // curves chosen. Shows no message.
+    // curves chosen. A file whose header counts are not the survey's point counts is refused
+    // before anything changes (Mismatch). Shows no message.
     ResultLoad loadResults();
     // Level k = 1 … 11 as its button draws it, without a message: the value of its box checked
     // strictly inside the measured range (a rejected value empties the box and zeroes the
@@ -112,6 +114,8 @@ private:
     void showDescription(const SurveyRecord &survey, DescriptionPart part);
     // Step ① open, step ② and the drawing commands locked, as the window first shows.
     void lockDrawingCommands();
+    // Shows why an engine run of "補間計算処理" failed; a successful run shows nothing.
+    void engineFinished(QProcess &engine);
     // The handler of level button k: drawLevel(k) and its message or focus move.
     void drawLevelButton(int level);
 

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,22 +23,29 @@ struct PointCounts {
     int x, y;
 };
 
-// Reads one result file into `target`: the refined grid of `counts` points (the file's own
-// header counts when none are given), each value limited to [low, high]. False on any failure,
-// including counts whose grid would not fit the arrays.
-bool readResultFile(const QString &name, int factor, std::optional<PointCounts> counts, int arraySize,
-    const GridView &target, double low, double high)
+// The header counts of a result file, when it can be opened and its header is complete.
+std::optional<PointCounts> headerCounts(const QString &name)
 {
     ResultFileReader reader;
     if (!reader.open(name))
+        return std::nullopt;
+    return PointCounts { reader.headerCountX(), reader.headerCountY() };
+}
+
+// Reads one result file into `target`: the refined grid of the survey's `counts` points, each
+// value limited to [low, high]. False on any failure, including a header with other counts and
+// counts whose grid would not fit the arrays.
+bool readResultFile(const QString &name, int factor, PointCounts counts, int arraySize,
+    const GridView &target, double low, double high)
+{
+    ResultFileReader reader;
+    if (!reader.open(name) || reader.headerCountX() != counts.x || reader.headerCountY() != counts.y)
         return false;
-    const int countX = counts ? counts->x : reader.headerCountX();
-    const int countY = counts ? counts->y : reader.headerCountY();
     const int maxCount = (arraySize - 1) / factor + 1;
-    if (countX < 1 || countY < 1 || countX > maxCount || countY > maxCount)
+    if (counts.x < 1 || counts.y < 1 || counts.x > maxCount || counts.y > maxCount)
         return false;
     const bool complete
-        = reader.readGrid(factor * (countX - 1) + 1, factor * (countY - 1) + 1, target, low, high);
+        = reader.readGrid(factor * (counts.x - 1) + 1, factor * (counts.y - 1) + 1, target, low, high);
     reader.close();
     return complete;
 }
@@ -46,19 +54,42 @@ bool readResultFile(const QString &name, int factor, std::optional<PointCounts> 
 
 void Form5::Command13_Click()
 {
-    if (!EngineProgram::startDetached()) {
+    // Owned by the window and not waited for: the window stays usable while the engine runs, and
+    // a failed run is reported when it ends.
+    auto *engine = new QProcess(this);
+    if (!EngineProgram::start(*engine)) {
+        delete engine;
         Dialogs().message(QStringLiteral("補間計算プログラムを起動できませんでした。\n%1")
                               .arg(QDir::toNativeSeparators(EngineProgram::path())),
             MessageStyle::Warning);
         return;
     }
+    connect(engine, &QProcess::finished, this, [this, engine] {
+        engineFinished(*engine);
+        engine->deleteLater();
+    });
     Command14->setEnabled(true);
     Command14->setFocus();
+}
+
+void Form5::engineFinished(QProcess &engine)
+{
+    const QString reason = EngineProgram::failureReason(engine);
+    if (!reason.isEmpty())
+        Dialogs().message(QStringLiteral("補間計算に失敗しました。\n%1").arg(reason), MessageStyle::Warning);
 }
 
 ResultLoad Form5::loadResults()
 {
     SurveyRecord &r = Survey();
+    // Results of another grid would draw a wrong map: refused before the grids are cleared, so
+    // that what was loaded before stays.
+    const PointCounts counts { r.PointCountX.toInt(), r.PointCountY.toInt() };
+    for (const QString &name : { WorkFiles::TenFoldResult, WorkFiles::HundredFoldResult }) {
+        const std::optional<PointCounts> header = headerCounts(name);
+        if (header && (header->x != counts.x || header->y != counts.y))
+            return ResultLoad::Mismatch;
+    }
     for (int y = 0; y < DoseCellGrid::Size; ++y)
         for (int x = 0; x < DoseCellGrid::Size; ++x)
             r.DoseGrid(0, x, y) = 0;
@@ -67,14 +98,12 @@ ResultLoad Form5::loadResults()
 
     const double low = r.DoseMin.toDouble();
     const double high = r.DoseMax.toDouble();
-    // The tenfold grid has the survey's point counts; the hundredfold one its header's.
-    bool loaded = readResultFile(WorkFiles::TenFoldResult, 10,
-        PointCounts { r.PointCountX.toInt(), r.PointCountY.toInt() }, DoseCellGrid::Size, doseValueView(r),
-        low, high);
+    bool loaded = readResultFile(
+        WorkFiles::TenFoldResult, 10, counts, DoseCellGrid::Size, doseValueView(r), low, high);
     if (loaded) {
         processPendingEvents();
         loaded = readResultFile(
-            WorkFiles::HundredFoldResult, 100, std::nullopt, FineCellGrid::Size, fineGridView(r), low, high);
+            WorkFiles::HundredFoldResult, 100, counts, FineCellGrid::Size, fineGridView(r), low, high);
     }
     if (!loaded)
         return ResultLoad::NotFinished;
@@ -94,6 +123,11 @@ void Form5::Command14_Click()
     switch (loadResults()) {
     case ResultLoad::NotFinished:
         Dialogs().message(QStringLiteral(" まだ補間計算が終わっていません "), MessageStyle::Warning);
+        Command16->setFocus();
+        return;
+    case ResultLoad::Mismatch:
+        Dialogs().message(QStringLiteral(" 処理結果の点数が測定点の数と一致しません。読み込みませんでした "),
+            MessageStyle::Warning);
         Command16->setFocus();
         return;
     case ResultLoad::Loaded:

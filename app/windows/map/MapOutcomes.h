@@ -7,6 +7,7 @@
 enum class ResultLoad {
     Loaded, // both grids hold the results; the drawing commands are enabled
     NotFinished, // a result file is missing, unreadable or too short: the engine has not finished
+    Mismatch, // a result file's header counts are not the survey's point counts: nothing changed
 };
 
 // How one level fared: drawn, skipped for an empty box, rejected, or drawn only in part.

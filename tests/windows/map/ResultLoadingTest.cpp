@@ -4,14 +4,18 @@
 #include "MapLevelControls.h"
 #include "MapTestSupport.h"
 
+#include "Watchdog.h"
 #include "windows/map/EngineProgram.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -86,16 +90,17 @@ TEST_F(MapWindowTest, UnfinishedEngineRunTakesTheFailurePath)
     struct Case {
         const char *name;
         bool engineRan;
-        // What happens to "F2B_100.dat" after the run: removed, cut short, or a header too large
-        // for the arrays.
-        enum { Absent, CutShort, HeaderTooLarge } hundredFold;
+        // What happens to "F2B_100.dat" after the run: removed, cut short, or a FIFO under its
+        // name (never waited on).
+        enum { Absent, CutShort, Fifo } hundredFold;
     };
     const Case cases[] = {
         { "before the engine wrote anything", false, Case::Absent },
         { "factor-10 file done, factor-100 file not started", true, Case::Absent },
         { "factor-100 file half written", true, Case::CutShort },
-        { "factor-100 header larger than the arrays", true, Case::HeaderTooLarge },
+        { "FIFO under the factor-100 name", true, Case::Fifo },
     };
+    Watchdog watchdog(60);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Form5::instance().Form_Load();
@@ -111,10 +116,8 @@ TEST_F(MapWindowTest, UnfinishedEngineRunTakesTheFailurePath)
             } else if (c.hundredFold == Case::CutShort) {
                 ASSERT_TRUE(hundred.resize(hundred.size() / 2 + 5));
             } else {
-                ASSERT_TRUE(hundred.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                hundred.write(" 27\r\n 27\r\n");
-                for (int i = 0; i < 1000; ++i)
-                    hundred.write(" 0.500E+01\r\n");
+                hundred.remove();
+                ASSERT_EQ(mkfifo("F2B_100.dat", 0600), 0);
             }
         }
         Survey().DoseGrid(0, 3, 3) = 9;
@@ -138,6 +141,93 @@ TEST_F(MapWindowTest, UnfinishedEngineRunTakesTheFailurePath)
             EXPECT_EQ(Survey().FineGrid(0, 0), 0);
         EXPECT_NE(Survey().FineGrid(3, 3), 9);
     }
+
+    // Nor is a FIFO under the factor-10 name.
+    QFile::remove(QStringLiteral("F2B_10.dat"));
+    QFile::remove(QStringLiteral("F2B_100.dat"));
+    ASSERT_EQ(mkfifo("F2B_10.dat", 0600), 0);
+    dialogs->messages.clear();
+    Form5::instance().Command14_Click();
+    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { NotFinished });
+}
+
+// Result files of another grid (the survey has 3 × 2 points) are refused before anything changes:
+// the grids loaded before and the drawing commands stay.
+TEST_F(MapWindowTest, ResultsOfAnotherGridAreRefusedAndTheLoadedOnesKept)
+{
+    setUpSurvey(3, 2, 0.5, 200);
+    runEngine(3, 2, Measured);
+    Form5::instance().Command14_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    SurveyRecord &r = Survey();
+    const double loadedDose = r.DoseGrid(0, 10, 10);
+    const double loadedFine = r.FineGrid(150, 50);
+    ASSERT_NEAR(r.DoseGrid(0, 0, 0), 100, 0.5);
+
+    const struct {
+        const char *name;
+        const char *tenFold; // header of "F2B_10.dat"
+        const char *hundredFold; // header of "F2B_100.dat", or none
+    } cases[] = {
+        { "2 × 2", " 2\r\n 2\r\n", nullptr },
+        { "1 × 1", " 1\r\n 1\r\n", nullptr },
+        { "counts swapped", " 2\r\n 3\r\n", nullptr },
+        { "factor-100 counts swapped", " 3\r\n 2\r\n", " 2\r\n 3\r\n" },
+        { "factor-100 larger than the arrays", " 3\r\n 2\r\n", " 27\r\n 27\r\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QStringLiteral("F2B_100.dat"));
+        auto write = [](const char *name, const char *header) {
+            QFile file(QString::fromLatin1(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(header);
+            for (int i = 0; i < 100; ++i)
+                file.write(" 0.500E+01\r\n");
+        };
+        write("F2B_10.dat", c.tenFold);
+        if (c.hundredFold)
+            write("F2B_100.dat", c.hundredFold);
+        dialogs->messages.clear();
+
+        Form5::instance().Command14_Click();
+
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text,
+            QStringLiteral(" 処理結果の点数が測定点の数と一致しません。読み込みませんでした "));
+        EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+        EXPECT_EQ(r.DoseGrid(0, 10, 10), loadedDose);
+        EXPECT_EQ(r.FineGrid(150, 50), loadedFine);
+        EXPECT_TRUE(drawingButtonsEnabled());
+    }
+}
+
+// A run that fails (here a full disk while the engine writes its results) is reported when it
+// ends, with the engine's own line; the window does not wait for it.
+TEST_F(MapWindowTest, FailedEngineRunIsReportedWithItsReason)
+{
+    setUpSurvey(3, 2, 0.5, 200);
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("engine")));
+    QFile engine(QStringLiteral("engine/sub_kelvo"));
+    ASSERT_TRUE(engine.open(QIODevice::WriteOnly));
+    engine.write("#!/bin/sh\nsleep 0.2\necho 'F2B_100.dat: No space left on device' >&2\nexit 1\n");
+    engine.close();
+    engine.setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    EngineProgram::setFolder(workDir.filePath(QStringLiteral("engine")));
+    Form5::instance().Command13_Click();
+    EngineProgram::setFolder(QString());
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    QElapsedTimer waited;
+    waited.start();
+    while (dialogs->messages.empty() && waited.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+        QStringLiteral("補間計算に失敗しました。\nF2B_100.dat: No space left on device"));
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
 }
 
 TEST_F(MapWindowTest, EngineStartsFromTheProgramFolderInTheCurrentDirectory)
