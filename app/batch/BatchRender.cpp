@@ -2,6 +2,7 @@
 
 #include "batch/BatchDialogService.h"
 #include "batch/BatchOptions.h"
+#include "batch/BatchSignals.h"
 #include "ui/Fonts.h"
 #include "ui/PrintPageFile.h"
 #include "windows/files/OpenSavedSurvey.h"
@@ -13,16 +14,34 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 constexpr int ExitRenderFailed = 1;
 constexpr int ExitUsage = 2;
+// A run ended by a signal exits with 128 + its number, as a shell reports it.
+constexpr int ExitSignalBase = 128;
+
+// The longest the engine may run before it is ended: a 25 × 25 survey takes a few seconds. The
+// environment variable KELVO_ENGINE_TIME_LIMIT (seconds) sets another limit.
+constexpr double EngineTimeLimitSeconds = 120;
+// How often the wait for the engine looks at the clock and for a signal.
+constexpr int EnginePollMilliseconds = 100;
+
+double engineTimeLimitSeconds()
+{
+    bool valid = false;
+    const double seconds = qEnvironmentVariable("KELVO_ENGINE_TIME_LIMIT").toDouble(&valid);
+    return valid && seconds > 0 ? seconds : EngineTimeLimitSeconds;
+}
 
 void printLine(const QString &text)
 {
@@ -81,8 +100,13 @@ public:
     // Empty on success, else the one line to report.
     QString render()
     {
-        if (!QFileInfo(m_surveyPath).isFile())
+        const QFileInfo survey(m_surveyPath);
+        if (!survey.exists())
             return QStringLiteral("散乱線分布データが見つかりません: %1").arg(shown(m_surveyPath));
+        // A FIFO or a device would block the read; a folder is no survey either.
+        if (!survey.isFile())
+            return QStringLiteral("散乱線分布データが通常のファイルではありません: %1")
+                .arg(shown(m_surveyPath));
         if (!QFileInfo(m_outputPath).absoluteDir().exists())
             return QStringLiteral("出力先のフォルダがありません: %1")
                 .arg(shown(QFileInfo(m_outputPath).absolutePath()));
@@ -102,18 +126,27 @@ public:
         Form1::instance();
         Form5::instance();
         Form10::instance();
-        QString error = load();
-        if (error.isEmpty())
-            error = runEngine(work.path());
-        if (error.isEmpty())
-            error = loadResults();
-        if (error.isEmpty())
-            error = drawLevels();
-        if (error.isEmpty() && m_options.repair)
-            Form5::instance().repairCurveBreaks();
-        if (error.isEmpty())
-            error = PrintPageFile::write(mapCanvases().page, m_outputPath, m_options.format);
-        return error;
+        // A signal ends the run between steps (the engine's wait looks for it too); run()
+        // reports it.
+        const std::function<QString()> steps[] = {
+            [this] { return load(); },
+            [] { return runEngine(); },
+            [this] { return loadResults(); },
+            [] { return drawLevels(); },
+            [this] {
+                if (m_options.repair)
+                    Form5::instance().repairCurveBreaks();
+                return QString();
+            },
+            [this] { return PrintPageFile::write(mapCanvases().page, m_outputPath, m_options.format); },
+        };
+        for (const auto &step : steps) {
+            if (BatchSignals::received() != 0)
+                return QString();
+            if (QString error = step(); !error.isEmpty())
+                return error;
+        }
+        return QString();
     }
 
 private:
@@ -121,10 +154,12 @@ private:
 
     QString load()
     {
-        const FileResult loaded = OpenSavedSurvey(m_surveyPath);
-        if (!loaded)
+        const SurveyOpening opened = OpenSavedSurvey(m_surveyPath);
+        if (opened.step == SurveyOpening::Step::NotRead)
             return QStringLiteral("ファイルが正しく読めません。 %1 (%2)")
-                .arg(shown(m_surveyPath), loaded.error);
+                .arg(shown(m_surveyPath), opened.reason);
+        if (opened.step == SurveyOpening::Step::WorkFileNotWritten)
+            return QStringLiteral("作業ファイルを書き込めません: %1").arg(opened.reason);
 
         Form5 &map = Form5::instance();
         if (m_options.levels)
@@ -137,32 +172,56 @@ private:
         return QString();
     }
 
-    // The engine from kelvo's folder, in the work folder, waited for (the window starts it and
-    // lets the user press "処理結果読込" later; here nobody is there to wait).
-    static QString runEngine(const QString &workFolder)
+    // The engine from kelvo's folder, in the work folder (the current directory), waited for
+    // (the window starts it and lets the user press "処理結果読込" later; here nobody is there to
+    // wait) at most the time limit, and ended early by a signal.
+    static QString runEngine()
     {
         QProcess engine;
-        engine.setProgram(EngineProgram::path());
-        engine.setWorkingDirectory(workFolder);
-        engine.start();
-        if (!engine.waitForStarted())
+        if (!EngineProgram::start(engine))
             return QStringLiteral("補間計算プログラムを起動できません: %1").arg(shown(EngineProgram::path()));
-        engine.waitForFinished(-1);
-        if (engine.exitStatus() != QProcess::NormalExit || engine.exitCode() != 0) {
-            const QStringList lines = QString::fromLocal8Bit(engine.readAllStandardError())
-                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            const QString reason = lines.isEmpty() ? QStringLiteral("終了コード %1").arg(engine.exitCode())
-                                                   : lines.last().trimmed();
-            return QStringLiteral("補間計算に失敗しました: %1").arg(reason);
+        const double limit = engineTimeLimitSeconds();
+        const qint64 limitMilliseconds = std::max<qint64>(1, qint64(limit * 1000));
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            const qint64 remaining = limitMilliseconds - waited.elapsed();
+            if (engine.state() == QProcess::NotRunning
+                || engine.waitForFinished(int(std::clamp<qint64>(remaining, 1, EnginePollMilliseconds))))
+                break;
+            if (BatchSignals::received() != 0) {
+                end(engine);
+                return QString();
+            }
+            if (waited.elapsed() >= limitMilliseconds) {
+                end(engine);
+                return QStringLiteral("補間計算が %1 秒以内に終わらないため中止しました").arg(limit);
+            }
         }
+        if (BatchSignals::received() != 0)
+            return QString(); // a Ctrl-C at the terminal ends the engine too
+        if (const QString reason = EngineProgram::failureReason(engine); !reason.isEmpty())
+            return QStringLiteral("補間計算に失敗しました: %1").arg(reason);
         return QString();
+    }
+
+    static void end(QProcess &engine)
+    {
+        engine.kill();
+        engine.waitForFinished();
     }
 
     QString loadResults()
     {
         Form5 &map = Form5::instance();
-        if (map.loadResults() == ResultLoad::NotFinished)
+        switch (map.loadResults()) {
+        case ResultLoad::Loaded:
+            break;
+        case ResultLoad::NotFinished:
             return QStringLiteral("補間計算の結果を読み込めません: 結果ファイルがないか途中で終わっています");
+        case ResultLoad::Mismatch:
+            return QStringLiteral("補間計算の結果を読み込めません: 結果の点数が測定点の数と一致しません");
+        }
         if (m_options.fill)
             map.chooseDisplayStyle(MapDisplayStyle::Fill);
         return QString();
@@ -229,12 +288,18 @@ int BatchRender::run(int argc, char **argv)
     // No window is ever shown: the offscreen platform works without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    BatchSignals::install();
     qInstallMessageHandler(keepOnlyCriticalQtMessages);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvo"));
     QApplication::setFont(makeFont(QStringLiteral("メイリオ"), 9));
 
+    // The renderer and its temporary folder are gone when render() returns.
     error = Renderer(*options).render();
+    if (const int signal = BatchSignals::received(); signal != 0) {
+        printLine(QStringLiteral("中断されました (シグナル %1)").arg(signal));
+        return ExitSignalBase + signal;
+    }
     if (!error.isEmpty()) {
         printLine(error);
         return ExitRenderFailed;

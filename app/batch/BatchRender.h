@@ -10,8 +10,11 @@ namespace BatchRender {
 bool requested(int argc, char **argv);
 
 // Runs the batch mode and returns the process exit status: 0 when the map was written, 1 when
-// rendering failed, 2 for a mistake on the command line. Each failure prints one line on
-// standard error. Creates its own QApplication (offscreen unless a platform is set).
+// rendering failed (the engine not done within its time limit included), 2 for a mistake on the
+// command line, 128 + the signal for a run ended by SIGINT or SIGTERM (its temporary folder
+// removed). Each failure prints one line on standard error. The engine may run 120 s at most
+// (KELVO_ENGINE_TIME_LIMIT in the environment, in seconds, sets another limit). Creates its own
+// QApplication (offscreen unless a platform is set).
 int run(int argc, char **argv);
 
 } // namespace BatchRender

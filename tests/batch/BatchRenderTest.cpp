@@ -6,10 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,18 +33,39 @@ class BatchRenderTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
-    // kelvo with `arguments`, started in the test folder with neither a display nor a platform.
-    KelvoRun kelvo(const QStringList &arguments)
+    // kelvo with `arguments`, started in the test folder with neither a display nor a platform,
+    // with `variables` added to its environment; not waited for.
+    void startKelvo(QProcess &process, const QStringList &arguments,
+        const QList<std::pair<QString, QString>> &variables = {})
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
             environment.remove(QString::fromLatin1(name));
+        for (const auto &[name, value] : variables)
+            environment.insert(name, value);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder.path());
         process.start(QStringLiteral(KELVO_BIN_DIR "/kelvo"), arguments);
+    }
+
+    // kelvo as startKelvo() starts it, waited for.
+    KelvoRun kelvo(const QStringList &arguments, const QList<std::pair<QString, QString>> &variables = {})
+    {
+        QProcess process;
+        startKelvo(process, arguments, variables);
         EXPECT_TRUE(process.waitForFinished(120000));
         return { process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()) };
+    }
+
+    // Everything below `root`, folders included.
+    static QStringList allEntries(const QString &root)
+    {
+        QStringList found;
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        return found;
     }
 
     QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
@@ -217,6 +247,7 @@ TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("comment\r\n005\r\n004\r\n050\r\n 1.000E+00\r\n"); // ends in the dose rows
     broken.close();
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.kvd")).constData(), 0600), 0);
 
     const struct {
         const char *name;
@@ -224,7 +255,11 @@ TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
         int exitCode;
         const char *errorPart;
     } cases[] = {
-        { "missing survey", { "--render", "nowhere.kvd", "--out", "map.png" }, 1, "nowhere.kvd" },
+        { "missing survey", { "--render", "nowhere.kvd", "--out", "map.png" }, 1, "見つかりません" },
+        { "FIFO as survey", { "--render", "fifo.kvd", "--out", "map.png" }, 1,
+            "通常のファイルではありません" },
+        { "device as survey", { "--render", "/dev/null", "--out", "map.png" }, 1,
+            "通常のファイルではありません" },
         { "broken survey", { "--render", "broken.kvd", "--out", "map.png" }, 1,
             "ファイルが正しく読めません。" },
         { "unknown output format", { "--render", SampleSurvey, "--out", "map.jpg" }, 2, ".png" },
@@ -250,6 +285,53 @@ TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
         EXPECT_EQ(bytes(path("map.png")), QByteArray("earlier map")) << c.name;
         EXPECT_EQ(entries(), (QStringList { "broken.kvd", "map.png" })) << c.name;
     }
+}
+
+// SIGTERM while the engine runs: the run ends with 128 + 15 and its private temporary folder
+// (the engine's results, some 70 MB) is gone.
+TEST_F(BatchRenderTest, SigtermEndsTheRunAndRemovesItsTemporaryFolder)
+{
+    QTemporaryDir scratch;
+    QTemporaryDir runtime; // Qt's runtime folder would otherwise go to TMPDIR
+    QProcess process;
+    startKelvo(process, { "--render", SampleSurvey, "--out", "map.png" },
+        { { "TMPDIR", scratch.path() }, { "XDG_RUNTIME_DIR", runtime.path() } });
+    ASSERT_TRUE(process.waitForStarted());
+
+    // The engine runs once its results start to appear in the private folder.
+    QElapsedTimer waited;
+    waited.start();
+    bool engineRuns = false;
+    while (!engineRuns && waited.elapsed() < 60000 && process.state() == QProcess::Running) {
+        for (const QString &entry : allEntries(scratch.path()))
+            engineRuns = engineRuns || QFileInfo(entry).fileName().startsWith(QStringLiteral("F2B_"));
+        QThread::msleep(2);
+    }
+    ASSERT_TRUE(engineRuns);
+    ::kill(pid_t(process.processId()), SIGTERM);
+
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 128 + SIGTERM);
+    EXPECT_TRUE(
+        QString::fromLocal8Bit(process.readAllStandardError()).contains(QStringLiteral("中断されました")));
+    EXPECT_EQ(allEntries(scratch.path()), QStringList());
+    EXPECT_EQ(entries(), QStringList());
+}
+
+// An engine that does not finish within the time limit (set very short here) is ended, the run
+// fails with one line, and nothing is left behind.
+TEST_F(BatchRenderTest, EngineThatOutrunsTheTimeLimitIsEnded)
+{
+    QTemporaryDir scratch;
+    QTemporaryDir runtime;
+    const KelvoRun run = kelvo({ "--render", SampleSurvey, "--out", "map.png" },
+        { { "TMPDIR", scratch.path() }, { "XDG_RUNTIME_DIR", runtime.path() },
+            { "KELVO_ENGINE_TIME_LIMIT", "0.01" } });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, QStringLiteral("kelvo: 補間計算が 0.01 秒以内に終わらないため中止しました\n"));
+    EXPECT_EQ(allEntries(scratch.path()), QStringList());
+    EXPECT_EQ(entries(), QStringList());
 }
 
 TEST(BatchOptionsTest, ReadsTheCommandLine)

@@ -34,8 +34,17 @@ void Form3::Command1_Click()
         Dialogs().message(QStringLiteral("ファイルを選択して下さい"), MessageStyle::Warning);
         return;
     }
-    if (!OpenSavedSurvey(selectedPath(*Dir1, name))) {
+    const SurveyOpening opened = OpenSavedSurvey(selectedPath(*Dir1, name));
+    switch (opened.step) {
+    case SurveyOpening::Step::Opened:
+        break;
+    case SurveyOpening::Step::NotRead:
         Dialogs().message(QStringLiteral("ファイルが正しく読めません。"), MessageStyle::Warning);
+        return;
+    case SurveyOpening::Step::WorkFileNotWritten:
+        // The survey is fine; the work folder is not writable (or full).
+        Dialogs().message(
+            QStringLiteral("作業ファイルを書き込めません。\n%1").arg(opened.reason), MessageStyle::Warning);
         return;
     }
     Form5::instance().present();

@@ -3,6 +3,7 @@
 #include "model/BnpFile.h"
 #include "model/CanvasGridScale.h"
 #include "model/EngineInputFile.h"
+#include "model/MeasuredGrid.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyRecord.h"
 #include "model/WorkFiles.h"
@@ -54,22 +55,27 @@ FileResult readSurveyFile(SurveyRecord &survey, const QString &path)
 
 } // namespace
 
-FileResult OpenSavedSurvey(const QString &path)
+SurveyOpening OpenSavedSurvey(const QString &path)
 {
     SurveyRecord &survey = Survey();
     for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
         survey.LevelValues[level] = 0;
     if (FileResult result = readSurveyFile(survey, path); !result)
-        return result;
+        return { SurveyOpening::Step::NotRead, result.error };
+    // Measured values that do not form the engine's grid are a fault of the file, not of the
+    // work folder.
+    MeasuredGrid grid;
+    if (FileResult result = MeasuredGrid::fromMeasuredDose(survey, grid); !result)
+        return { SurveyOpening::Step::NotRead, result.error };
 
     // Results of an earlier survey must never be loaded as this one's.
     WorkFiles::deleteResults();
     if (FileResult result = EngineInputFile::writeFromMeasuredDose(survey, WorkFiles::EngineInput); !result)
-        return result;
+        return { SurveyOpening::Step::WorkFileNotWritten, result.error };
     survey.EditTool = Form1::NoTool;
 
     // The map window as after input completion, except that the print page canvas takes the
     // survey's font size itself and the survey counts as saved.
     Form5::instance().showSurvey(survey, MapShowOptions::afterOpeningFile());
-    return FileResult::success();
+    return {};
 }

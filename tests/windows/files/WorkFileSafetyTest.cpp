@@ -3,6 +3,7 @@
 #include "ReopenFixture.h"
 
 #include "FileSizeLimit.h"
+#include "Watchdog.h"
 #include "model/SurveyDataFile.h"
 #include "ui/DirListBox.h"
 #include "ui/FileListBox.h"
@@ -10,6 +11,11 @@
 #include "windows/start/Form7.h"
 
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,10 +83,55 @@ TEST_F(WorkFileSafetyTest, DataFileWindowDoesNotOpenTheMapWhenTheGridCannotBeWri
         openListed(QStringLiteral("room.kvd"));
     }
     ASSERT_EQ(dialogs->messages.size(), 1u);
+    // The survey itself read fine: the message says that the work file could not be written, and
+    // why.
+    EXPECT_TRUE(dialogs->messages[0].text.startsWith(QStringLiteral("作業ファイルを書き込めません。\n")))
+        << dialogs->messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs->messages[0].text.contains(QStringLiteral("B2F.dat")));
+    EXPECT_FALSE(dialogs->messages[0].text.contains(QStringLiteral("Unknown error")));
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
     EXPECT_FALSE(map->isVisible());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(entries(), QStringList { "room.kvd" });
+}
+
+// A work folder where "B2F.dat" cannot be written (a folder stands under the name; as root,
+// permissions would not stop the write) is told apart from a survey that does not read.
+TEST_F(WorkFileSafetyTest, GridThatCannotBeWrittenIsReportedAsAWorkFileWithTheReason)
+{
+    saveSurvey(QStringLiteral("room.kvd"));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("B2F.dat")));
+    openListed(QStringLiteral("room.kvd"));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const QString text = dialogs->messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("作業ファイルを書き込めません。\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(EISDIR)))) << text.toStdString();
+    EXPECT_FALSE(map->isVisible());
+}
+
+// A FIFO with a survey's name is not listed, and opening one (planted after the listing) fails at
+// once instead of waiting for a writer.
+TEST_F(WorkFileSafetyTest, FifoWithASurveysNameNeverBlocks)
+{
+    Watchdog watchdog(30);
+    saveSurvey(QStringLiteral("room.kvd"));
+    ASSERT_EQ(mkfifo("trap.kvd", 0600), 0);
+    control<DirListBox>(*window, "Dir1")->setPath(folder.path());
+    FileListBox *files = control<FileListBox>(*window, "File1");
+    files->setPath(folder.path());
+    EXPECT_EQ(files->count(), 1);
+    EXPECT_TRUE(files->findItems(QStringLiteral("trap.kvd"), Qt::MatchExactly).isEmpty());
+
+    ASSERT_TRUE(QFile::remove(QStringLiteral("room.kvd")));
+    ASSERT_EQ(mkfifo("room.kvd", 0600), 0);
+    const auto items = files->findItems(QStringLiteral("room.kvd"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    files->setCurrentItem(items.front());
+    window->File1_Click(); // the comment preview reads the file too
+    window->Command1_Click();
+    EXPECT_EQ(
+        dialogs->messageTexts(), std::vector<QString> { QStringLiteral("ファイルが正しく読めません。") });
+    EXPECT_FALSE(map->isVisible());
 }
 
 // A link planted as "B2F.dat" is replaced by the grid; the file it pointed to stays as it was.

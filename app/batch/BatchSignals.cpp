@@ -1,0 +1,30 @@
+#include "batch/BatchSignals.h"
+
+#include <csignal>
+
+namespace {
+
+volatile std::sig_atomic_t receivedSignal = 0;
+
+void recordSignal(int signal)
+{
+    receivedSignal = signal;
+}
+
+} // namespace
+
+void BatchSignals::install()
+{
+    struct sigaction action { };
+    action.sa_handler = recordSignal;
+    sigemptyset(&action.sa_mask);
+    // Interrupted system calls go on; the run looks at the flag often enough.
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int BatchSignals::received()
+{
+    return receivedSignal;
+}
