@@ -28,5 +28,6 @@ int main(int argc, char **argv)
     Form7 &start = Form7::instance();
     start.show();
     start.centerOnScreen();
+    start.offerRecovery();
     return app.exec();
 }
