@@ -89,6 +89,7 @@ Form1::Form1()
         button->setAutoDefault(true);
     nameControls();
     connectHandlers();
+    watchForChanges();
 }
 
 void Form1::nameControls()

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 // The input window. Step ①: grid set-up and the dose of every grid point (with correction and
 // the missing-point fill); step ②: the room layout drawn on the input canvas; step ③: the
@@ -132,6 +133,12 @@ public:
     // Shared by a new survey and a reset.
     void resetToGridSetup();
 
+    // The recovery copy (Form1_Recovery.cpp). Every change of the window asks for a write, done
+    // at most once a second by a timer; keepRecoveryCopy writes it now (when a survey with its
+    // grid set up is on the screen), dropRecoveryCopy ends the survey's copy at a normal end.
+    void keepRecoveryCopy();
+    void dropRecoveryCopy();
+
 protected:
     void Form_Unload(bool &cancel) override;
 
@@ -219,6 +226,10 @@ private:
     void createConditionPanel();
     void createWindowCommands();
     void connectHandlers();
+    void watchForChanges();
+    void noteChange();
+
+    QTimer *m_recoveryTimer = nullptr;
 
     void clearPointLabelArea(int i, int j);
     // The grid point named by Text9/Text10, if they hold indices of the grid.

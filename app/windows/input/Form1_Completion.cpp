@@ -13,6 +13,8 @@
 void Form1::Command23_Click()
 {
     takeExposureConditions();
+    // The window goes: what the last second changed is kept now.
+    keepRecoveryCopy();
     if (!writeAndReadBackWorkFiles())
         return;
     SurveyRecord &survey = Survey();

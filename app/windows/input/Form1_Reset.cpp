@@ -153,6 +153,7 @@ void Form1::Command22_Click()
             QStringLiteral(" 入力したすべてのデータを本当に取り消していいですか？ "), MessageStyle::YesNo)
         != DialogAnswer::Yes)
         return;
+    dropRecoveryCopy();
     hide();
     Form7::instance().show();
 }

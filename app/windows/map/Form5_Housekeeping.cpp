@@ -7,6 +7,7 @@
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
 #include "ui/PrintPageFile.h"
+#include "windows/input/Form1.h"
 #include "windows/map/MapDrawing.h"
 #include "windows/start/Form7.h"
 
@@ -76,6 +77,8 @@ void Form5::Command15_Click()
         return;
     }
     Survey().MapSaved = 1;
+    // The survey is safe in its file: the recovery copy of its input is no longer needed.
+    Form1::instance().dropRecoveryCopy();
     Dialogs().message(QStringLiteral(" 散乱線分布データを保存しました "), MessageStyle::Ok);
 }
 

@@ -1,7 +1,10 @@
 #include "windows/start/Form7.h"
 
 #include "model/EngineTemporaries.h"
+#include "model/RecoveryCopy.h"
+#include "model/SurveyRecord.h"
 #include "model/WorkFiles.h"
+#include "ui/DialogService.h"
 #include "windows/files/Form3.h"
 #include "windows/input/Form1.h"
 #include "windows/map/Form5.h"
@@ -154,6 +157,32 @@ void Form7::Command4_Click()
     hide();
 }
 
+void Form7::offerRecovery()
+{
+    if (!RecoveryCopy::exists())
+        return;
+    if (Dialogs().message(
+            QStringLiteral(" 前回終了時の入力データがあります。復元しますか？ "), MessageStyle::YesNo)
+        != DialogAnswer::Yes) {
+        RecoveryCopy::remove();
+        return;
+    }
+    // A copy that does not read cannot be restored now or later: it goes after the message.
+    if (const FileResult result = RecoveryCopy::read(Survey()); !result) {
+        Dialogs().message(
+            QStringLiteral(" 前回終了時の入力データを復元できませんでした。%1 ").arg(result.error),
+            MessageStyle::Warning);
+        RecoveryCopy::remove();
+        return;
+    }
+    Form1 &input = Form1::instance();
+    input.restoreFromSurvey(Form1::RestoreSource::ProvisionalFile);
+    Survey().SurveyOrigin = 1;
+    input.show();
+    input.activateWindow();
+    hide();
+}
+
 void Form7::deleteWorkFiles(const QDir &directory)
 {
     // Exactly the names kelvo and the engine write: a user's "TEMP.DAT" or "b2f.DAT" stays.
@@ -177,6 +206,8 @@ void Form7::Form_Unload(bool &cancel)
 void Form7::exitProgram()
 {
     deleteWorkFiles(QDir::current());
+    // A normal end: the survey's recovery copy is not offered at the next start.
+    Form1::instance().dropRecoveryCopy();
     // Every window goes at once; the other windows' close handlers are not run.
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();

@@ -23,6 +23,10 @@ public:
     void Command4_Click();
     void Command5_Click();
 
+    // At program start: a recovery copy left by a kelvo that did not end normally is offered
+    // (Yes restores it into the input window as a provisional load does, No deletes it).
+    void offerRecovery();
+
     // "今日は MM-dd-yyyy です", whatever the locale.
     static QString dateLine(const QDate &date);
     // Deletes "B2F.dat", "F2B_10.dat", "F2B_100.dat" and "Temp.dat" from `directory`, by exactly

@@ -2,6 +2,7 @@
 #include "MapLevelControls.h"
 #include "MapTestSupport.h"
 
+#include "model/RecoveryCopy.h"
 #include "model/SurveyDataFile.h"
 #include "ui/Canvas.h"
 #include "windows/map/MapCanvases.h"
@@ -17,6 +18,15 @@ namespace {
 
 const QString Unsaved = QStringLiteral(" 線量分布データが保存されていません。終了してもいいですか？ ");
 const QColor LevelTwo(255, 0, 0);
+
+// A recovery copy of the survey's input, as the input window leaves it.
+void plantRecoveryCopy()
+{
+    QDir().mkpath(QFileInfo(RecoveryCopy::path()).path());
+    QFile copy(RecoveryCopy::path());
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write("copy\r\n");
+}
 
 // Prints into a PDF file instead of asking for a printer.
 class PdfPrinterDialogs : public FakeDialogService {
@@ -96,6 +106,7 @@ TEST_F(HousekeepingTest, ClearRemovesTheLevelsButKeepsValuesAndResults)
 
 TEST_F(HousekeepingTest, SavedSurveyReopensIntoTheSameRecordAndBytes)
 {
+    plantRecoveryCopy();
     dialogs->fileAnswers.push_back(workDir.filePath(QStringLiteral("第１撮影室")));
     Form5::instance().Command15_Click();
     ASSERT_EQ(dialogs->fileRequests.size(), 1u);
@@ -106,6 +117,8 @@ TEST_F(HousekeepingTest, SavedSurveyReopensIntoTheSameRecordAndBytes)
     EXPECT_EQ(Survey().MapSaved.toInt(), 1);
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
+    // The survey is in its file now: the recovery copy of its input goes.
+    EXPECT_FALSE(RecoveryCopy::exists());
 
     auto reopened = std::make_unique<SurveyRecord>();
     ASSERT_TRUE(SurveyDataFile::read(*reopened, saved).ok());
@@ -122,6 +135,7 @@ TEST_F(HousekeepingTest, SavedSurveyReopensIntoTheSameRecordAndBytes)
 
 TEST_F(HousekeepingTest, FailedOrCancelledSaveLeavesTheSurveyUnsaved)
 {
+    plantRecoveryCopy();
     Form5::instance().Command15_Click(); // cancelled: no answer queued
     EXPECT_TRUE(dialogs->messages.empty());
     dialogs->fileAnswers.push_back(workDir.filePath(QStringLiteral("no-such-folder/map.kvd")));
@@ -131,6 +145,8 @@ TEST_F(HousekeepingTest, FailedOrCancelledSaveLeavesTheSurveyUnsaved)
     EXPECT_TRUE(
         dialogs->messages[0].text.startsWith(QStringLiteral("散乱線分布データを保存できませんでした。")));
     EXPECT_EQ(Survey().MapSaved.toInt(), 0);
+    EXPECT_TRUE(RecoveryCopy::exists());
+    RecoveryCopy::remove();
 }
 
 TEST_F(HousekeepingTest, ImageAndPrintOutputCarryTheMap)

@@ -1,0 +1,50 @@
+#include "model/RecoveryCopy.h"
+
+#include "model/ProvisionalFile.h"
+#include "model/SurveyTextReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace RecoveryCopy {
+
+QString path()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("recovery") + QString::fromLatin1(ProvisionalFile::extension));
+}
+
+bool exists()
+{
+    return QFileInfo(path()).isFile();
+}
+
+FileResult write(const SurveyRecord &record)
+{
+    const QString file = path();
+    if (!QDir().mkpath(QFileInfo(file).path()))
+        return FileResult::failure(
+            QStringLiteral("フォルダ %1 を作成できません。").arg(QFileInfo(file).path()));
+    return ProvisionalFile::write(record, record.DataComment, file);
+}
+
+FileResult read(SurveyRecord &record)
+{
+    return SurveyTextReader::parseFile(path(), [&record](const QByteArray &content) {
+        const auto trial = std::make_unique<SurveyRecord>();
+        if (FileResult result = ProvisionalFile::parse(*trial, content); !result)
+            return result;
+        return ProvisionalFile::parse(record, content);
+    });
+}
+
+void remove()
+{
+    QFile::remove(path());
+}
+
+} // namespace RecoveryCopy
