@@ -17,23 +17,8 @@
 
 namespace {
 
-// Runs a test in an empty working directory, since the hand-off writes its files there.
-class CompletionTest : public InputWindowTest {
+class CompletionTest : public InputWindowInWorkDirTest {
 protected:
-    void SetUp() override
-    {
-        InputWindowTest::SetUp();
-        ASSERT_TRUE(workDir.isValid());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(workDir.path());
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(previousDir);
-        Form5::instance().hide();
-        InputWindowTest::TearDown();
-    }
-
     // Grid set-up, the doses in walking order, the default room, then step ③.
     void enterConditionStep(int pointsX, int pointsY, const std::vector<QString> &doses)
     {
@@ -52,9 +37,6 @@ protected:
         QFile file(name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    QTemporaryDir workDir;
-    QString previousDir;
 };
 
 using ResetTest = InputWindowTest;

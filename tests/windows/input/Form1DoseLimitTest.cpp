@@ -12,26 +12,7 @@ namespace {
 
 const QString TooLargeMessage = QStringLiteral(" 値が大きすぎます。単位を mSv/h などに変えて入力して下さい ");
 
-// Runs in an empty working directory, since input completion writes its files there.
-class DoseLimitTest : public InputWindowTest {
-protected:
-    void SetUp() override
-    {
-        InputWindowTest::SetUp();
-        ASSERT_TRUE(workDir.isValid());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(workDir.path());
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(previousDir);
-        Form5::instance().hide();
-        InputWindowTest::TearDown();
-    }
-
-    QTemporaryDir workDir;
-    QString previousDir;
-};
+using DoseLimitTest = InputWindowInWorkDirTest;
 
 } // namespace
 

@@ -5,13 +5,16 @@
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "windows/input/Form1.h"
+#include "windows/map/Form5.h"
 #include "windows/start/InitSurvey.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -93,4 +96,25 @@ protected:
 
     FakeDialogService *dialogs = nullptr;
     Form1 *form = nullptr;
+};
+
+// The input window in an empty working directory, since input completion writes its files there.
+class InputWindowInWorkDirTest : public InputWindowTest {
+protected:
+    void SetUp() override
+    {
+        InputWindowTest::SetUp();
+        ASSERT_TRUE(workDir.isValid());
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(workDir.path());
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previousDir);
+        Form5::instance().hide();
+        InputWindowTest::TearDown();
+    }
+
+    QTemporaryDir workDir;
+    QString previousDir;
 };
