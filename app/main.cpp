@@ -2,6 +2,7 @@
 #include "batch/BatchRender.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
+#include "ui/QtTranslation.h"
 #include "windows/start/Form7.h"
 #include "windows/start/WorkFolderLock.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("kelvo"));
     // Every caption is Japanese: make a font with Japanese glyphs the default everywhere.
     QApplication::setFont(makeFont(QStringLiteral("メイリオ"), 9));
+    installQtJapaneseTranslation(app);
 
     // One kelvo per work folder; the lock file goes when `lock` does, at the end of main. A
     // folder where no lock can be made is worked in without one.

@@ -1,10 +1,12 @@
 #include "ui/QtDialogService.h"
+#include "ui/QtTranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -79,5 +81,29 @@ TEST(QtDialogServiceTest, InputBoxShowsPromptTitleAndProposalAndIsEmptyOnCancel)
         EXPECT_EQ(proposed, QStringLiteral("旧"));
         EXPECT_EQ(answer, accept ? QStringLiteral("操作室") : QString());
     }
+}
+}
+
+namespace {
+// With Qt's Japanese texts installed (as the program does at start), the buttons of a real
+// question box read はい/いいえ instead of Yes/No.
+TEST(QtDialogServiceTest, QuestionButtonsSpeakJapaneseWithQtsTranslation)
+{
+    QTranslator *translator = installQtJapaneseTranslation(*QApplication::instance());
+    ASSERT_NE(translator, nullptr) << "Qt's Japanese translation (qt6-translations-l10n) is missing";
+    QString yes, no;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        yes = box->button(QMessageBox::Yes)->text();
+        no = box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    QtDialogService service;
+    service.message(QStringLiteral(" 入力されたデータを修正しますか？ "), MessageStyle::YesNo);
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    EXPECT_TRUE(yes.startsWith(QStringLiteral("はい"))) << yes.toStdString();
+    EXPECT_TRUE(no.startsWith(QStringLiteral("いいえ"))) << no.toStdString();
 }
 }
