@@ -7,6 +7,7 @@
 #include "model/SurveyTextWriter.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -45,8 +46,12 @@ FileResult ProvisionalFile::write(const SurveyRecord &record, const QString &com
 
 FileResult ProvisionalFile::read(SurveyRecord &record, const QString &path)
 {
-    return SurveyTextReader::parseFile(
-        path, [&](const QByteArray &content) { return parse(record, content); });
+    return SurveyTextReader::parseFile(path, [&record](const QByteArray &content) {
+        const auto trial = std::make_unique<SurveyRecord>();
+        if (FileResult result = parse(*trial, content); !result)
+            return result;
+        return parse(record, content);
+    });
 }
 
 FileResult ProvisionalFile::parse(SurveyRecord &record, const QByteArray &content)

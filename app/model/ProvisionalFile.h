@@ -19,9 +19,10 @@ public:
 
     // Reads the file into the record: DataComment, PointCountX/Y (largest indices), MeshSpacingCm,
     // both DoseGrid layers at the points, the conditions, layout, scale and ratios. Doses (or −1),
-    // layout, scale and font size outside SurveyLimits fail naming their line. On failure the
-    // items read before stay.
+    // layout, scale and font size outside SurveyLimits fail naming their line. All or nothing:
+    // the record is changed only when the whole file reads, so that a missing, truncated or
+    // foreign file leaves the survey (and the input window built from it) as it was.
     static FileResult read(SurveyRecord &record, const QString &path);
-    // The same from the file's bytes.
+    // The items from the file's bytes, in order; on failure the items read before stay.
     static FileResult parse(SurveyRecord &record, const QByteArray &content);
 };

@@ -1,14 +1,11 @@
 #include "model/RecoveryCopy.h"
 
 #include "model/ProvisionalFile.h"
-#include "model/SurveyTextReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <memory>
 
 namespace RecoveryCopy {
 
@@ -34,12 +31,7 @@ FileResult write(const SurveyRecord &record)
 
 FileResult read(SurveyRecord &record)
 {
-    return SurveyTextReader::parseFile(path(), [&record](const QByteArray &content) {
-        const auto trial = std::make_unique<SurveyRecord>();
-        if (FileResult result = ProvisionalFile::parse(*trial, content); !result)
-            return result;
-        return ProvisionalFile::parse(record, content);
-    });
+    return ProvisionalFile::read(record, path());
 }
 
 void remove()

@@ -4,7 +4,6 @@
 
 #include "model/ProvisionalFile.h"
 #include "model/SurveyRecord.h"
-#include "model/SurveyTextReader.h"
 #include "ui/DialogService.h"
 #include "ui/FileListBox.h"
 #include "windows/files/CommentPreview.h"
@@ -13,24 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-
-#include <memory>
-
-namespace {
-
-// Reads the file into the survey record only when the whole file reads, so that a missing,
-// truncated or foreign file leaves the record (and the input window) as they were.
-FileResult readWholeProvisionalFile(const QString &path)
-{
-    return SurveyTextReader::parseFile(path, [](const QByteArray &content) {
-        const auto trial = std::make_unique<SurveyRecord>();
-        if (FileResult result = ProvisionalFile::parse(*trial, content); !result)
-            return result;
-        return ProvisionalFile::parse(Survey(), content);
-    });
-}
-
-} // namespace
 
 void Form9::File1_Click()
 {
@@ -45,7 +26,8 @@ void Form9::Command1_Click()
         Dialogs().message(QStringLiteral(" ファイルを選択して下さい "), MessageStyle::Warning);
         return;
     }
-    if (const FileResult result = readWholeProvisionalFile(QDir(File1->path()).filePath(name)); !result) {
+    if (const FileResult result = ProvisionalFile::read(Survey(), QDir(File1->path()).filePath(name));
+        !result) {
         Dialogs().message(QStringLiteral(" 暫定データを読み込めませんでした。%1 ").arg(result.error),
             MessageStyle::Warning);
         return;
