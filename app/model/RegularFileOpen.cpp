@@ -1,7 +1,6 @@
 #include "model/RegularFileOpen.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,12 +19,12 @@ QString openRegularFileForReading(QFile &file, const QString &path)
         fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return qt_error_string(errno);
     struct stat status { };
     if (::fstat(fd, &status) != 0) {
         const int error = errno;
         ::close(fd);
-        return QString::fromLocal8Bit(std::strerror(error));
+        return qt_error_string(error);
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);

@@ -5,7 +5,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,11 +18,6 @@ constexpr int RandomLength = 8;
 constexpr qint64 MostPerWrite = 1 << 30;
 // Stands for "the file's size is not what was written" beside the errno values.
 constexpr int SizeMismatch = -1;
-
-QString systemReason(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
 
 // "<name>.<8 random characters>" beside `path`.
 QByteArray temporaryNameFor(const QByteArray &path)
@@ -116,7 +110,7 @@ void syncFolderOf(const QString &path)
 
 SafeWriteOutcome failed(SafeWriteOutcome::Step step, int code)
 {
-    return { step, systemReason(code) };
+    return { step, qt_error_string(code) };
 }
 
 } // namespace
