@@ -24,15 +24,18 @@ void Form1::watchForChanges()
     connect(m_recoveryTimer, &QTimer::timeout, this, &Form1::keepRecoveryCopy);
 
     // Every value of the survey enters through a box, a choice list, a button (fill, correction,
-    // layout tools, the grid OK) or the canvas: each of them is a change point.
-    for (QLineEdit *box : findChildren<QLineEdit *>())
-        connect(box, &QLineEdit::textChanged, this, &Form1::noteChange);
+    // layout tools, the grid OK) or a click on the canvas: each of them is a change point. The
+    // cursor readout follows every mouse move and holds nothing of the survey, so moving the
+    // mouse writes no copy.
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        if (box != Text12 && box != Text17)
+            connect(box, &QLineEdit::textChanged, this, &Form1::noteChange);
+    }
     for (QComboBox *list : findChildren<QComboBox *>())
         connect(list, &QComboBox::currentTextChanged, this, &Form1::noteChange);
     for (QAbstractButton *button : findChildren<QAbstractButton *>())
         connect(button, &QAbstractButton::clicked, this, &Form1::noteChange);
     connect(Picture1, &Canvas::mouseDown, this, &Form1::noteChange);
-    connect(Picture1, &Canvas::mouseMoved, this, &Form1::noteChange);
 }
 
 void Form1::noteChange()
