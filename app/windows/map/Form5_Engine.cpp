@@ -34,15 +34,16 @@ std::optional<PointCounts> headerCounts(const QString &name)
 
 // Reads one result file into `target`: the refined grid of the survey's `counts` points, each
 // value limited to [low, high]. False on any failure, including a header with other counts and
-// counts whose grid would not fit the arrays.
-bool readResultFile(const QString &name, int factor, PointCounts counts, int arraySize,
-    const GridView &target, double low, double high)
+// counts whose grid would not fit `target`.
+bool readResultFile(
+    const QString &name, int factor, PointCounts counts, const GridView &target, double low, double high)
 {
     ResultFileReader reader;
     if (!reader.open(name) || reader.headerCountX() != counts.x || reader.headerCountY() != counts.y)
         return false;
-    const int maxCount = (arraySize - 1) / factor + 1;
-    if (counts.x < 1 || counts.y < 1 || counts.x > maxCount || counts.y > maxCount)
+    const GridSize size = target.size();
+    if (counts.x < 1 || counts.y < 1 || counts.x > (size.x - 1) / factor + 1
+        || counts.y > (size.y - 1) / factor + 1)
         return false;
     const bool complete
         = reader.readGrid(factor * (counts.x - 1) + 1, factor * (counts.y - 1) + 1, target, low, high);
@@ -98,12 +99,10 @@ ResultLoad Form5::loadResults()
 
     const double low = r.DoseMin.toDouble();
     const double high = r.DoseMax.toDouble();
-    bool loaded = readResultFile(
-        WorkFiles::TenFoldResult, 10, counts, DoseCellGrid::Size, doseValueView(r), low, high);
+    bool loaded = readResultFile(WorkFiles::TenFoldResult, 10, counts, doseValueView(r), low, high);
     if (loaded) {
         processPendingEvents();
-        loaded = readResultFile(
-            WorkFiles::HundredFoldResult, 100, counts, FineCellGrid::Size, fineGridView(r), low, high);
+        loaded = readResultFile(WorkFiles::HundredFoldResult, 100, counts, fineGridView(r), low, high);
     }
     if (!loaded)
         return ResultLoad::NotFinished;

@@ -69,11 +69,8 @@ void Form5::showSurvey(SurveyRecord &survey, const MapShowOptions &options)
         { canvases.map, fontSize, fontSize },
         { canvases.page, options.pageCanvasFontScale * fontSize, 1.25 * fontSize },
     };
+    // DrawMapLayout gives both canvases the survey's scale.
     for (const auto &target : targets) {
-        target.canvas.setScaleHeight(survey.CanvasScaleHeight.toDouble());
-        target.canvas.setScaleWidth(survey.CanvasScaleWidth.toDouble());
-        target.canvas.setScaleTop(survey.CanvasScaleTop.toDouble());
-        target.canvas.setScaleLeft(survey.CanvasScaleLeft.toDouble());
         target.canvas.setFontSize(target.fontSize);
         for (PlanElement note : PlanNotes)
             target.canvas.label(note).setFontSize(target.noteFontSize);
