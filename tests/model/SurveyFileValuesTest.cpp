@@ -92,6 +92,15 @@ struct ValueCase {
     QByteArray text;
 };
 
+// A valid file of the case's reader with the case's line replaced (the caller checks the line
+// exists), read by that reader.
+FileResult readWithLineReplaced(const ValueCase &c)
+{
+    QList<QByteArray> lines = validFile(c.reader);
+    lines[c.line] = c.text;
+    return readAs(c.reader, joined(lines));
+}
+
 TEST(SurveyFileValuesTest, ValuesTheProgramCannotDrawOrHandOnAreRefusedNamingTheirLine)
 {
     const ValueCase cases[] = {
@@ -121,10 +130,8 @@ TEST(SurveyFileValuesTest, ValuesTheProgramCannotDrawOrHandOnAreRefusedNamingThe
     };
     for (const ValueCase &c : cases) {
         SCOPED_TRACE(c.name);
-        QList<QByteArray> lines = validFile(c.reader);
-        ASSERT_LT(c.line, lines.size());
-        lines[c.line] = c.text;
-        const FileResult result = readAs(c.reader, joined(lines));
+        ASSERT_LT(c.line, validFile(c.reader).size());
+        const FileResult result = readWithLineReplaced(c);
         EXPECT_FALSE(result.ok());
         EXPECT_TRUE(result.error.startsWith(QStringLiteral("%1 行目").arg(c.line + 1)))
             << result.error.toStdString();
@@ -150,10 +157,8 @@ TEST(SurveyFileValuesTest, ValuesAtTheLimitsAndEmptyLayoutNumbersRead)
     };
     for (const ValueCase &c : cases) {
         SCOPED_TRACE(c.name);
-        QList<QByteArray> lines = validFile(c.reader);
-        ASSERT_LT(c.line, lines.size());
-        lines[c.line] = c.text;
-        const FileResult result = readAs(c.reader, joined(lines));
+        ASSERT_LT(c.line, validFile(c.reader).size());
+        const FileResult result = readWithLineReplaced(c);
         EXPECT_TRUE(result.ok()) << result.error.toStdString();
     }
 }
