@@ -19,6 +19,10 @@ public:
 
     // Shows the window with an empty comment box and the file list read afresh.
     void open();
+    // Opens the survey at `path` as "OK" does: on success the map window is shown and this
+    // window hidden; otherwise the window's own message is shown, nothing else is shown or
+    // hidden, and the result is false. kelvo FILE.kvd opens its file this way.
+    bool openSurvey(const QString &path);
 
     void Drive1_Change();
     void Dir1_Change();

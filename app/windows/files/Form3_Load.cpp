@@ -34,19 +34,25 @@ void Form3::Command1_Click()
         Dialogs().message(QStringLiteral("ファイルを選択して下さい"), MessageStyle::Warning);
         return;
     }
-    const SurveyOpening opened = OpenSavedSurvey(selectedPath(*Dir1, name));
+    openSurvey(selectedPath(*Dir1, name));
+}
+
+bool Form3::openSurvey(const QString &path)
+{
+    const SurveyOpening opened = OpenSavedSurvey(path);
     switch (opened.step) {
     case SurveyOpening::Step::Opened:
         break;
     case SurveyOpening::Step::NotRead:
         Dialogs().message(QStringLiteral("ファイルが正しく読めません。"), MessageStyle::Warning);
-        return;
+        return false;
     case SurveyOpening::Step::WorkFileNotWritten:
         // The survey is fine; the work folder is not writable (or full).
         Dialogs().message(
             QStringLiteral("作業ファイルを書き込めません。\n%1").arg(opened.reason), MessageStyle::Warning);
-        return;
+        return false;
     }
     Form5::instance().present();
     hide();
+    return true;
 }

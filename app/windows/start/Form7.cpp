@@ -157,15 +157,28 @@ void Form7::Command4_Click()
     hide();
 }
 
-void Form7::offerRecovery()
+void Form7::begin(const QString &surveyPath)
+{
+    const bool opening = !surveyPath.isEmpty();
+    if (!opening)
+        show();
+    centerOnScreen();
+    // A restored copy is work that was never saved: it goes before the file asked for.
+    if (offerRecovery())
+        return;
+    if (opening && !Form3::instance().openSurvey(surveyPath))
+        show();
+}
+
+bool Form7::offerRecovery()
 {
     if (!RecoveryCopy::exists())
-        return;
+        return false;
     if (Dialogs().message(
             QStringLiteral(" 前回終了時の入力データがあります。復元しますか？ "), MessageStyle::YesNo)
         != DialogAnswer::Yes) {
         RecoveryCopy::remove();
-        return;
+        return false;
     }
     // A copy that does not read cannot be restored now or later: it goes after the message.
     if (const FileResult result = RecoveryCopy::read(Survey()); !result) {
@@ -173,7 +186,7 @@ void Form7::offerRecovery()
             QStringLiteral(" 前回終了時の入力データを復元できませんでした。%1 ").arg(result.error),
             MessageStyle::Warning);
         RecoveryCopy::remove();
-        return;
+        return false;
     }
     Form1 &input = Form1::instance();
     input.restoreFromSurvey(Form1::RestoreSource::ProvisionalFile);
@@ -181,6 +194,7 @@ void Form7::offerRecovery()
     input.show();
     input.activateWindow();
     hide();
+    return true;
 }
 
 void Form7::deleteWorkFiles(const QDir &directory)

@@ -24,8 +24,15 @@ public:
     void Command5_Click();
 
     // At program start: a recovery copy left by a kelvo that did not end normally is offered
-    // (Yes restores it into the input window as a provisional load does, No deletes it).
-    void offerRecovery();
+    // (Yes restores it into the input window as a provisional load does, No deletes it). True
+    // when the copy was restored.
+    bool offerRecovery();
+
+    // The program's first windows. Without `surveyPath`: this window, then the recovery offer.
+    // With it (kelvo FILE.kvd): the recovery offer, then, unless a copy was restored, the survey
+    // opened as the data file window opens it, in the map window; a survey that cannot be opened
+    // gets that window's message and this window is shown instead.
+    void begin(const QString &surveyPath = QString());
 
     // "今日は MM-dd-yyyy です", whatever the locale.
     static QString dateLine(const QDate &date);

@@ -1,0 +1,125 @@
+// The survey folder of a desktop start: chosen once (the documents folder's "kelvo" proposed),
+// remembered, created when missing, and asked for again on request or when it cannot be made.
+#include "windows/start/SurveyFolder.h"
+#include "FakeDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Prompt = QStringLiteral("散乱線分布データを保存するフォルダを入力して下さい");
+
+class SurveyFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The test process has a private home (GuiTestMain): its settings are the test's own.
+        QSettings().clear();
+        dialogs = &FakeDialogService::install();
+    }
+
+    void TearDown() override
+    {
+        QDir::setCurrent(previous);
+        QSettings().clear();
+        QDir(QDir::home().filePath(QStringLiteral("surveys"))).removeRecursively();
+        QDir(SurveyFolder::defaultPath()).removeRecursively();
+    }
+
+    static QString current() { return QDir::currentPath(); }
+
+    const QString previous = QDir::currentPath();
+    FakeDialogService *dialogs = nullptr;
+};
+
+TEST_F(SurveyFolderTest, FirstStartProposesTheDocumentsFolderThenRemembersTheChoiceWithoutAsking)
+{
+    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                 .filePath(QStringLiteral("kelvo"));
+    ASSERT_EQ(SurveyFolder::defaultPath(), proposed);
+    ASSERT_FALSE(QFileInfo::exists(proposed));
+
+    // Cancel keeps the proposal: the folder is created, entered and remembered.
+    EXPECT_TRUE(SurveyFolder::enter(false));
+    ASSERT_EQ(dialogs->inputs.size(), 1u);
+    EXPECT_EQ(dialogs->inputs[0].prompt, Prompt);
+    EXPECT_EQ(dialogs->inputs[0].proposed, proposed);
+    EXPECT_EQ(current(), proposed);
+    EXPECT_EQ(SurveyFolder::remembered(), proposed);
+
+    // Later starts ask nothing; a folder removed meanwhile is made again.
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(QDir(proposed).removeRecursively());
+    EXPECT_TRUE(SurveyFolder::enter(false));
+    EXPECT_EQ(dialogs->inputs.size(), 1u);
+    EXPECT_EQ(current(), proposed);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(SurveyFolderTest, ChoosingAgainProposesTheRememberedFolderAndTakesTheTypedOne)
+{
+    const QString home = QDir::homePath();
+    struct Case {
+        QString typed;
+        QString folder;
+    };
+    const Case cases[] = {
+        { QStringLiteral("~/surveys/room 1"), home + QStringLiteral("/surveys/room 1") },
+        { QStringLiteral("surveys/room 2/"), home + QStringLiteral("/surveys/room 2") },
+        { QStringLiteral("  ") + home + QStringLiteral("/surveys/../surveys/room 3  "),
+            home + QStringLiteral("/surveys/room 3") },
+    };
+    QString remembered = SurveyFolder::defaultPath();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        dialogs->inputs.clear();
+        dialogs->inputAnswers = { c.typed };
+        EXPECT_TRUE(SurveyFolder::enter(true));
+        ASSERT_EQ(dialogs->inputs.size(), 1u);
+        EXPECT_EQ(dialogs->inputs[0].proposed, remembered);
+        EXPECT_EQ(current(), c.folder);
+        EXPECT_EQ(SurveyFolder::remembered(), c.folder);
+        remembered = c.folder;
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(SurveyFolderTest, AFolderThatCannotBeMadeIsReportedAndAskedForAgain)
+{
+    // A file stands where a folder would have to be made.
+    QFile blocker(QDir::home().filePath(QStringLiteral("surveys")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString blocked = QDir::home().filePath(QStringLiteral("surveys/room"));
+    const QString message = QStringLiteral("フォルダを作成できません。\n") + blocked;
+
+    // Typed again, the next folder is taken.
+    dialogs->inputAnswers = { blocked, QStringLiteral("~/elsewhere") };
+    EXPECT_TRUE(SurveyFolder::enter(true));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, message);
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    ASSERT_EQ(dialogs->inputs.size(), 2u);
+    EXPECT_EQ(dialogs->inputs[1].proposed, blocked);
+    EXPECT_EQ(current(), QDir::home().filePath(QStringLiteral("elsewhere")));
+    QDir(current()).removeRecursively();
+
+    // Cancelled after the failure, kelvo stays in its current folder and remembers nothing new.
+    QDir::setCurrent(previous);
+    dialogs->messages.clear();
+    dialogs->inputs.clear();
+    dialogs->inputAnswers = { blocked };
+    EXPECT_FALSE(SurveyFolder::enter(true));
+    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { message });
+    EXPECT_EQ(dialogs->inputs.size(), 2u);
+    EXPECT_EQ(current(), previous);
+    EXPECT_EQ(SurveyFolder::remembered(), QDir::home().filePath(QStringLiteral("elsewhere")));
+    QFile::remove(blocker.fileName());
+}
+
+} // namespace
