@@ -1,23 +1,62 @@
-// kelvo: the interactive program. Opens the start window; the program ends from there.
+// kelvo: the interactive program. Opens the start window (or, given a survey, the map window);
+// the program ends from the start window.
+#include "ProgramOptions.h"
 #include "batch/BatchRender.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/QtTranslation.h"
 #include "windows/start/Form7.h"
+#include "windows/start/SurveyFolder.h"
 #include "windows/start/WorkFolderLock.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+constexpr int ExitUsage = 2;
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    // --version and --help need no display: they are answered before Qt starts.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const QString information = ProgramOptions::information(arguments); !information.isEmpty()) {
+        print(stdout, information);
+        return 0;
+    }
     // The batch mode works in a private temporary folder and takes no lock.
     if (BatchRender::requested(argc, argv))
         return BatchRender::run(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvo"));
+    // The desktop shell matches the windows to the installed desktop entry (its name and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvo.Kelvo"));
+    QString error;
+    const std::optional<ProgramOptions> options
+        = ProgramOptions::parse(QApplication::arguments().mid(1), error);
+    if (!options) {
+        print(stderr, QStringLiteral("kelvo: %1\n%2").arg(error, ProgramOptions::help()));
+        return ExitUsage;
+    }
     // Every caption is Japanese: make a font with Japanese glyphs the default everywhere.
     QApplication::setFont(makeFont(QStringLiteral("メイリオ"), 9));
     installQtJapaneseTranslation(app);
+
+    // From the desktop entry kelvo works in the survey folder; a folder that cannot be made was
+    // reported, and kelvo then stays in the current one. From a shell the current folder is it.
+    if (options->desktop)
+        SurveyFolder::enter(options->chooseFolder);
 
     // One kelvo per work folder; the lock file goes when `lock` does, at the end of main. A
     // folder where no lock can be made is worked in without one.
@@ -27,9 +66,6 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Form7 &start = Form7::instance();
-    start.show();
-    start.centerOnScreen();
-    start.offerRecovery();
+    Form7::instance().begin(options->surveyPath);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -16,9 +17,17 @@ QString &folderOverride()
 
 QString EngineProgram::path()
 {
-    const QString folder
-        = folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
-    return QDir(folder).filePath(QStringLiteral("sub_kelvo"));
+    const QString name = QStringLiteral("sub_kelvo");
+    if (!folderOverride().isEmpty())
+        return QDir(folderOverride()).filePath(name);
+    // Installed, the engine lives in a private folder of its own (libexec); in the build tree
+    // both programs share one folder.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString installed
+        = QDir::cleanPath(programFolder.filePath(QStringLiteral(KELVO_INSTALLED_ENGINE_DIR "/") + name));
+    if (QFileInfo(installed).isExecutable())
+        return installed;
+    return programFolder.filePath(name);
 }
 
 void EngineProgram::setFolder(const QString &folder)

@@ -4,13 +4,15 @@
 
 class QProcess;
 
-// The interpolation engine sub_kelvo, which lives in the folder of the kelvo executable.
+// The interpolation engine sub_kelvo. Installed, it lives in kelvo's libexec folder (found
+// relative to the kelvo executable); in the build tree beside the kelvo executable.
 namespace EngineProgram {
 
-// Full path of the engine program.
+// Full path of the engine program: the installed engine when it is there, else the one in the
+// executable's folder.
 QString path();
 // Tests run kelvo's windows from another folder: they point this at the folder that holds
-// sub_kelvo. An empty folder restores the default (the executable's folder).
+// sub_kelvo. An empty folder restores the default (the lookup above).
 void setFolder(const QString &folder);
 
 // Starts the engine as `process`, in the current directory (where it reads "B2F.dat" and writes
