@@ -127,3 +127,8 @@ std::optional<double> readTypedNumber(const QString &text)
         return std::nullopt;
     return value;
 }
+
+bool isWholeNumber(double value)
+{
+    return std::isfinite(value) && std::floor(value) == value;
+}

@@ -11,3 +11,6 @@
 // threes with commas ("1,234"). Anything else ("abc", "12abc", "4.5.6", "1,2", an empty text), and a
 // number beyond the range of a double, reads as nothing.
 std::optional<double> readTypedNumber(const QString &text);
+
+// True when value has no fractional part (and is finite), e.g. for grid indices and point counts.
+bool isWholeNumber(double value);

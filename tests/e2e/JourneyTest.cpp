@@ -323,8 +323,9 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
         std::vector<QString>(3, QStringLiteral(" この点の線量(率)を未入力とします ")));
     dialogs->messages.clear();
 
-    click(input, "Command3"); // "入力終了" with empty points
-    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString> { QStringLiteral("　未入力点があります !! ") });
+    click(input, "Command3"); // "入力終了" with empty points: the first one in walking order is named
+    ASSERT_EQ(
+        dialogs->messageTexts(), std::vector<QString> { QStringLiteral("　未入力点があります !! X=2 Y=1") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
     dialogs->messages.clear();
     click(input, "Command19"); // "未入力点補填"

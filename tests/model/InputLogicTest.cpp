@@ -1,48 +1,11 @@
-// The widget-free rules of the input window: reading numbers, display patterns, canvas scale.
+// The widget-free rules of the input window: display patterns, canvas scale.
 #include "GridSetupCases.h"
 #include "model/CanvasGridScale.h"
-#include "model/LeadingNumber.h"
 #include "model/NumberPattern.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-TEST(LeadingNumber, TakesTheLongestLeadingDecimalNumber)
-{
-    const struct {
-        const char *text;
-        double expected;
-    } cases[] = {
-        { "", 0 },
-        { "12", 12 },
-        { " 1 2 ", 12 },
-        { "12abc", 12 },
-        { "abc", 0 },
-        { "-5", -5 },
-        { "+5", 5 },
-        { ".5", 0.5 },
-        { "5.", 5 },
-        { "1.2.3", 1.2 },
-        { "-", 0 },
-        { "-.", 0 },
-        { "12.34", 12.34 },
-        { "1e3", 1 },
-        { "3,5", 3 },
-        { "\t7\t", 7 },
-        { "- 2.5", -2.5 },
-        { "0.0004", 0.0004 },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_DOUBLE_EQ(readLeadingNumber(QString::fromUtf8(c.text)), c.expected);
-    }
-    // A full-width blank is a blank; full-width digits are not ASCII digits.
-    EXPECT_DOUBLE_EQ(readLeadingNumber(QStringLiteral("　7")), 7);
-    EXPECT_DOUBLE_EQ(readLeadingNumber(QStringLiteral("１２")), 0);
-    // Beyond the double range: infinity, so that callers can refuse it.
-    EXPECT_TRUE(std::isinf(readLeadingNumber(QString(400, u'9'))));
-}
 
 TEST(NumberPattern, OneDecimalAlwaysWritesThePoint)
 {

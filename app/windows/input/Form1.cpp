@@ -380,6 +380,9 @@ void Form1::connectHandlers()
     connectKeyDown(Text15, [this](int key) { Text15_KeyDown(key); });
     connectLostFocus(Text15, [this] { Text15_LostFocus(); });
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    // The unit chosen from the list or typed, not one set by the program.
+    connect(Combo1, &QComboBox::textActivated, this, &Form1::takeDoseUnit);
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, &Form1::takeDoseUnit);
 
     connectClick(Text9, [this] { Text9_Click(); });
     connectClick(Text10, [this] { Text10_Click(); });

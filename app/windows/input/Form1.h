@@ -72,6 +72,19 @@ public:
     void Command3_Click();
     void Command19_Click();
 
+    // What storing the typed dose(rate) of one grid point did.
+    enum class DoseEntry {
+        Stored, // the value is in both members of the point and its label is drawn
+        Cleared, // the text was empty: the point is not entered (−1) and its label erased
+        Negative, // " 入力値が不正です！" shown; nothing changed
+        NotANumber, // not one number: " 入力値が不正です！" shown; nothing changed
+        TooLarge, // a million or more, too large for "B2F.dat": message shown; nothing changed
+        NotAPoint, // (i, j) is not a grid point: the index range message shown; nothing changed
+    };
+    // Stores `text`, as the user typed it, as the dose(rate) of grid point (i, j), with the
+    // messages of the dose box. The box, the marker and the walk are the caller's.
+    DoseEntry storeTypedDose(int i, int j, const QString &text);
+
     // Layout editor (Form1_Layout.cpp). The canvas click picks a point in step ① and applies
     // the current layout tool in step ②.
     void Command14_Click();
@@ -205,8 +218,14 @@ private:
     void setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts);
     static CanvasFontSizes gridSetupFontSizes(double mx, double my);
     // PointCountX/Y and MeshCountX/Y (interval counts) from the point counts in Text1/Text2,
-    // read with the leading-number rule and not checked; returns the interval counts.
+    // not checked; returns the interval counts, NaN for a box that holds no number (its record
+    // fields then stay as they were).
     std::pair<double, double> takePointCounts();
+    // MeshSpacingCm from Text15; a text that is not one number above 0 is refused with a
+    // message and left selected in the box (false).
+    bool takeMeshSpacing();
+    // DoseUnit and the unit beside the dose box from Combo1, whenever the user changes it.
+    void takeDoseUnit();
     // The axis captions of the input canvas.
     void drawAxisCaptions();
     // The label of an entered point: its circle and value, drawn over what the canvas shows.
@@ -238,6 +257,12 @@ private:
     void takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox);
     void showIndexRangeMessage();
     void advanceToNextPoint(int i, int j);
+    // The walk is over: no current point (marker hidden, dose box emptied and disabled until a
+    // point is chosen by index or click), the step's commands open.
+    void endWalk();
+    // Shows "　未入力点があります !! " naming the first grid point without a value, in the
+    // order of the walk; false when every point holds one.
+    bool reportMissingPoint();
     void pickPoint(QPointF user);
     void openLayoutStep();
 

@@ -12,6 +12,9 @@
 
 void Form1::Command23_Click()
 {
+    // A point without a value would reach the engine as −1 (after a provisional load, say).
+    if (reportMissingPoint())
+        return;
     takeExposureConditions();
     // The window goes: what the last second changed is kept now.
     keepRecoveryCopy();

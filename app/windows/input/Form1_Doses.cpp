@@ -2,13 +2,14 @@
 // points left without a value.
 #include "windows/input/Form1.h"
 
-#include "model/LeadingNumber.h"
 #include "model/MissingPointFill.h"
 #include "model/NumberPattern.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveyRecord.h"
+#include "model/TypedNumber.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "ui/RefusedText.h"
 #include "windows/input/PointLabelFont.h"
 
 #include <QLineEdit>
@@ -49,6 +50,12 @@ QString plainIndex(int index)
     return QString::number(index);
 }
 
+// A typed index; a text that is not one number reads as NaN, which is no grid index.
+double typedIndex(const QLineEdit *box)
+{
+    return readTypedNumber(box->text()).value_or(NAN);
+}
+
 } // namespace
 
 void Form1::Text9_Click()
@@ -81,8 +88,8 @@ void Form1::showIndexRangeMessage()
 
 bool Form1::readCurrentPoint(int &i, int &j)
 {
-    const double x = readLeadingNumber(Text9->text());
-    const double y = readLeadingNumber(Text10->text());
+    const double x = typedIndex(Text9);
+    const double y = typedIndex(Text10);
     if (!isGridIndex(x, lastPointX()) || !isGridIndex(y, lastPointY()))
         return false;
     i = int(x);
@@ -101,9 +108,10 @@ void Form1::moveMarkerTo(double i, double j)
 // Enter in an index box: the marker moves along that axis and the next box opens, emptied.
 void Form1::takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox)
 {
-    const double index = readLeadingNumber(indexBox->text());
+    const double index = typedIndex(indexBox);
     if (!isGridIndex(index, alongX ? lastPointX() : lastPointY())) {
         showIndexRangeMessage();
+        keepForCorrection(indexBox);
         return;
     }
     OverlayShape &marker = Picture1->shape(PointMarker);
@@ -113,6 +121,8 @@ void Form1::takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox)
     else
         marker.setTop(100 * index - 8);
     nextBox->clear();
+    // After the walk the dose box is closed: a point chosen by index opens it.
+    nextBox->setEnabled(true);
     nextBox->setFocus();
 }
 
@@ -137,33 +147,55 @@ void Form1::Text11_KeyDown(int keyCode)
         showIndexRangeMessage();
         return;
     }
-    const double value = readLeadingNumber(Text11->text());
-    if (value < 0 || !std::isfinite(value)) {
-        Dialogs().message(QStringLiteral(" 入力値が不正です！"), MessageStyle::Warning);
+    switch (storeTypedDose(i, j, Text11->text())) {
+    case DoseEntry::Stored:
+        Text11->clear();
+        break;
+    case DoseEntry::Cleared:
+        break;
+    case DoseEntry::Negative:
         Text11->clear();
         return;
-    }
-    // "B2F.dat" cannot hold a million or more in its fixed columns; the user keeps the typed
-    // text to retype it in a larger unit.
-    if (value > SurveyLimits::LargestEnteredDose) {
-        Dialogs().message(QStringLiteral(" 値が大きすぎます。単位を mSv/h などに変えて入力して下さい "),
-            MessageStyle::Warning);
-        Text11->selectAll();
+    case DoseEntry::NotANumber:
+    case DoseEntry::TooLarge:
+        // The user corrects the typed text (or retypes it in a larger unit).
+        keepForCorrection(Text11);
+        return;
+    case DoseEntry::NotAPoint:
         return;
     }
-    if (Text11->text().isEmpty()) {
+    advanceToNextPoint(i, j);
+}
+
+Form1::DoseEntry Form1::storeTypedDose(int i, int j, const QString &text)
+{
+    if (i < 0 || i > lastPointX() || j < 0 || j > lastPointY()) {
+        showIndexRangeMessage();
+        return DoseEntry::NotAPoint;
+    }
+    if (text.isEmpty()) {
         Dialogs().message(QStringLiteral(" この点の線量(率)を未入力とします "), MessageStyle::Ok);
         valueMember(i, j) = NotEntered;
         enteredMember(i, j) = NotEntered;
         clearPointLabelArea(i, j);
-    } else {
-        valueMember(i, j) = value;
-        enteredMember(i, j) = value;
-        clearPointLabelArea(i, j);
-        drawPointLabel(i, j, value);
-        Text11->clear();
+        return DoseEntry::Cleared;
     }
-    advanceToNextPoint(i, j);
+    const std::optional<double> value = readTypedNumber(text);
+    if (!value || *value < 0) {
+        Dialogs().message(QStringLiteral(" 入力値が不正です！"), MessageStyle::Warning);
+        return value ? DoseEntry::Negative : DoseEntry::NotANumber;
+    }
+    // "B2F.dat" cannot hold a million or more in its fixed columns.
+    if (*value > SurveyLimits::LargestEnteredDose) {
+        Dialogs().message(QStringLiteral(" 値が大きすぎます。単位を mSv/h などに変えて入力して下さい "),
+            MessageStyle::Warning);
+        return DoseEntry::TooLarge;
+    }
+    valueMember(i, j) = *value;
+    enteredMember(i, j) = *value;
+    clearPointLabelArea(i, j);
+    drawPointLabel(i, j, *value);
+    return DoseEntry::Stored;
 }
 
 // Row by row, X fastest; after the last point the step's commands open.
@@ -183,12 +215,19 @@ void Form1::advanceToNextPoint(int i, int j)
     } else {
         Text9->setText(QStringLiteral("0"));
         Text10->setText(QStringLiteral("0"));
-        Picture1->shape(PointMarker).setVisible(false);
-        Command3->setEnabled(true);
-        Command9->setEnabled(true);
-        Command19->setEnabled(true);
-        Command3->setFocus();
+        endWalk();
     }
+}
+
+void Form1::endWalk()
+{
+    Picture1->shape(PointMarker).setVisible(false);
+    Text11->clear();
+    Text11->setEnabled(false);
+    Command3->setEnabled(true);
+    Command9->setEnabled(true);
+    Command19->setEnabled(true);
+    Command3->setFocus();
 }
 
 void Form1::clearPointLabelArea(int i, int j)
@@ -220,6 +259,7 @@ void Form1::pickPoint(QPointF user)
     moveMarkerTo(i, j);
     const double entered = enteredMember(i, j);
     Text11->setText(entered >= 0 ? formatOneDecimal(entered) : QString());
+    Text11->setEnabled(true);
     Text11->setFocus();
 }
 
@@ -242,17 +282,25 @@ void Form1::Command9_Click()
     Text11->setFocus();
 }
 
-void Form1::Command3_Click()
+bool Form1::reportMissingPoint()
 {
-    SurveyRecord &survey = Survey();
-    for (int i = 0; i <= lastPointX(); ++i) {
-        for (int j = 0; j <= lastPointY(); ++j) {
+    for (int j = 0; j <= lastPointY(); ++j) {
+        for (int i = 0; i <= lastPointX(); ++i) {
             if (valueMember(i, j) < 0) {
-                Dialogs().message(QStringLiteral("　未入力点があります !! "), MessageStyle::Warning);
-                return;
+                Dialogs().message(
+                    QStringLiteral("　未入力点があります !! X=%1 Y=%2").arg(i).arg(j), MessageStyle::Warning);
+                return true;
             }
         }
     }
+    return false;
+}
+
+void Form1::Command3_Click()
+{
+    SurveyRecord &survey = Survey();
+    if (reportMissingPoint())
+        return;
     if (Dialogs().message(QStringLiteral("  線量(率)の入力値に間違いはありませんか？　"), MessageStyle::YesNo)
         != DialogAnswer::Yes)
         return;
@@ -282,6 +330,7 @@ void Form1::Command19_Click()
 
     switch (MissingPointFill::fill(grid, lastX, lastY)) {
     case MissingPointFill::Outcome::NothingMissing:
+        Dialogs().message(QStringLiteral("未入力点はありません"), MessageStyle::Ok);
         return;
     case MissingPointFill::Outcome::CornerMissing:
         Dialogs().message(QStringLiteral("補間に必要なデータが足りません"), MessageStyle::Warning);
@@ -297,6 +346,6 @@ void Form1::Command19_Click()
         }
     }
     Command9_Click();
-    Picture1->shape(PointMarker).setVisible(false);
-    Command3->setFocus();
+    // Every point holds a value now: no walk goes on from (0, 0).
+    endWalk();
 }

@@ -1,15 +1,19 @@
 // Step ① of the input window: the grid set-up and the canvas coordinate system.
 #include "windows/input/Form1.h"
 
-#include "model/LeadingNumber.h"
 #include "model/SurveyRecord.h"
+#include "model/TypedNumber.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "ui/RefusedText.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -33,10 +37,33 @@ void drawGridMarks(Canvas &canvas, int mx, int my)
         canvas.fillBox({ -20, y + 20.0 }, { 100.0 * mx + 50, y + 80.0 }, Qt::white);
 }
 
-// A count of points reads as points − 1; both must give whole interval counts of 1 … 24.
+// A count of points reads as points − 1; both must give whole interval counts of 1 … 24. A
+// count that is not a number reads as NaN and is out of range too.
 bool isIntervalCountInRange(double intervals)
 {
     return intervals > 0 && intervals < 25 && isWholeNumber(intervals);
+}
+
+// The mesh spacing typed in centimetres: one number above 0, or nothing.
+std::optional<double> typedMeshSpacing(const QString &text)
+{
+    const std::optional<double> spacing = readTypedNumber(text);
+    if (!spacing || *spacing <= 0)
+        return std::nullopt;
+    return spacing;
+}
+
+// Whether any grid point of the set-up on the screen holds an entered dose(rate).
+bool anyDoseEntered()
+{
+    const SurveyRecord &survey = Survey();
+    const int lastX = std::clamp(survey.PointCountX.toInt(), 0, SurveyRecord::MaxPoints - 1);
+    const int lastY = std::clamp(survey.PointCountY.toInt(), 0, SurveyRecord::MaxPoints - 1);
+    for (int i = 0; i <= lastX; ++i)
+        for (int j = 0; j <= lastY; ++j)
+            if (survey.DoseGrid(1, 10 * i, 10 * j) >= 0)
+                return true;
+    return false;
 }
 
 } // namespace
@@ -65,13 +92,28 @@ void Form1::Text2_KeyDown(int keyCode)
 
 void Form1::Text15_KeyDown(int keyCode)
 {
-    if (keyCode == EnterKeyCode)
+    if (keyCode == EnterKeyCode && takeMeshSpacing())
         Command1->setFocus();
 }
 
+// Leaving the box takes a spacing that reads as one; a text that does not is refused when Enter
+// or "OK" takes it (a message box raised while the focus moves would fight the move).
 void Form1::Text15_LostFocus()
 {
-    Survey().MeshSpacingCm = readLeadingNumber(Text15->text());
+    if (const std::optional<double> spacing = typedMeshSpacing(Text15->text()))
+        Survey().MeshSpacingCm = *spacing;
+}
+
+bool Form1::takeMeshSpacing()
+{
+    const std::optional<double> spacing = typedMeshSpacing(Text15->text());
+    if (!spacing) {
+        Dialogs().message(QStringLiteral(" メッシュ間隔が不正です！"), MessageStyle::Warning);
+        keepForCorrection(Text15);
+        return false;
+    }
+    Survey().MeshSpacingCm = *spacing;
+    return true;
 }
 
 void Form1::Command1_Click()
@@ -81,17 +123,25 @@ void Form1::Command1_Click()
         Dialogs().message(QStringLiteral("測定ポイント数を入力して下さい。"), MessageStyle::Warning);
         return;
     }
-    survey.DoseUnit = Combo1->currentText();
-    Label3->setText(survey.DoseUnit);
-    Label3->adjustSize();
+    takeDoseUnit();
 
     const auto [mx, my] = takePointCounts();
     // A fractional count would size the canvas for points that do not exist: refused too.
     if (!isIntervalCountInRange(mx) || !isIntervalCountInRange(my)) {
         Dialogs().message(QStringLiteral(" 測定ポイント数が指定範囲を逸脱しています。訂正して下さい "),
             MessageStyle::Warning);
+        keepForCorrection(isIntervalCountInRange(mx) ? Text2 : Text1);
         return;
     }
+    if (!takeMeshSpacing())
+        return;
+    // The set-up again clears the point labels from the view (the values stay): asked first.
+    if (anyDoseEntered()
+        && Dialogs().message(
+               QStringLiteral(" 線量(率)の表示が消えます（入力値は残ります）。よろしいですか？ "),
+               MessageStyle::YesNo)
+            != DialogAnswer::Yes)
+        return;
 
     Label5->hide();
     Label6->hide();
@@ -115,6 +165,13 @@ void Form1::Command1_Click()
     Text10->setEnabled(true);
     Text11->setEnabled(true);
     Text11->setFocus();
+}
+
+void Form1::takeDoseUnit()
+{
+    Survey().DoseUnit = Combo1->currentText();
+    Label3->setText(Survey().DoseUnit);
+    Label3->adjustSize();
 }
 
 Form1::CanvasFontSizes Form1::gridSetupFontSizes(double mx, double my)
@@ -158,13 +215,18 @@ void Form1::setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts
 std::pair<double, double> Form1::takePointCounts()
 {
     SurveyRecord &survey = Survey();
-    const double mx = readLeadingNumber(Text1->text()) - 1;
-    const double my = readLeadingNumber(Text2->text()) - 1;
-    survey.PointCountX = mx;
-    survey.MeshCountX = mx;
-    survey.PointCountY = my;
-    survey.MeshCountY = my;
-    return { mx, my };
+    const std::optional<double> pointsX = readTypedNumber(Text1->text());
+    const std::optional<double> pointsY = readTypedNumber(Text2->text());
+    // A count that is not a number leaves the record's count as it was.
+    if (pointsX) {
+        survey.PointCountX = *pointsX - 1;
+        survey.MeshCountX = *pointsX - 1;
+    }
+    if (pointsY) {
+        survey.PointCountY = *pointsY - 1;
+        survey.MeshCountY = *pointsY - 1;
+    }
+    return { pointsX ? *pointsX - 1 : NAN, pointsY ? *pointsY - 1 : NAN };
 }
 
 CanvasGridScale Form1::applyGridScale(double mx, double my)

@@ -1,10 +1,11 @@
 #include "windows/map/Form5.h"
 
 #include "drawing/LevelColors.h"
-#include "model/LeadingNumber.h"
 #include "model/SurveyRecord.h"
+#include "model/TypedNumber.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "ui/RefusedText.h"
 #include "windows/map/LayoutOverlayStyle.h"
 #include "windows/map/MapDrawing.h"
 #include "windows/map/VerticalPushButton.h"
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <limits>
 
 namespace {
 
@@ -361,8 +364,17 @@ LevelDrawOutcome Form5::drawLevel(int level)
     QLineEdit *box = levelBox(level);
     if (box->text().isEmpty())
         return outcome;
-    r.CurrentLevel = readLeadingNumber(box->text());
-    outcome.value = r.CurrentLevel.toDouble();
+    // A text that is not one number is refused like a level outside the range, but stays in
+    // its box for correction.
+    const std::optional<double> typed = readTypedNumber(box->text());
+    if (!typed) {
+        r.LevelValues[level] = 0;
+        outcome.value = std::numeric_limits<double>::quiet_NaN();
+        outcome.status = LevelDrawStatus::OutOfRange;
+        return outcome;
+    }
+    r.CurrentLevel = *typed;
+    outcome.value = *typed;
     if (outcome.value >= outcome.range.max || outcome.value <= outcome.range.min) {
         box->clear();
         r.LevelValues[level] = 0;
@@ -387,6 +399,7 @@ void Form5::drawLevelButton(int level)
     case LevelDrawStatus::OutOfRange:
         Dialogs().message(
             QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています "), MessageStyle::Warning);
+        keepForCorrection(levelBox(level));
         return;
     case LevelDrawStatus::CurveIncomplete:
         Dialogs().message(QStringLiteral("この等線量曲線は正しく描けません。"), MessageStyle::Warning);

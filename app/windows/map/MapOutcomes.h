@@ -14,7 +14,9 @@ enum class ResultLoad {
 enum class LevelDrawStatus {
     Drawn, // the curve or the band is on both canvases
     Empty, // the level box is empty: nothing to draw
-    OutOfRange, // the value is not strictly inside the measured range: box emptied, nothing drawn
+    // Not one number, or not strictly inside the measured range: nothing drawn; a number outside
+    // the range is emptied from its box, a text that is no number stays for correction.
+    OutOfRange,
     CurveIncomplete, // the isodose curve could not be traced to its end; what was traced stays
 };
 

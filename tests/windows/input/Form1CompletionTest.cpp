@@ -2,6 +2,7 @@
 #include "InputWindowFixture.h"
 #include "MapLevelControls.h"
 
+#include "model/ProvisionalFile.h"
 #include "ui/Canvas.h"
 #include "windows/map/Form5.h"
 #include "windows/start/Form7.h"
@@ -134,6 +135,57 @@ TEST_F(CompletionTest, AFileThatCannotBeWrittenKeepsTheInputWindow)
     EXPECT_FALSE(Form5::instance().isVisible());
     EXPECT_FALSE(QFile::exists(QStringLiteral("Temp.dat")));
     EXPECT_EQ(Survey().PointCountX.toDouble(), 1); // still the input phase
+}
+
+TEST_F(CompletionTest, HandOffRefusesAPointWithoutAValueAfterAProvisionalLoad)
+{
+    enterConditionStep(3, 2, { "1", "2", "3", "4", "5", "6" });
+    // A provisional file whose point (2, 0) holds no value, loaded as the load window does.
+    Survey().DoseGrid(0, 20, 0) = -1;
+    Survey().DoseGrid(1, 20, 0) = -1;
+    ASSERT_TRUE(ProvisionalFile::write(Survey(), QStringLiteral("穴あき"), QStringLiteral("hole.temp")));
+    InitSurvey();
+    ASSERT_TRUE(ProvisionalFile::read(Survey(), QStringLiteral("hole.temp")));
+    form->restoreFromSurvey(Form1::RestoreSource::ProvisionalFile);
+
+    QTest::mouseClick(button("Command23"), Qt::LeftButton);
+    ASSERT_EQ(
+        dialogs->messageTexts(), std::vector<QString> { QStringLiteral("　未入力点があります !! X=2 Y=0") });
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("B2F.dat")));
+    EXPECT_FALSE(Form5::instance().isVisible());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(CompletionTest, AUnitChangedAfterTheGridSetUpReachesLabelFileAndMap)
+{
+    setUpGrid(2, 2);
+    // Typed into the list's box.
+    QLineEdit *unitText = combo("Combo1")->lineEdit();
+    unitText->clear();
+    QTest::keyClicks(unitText, QStringLiteral("mGy"));
+    EXPECT_EQ(label("Label3")->text(), QStringLiteral("mGy"));
+    EXPECT_EQ(Survey().DoseUnit, QStringLiteral("mGy"));
+    // Chosen from the list with the keyboard.
+    combo("Combo1")->setCurrentIndex(0);
+    QTest::keyClick(combo("Combo1"), Qt::Key_Down);
+    EXPECT_EQ(combo("Combo1")->currentText(), QStringLiteral("μSv"));
+    EXPECT_EQ(label("Label3")->text(), QStringLiteral("μSv"));
+
+    form->setFocus();
+    enterAll({ "1", "2", "3", "4" });
+    dialogs->messageAnswers = { DialogAnswer::Yes };
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QTest::mouseClick(button("Command14"), Qt::LeftButton);
+    dialogs->messageAnswers = { DialogAnswer::Yes };
+    QTest::mouseClick(button("Command20"), Qt::LeftButton);
+    dialogs->messages.clear();
+    QTest::mouseClick(button("Command23"), Qt::LeftButton);
+    ASSERT_TRUE(dialogs->messages.empty());
+    QStringEncoder toShiftJis("windows-31j");
+    const QByteArray unitLine = toShiftJis.encode(QStringLiteral("\r\nμSv\r\n"));
+    EXPECT_TRUE(fileBytes(QStringLiteral("Temp.dat")).contains(unitLine));
+    EXPECT_EQ(control<QLabel>(Form5::instance(), "Label1")->text(), QStringLiteral("μSv"));
 }
 
 TEST_F(ResetTest, ResetAfterTheLayoutStepStartedReturnsToTheGridSetup)

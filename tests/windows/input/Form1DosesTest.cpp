@@ -78,9 +78,12 @@ TEST_F(DoseEntryTest, StoresLabelsRefusesAndClearsValues)
     EXPECT_EQ(entered(0, 1), -1);
     EXPECT_EQ(markedPoint(marker()), Point(0, 1));
 
-    // Text without a number reads as 0.
+    // Text that is not a number is refused too, and kept for correction.
     typeAndEnter(box("Text11"), QStringLiteral("abc"));
-    EXPECT_EQ(value(0, 1), 0);
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(dialogs->messages[1].text, QStringLiteral(" 入力値が不正です！"));
+    EXPECT_EQ(box("Text11")->text(), QStringLiteral("abc"));
+    EXPECT_EQ(value(0, 1), -1);
 
     // An empty value at a point that had one: information, back to not entered, text erased.
     QTest::mouseClick(box("Text9"), Qt::LeftButton);
@@ -89,9 +92,9 @@ TEST_F(DoseEntryTest, StoresLabelsRefusesAndClearsValues)
     EXPECT_TRUE(box("Text11")->hasFocus());
     const size_t drawnBefore = canvas()->primitives().size();
     typeAndEnter(box("Text11"), QString());
-    ASSERT_EQ(dialogs->messages.size(), 2u);
-    EXPECT_EQ(dialogs->messages[1].text, QStringLiteral(" この点の線量(率)を未入力とします "));
-    EXPECT_EQ(dialogs->messages[1].style, MessageStyle::Ok);
+    ASSERT_EQ(dialogs->messages.size(), 3u);
+    EXPECT_EQ(dialogs->messages[2].text, QStringLiteral(" この点の線量(率)を未入力とします "));
+    EXPECT_EQ(dialogs->messages[2].style, MessageStyle::Ok);
     EXPECT_EQ(value(1, 0), -1);
     EXPECT_EQ(entered(1, 0), -1);
     ASSERT_EQ(canvas()->primitives().size(), drawnBefore + 1);
@@ -165,7 +168,8 @@ TEST_F(DoseEntryTest, EndOfStepChecksEveryPointAndAsks)
     typeAndEnter(box("Text11"), QString()); // the bottom-right point stays empty
     dialogs->messages.clear();
     QTest::mouseClick(button("Command3"), Qt::LeftButton);
-    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString> { QStringLiteral("　未入力点があります !! ") });
+    ASSERT_EQ(
+        dialogs->messageTexts(), std::vector<QString> { QStringLiteral("　未入力点があります !! X=1 Y=1") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
 
     emit canvas()->mouseDown(Qt::LeftButton, QPointF(100, 100));
@@ -229,11 +233,12 @@ TEST_F(DoseEntryTest, FillCompletesTheGridAndLabelsTheFilledPoints)
     QTest::mouseClick(button("Command3"), Qt::LeftButton);
     EXPECT_EQ(dialogs->messages.at(0).style, MessageStyle::YesNo); // no empty point left
 
-    // Nothing missing: the button does nothing at all.
+    // Nothing missing: the button says so and changes nothing.
     const size_t drawn = canvas()->primitives().size();
     dialogs->messages.clear();
     QTest::mouseClick(button("Command19"), Qt::LeftButton);
-    EXPECT_TRUE(dialogs->messages.empty());
+    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString> { QStringLiteral("未入力点はありません") });
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
     EXPECT_EQ(canvas()->primitives().size(), drawn);
 }
 
@@ -288,4 +293,85 @@ TEST_F(DoseEntryTest, AnEnteredPointErasesItsLabelAreaInWhiteAndIsMarkedBlack)
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_EQ(circles[0].from, QPointF(0, 0));
     EXPECT_EQ(circles[0].color, QColor(0, 0, 0));
+}
+
+TEST_F(DoseEntryTest, AfterTheLastPointTheDoseBoxTakesNothingUntilAPointIsChosen)
+{
+    setUpGrid(3, 2);
+    enterAll({ "1", "2", "3", "4", "5", "6" });
+    EXPECT_TRUE(box("Text11")->text().isEmpty());
+    EXPECT_FALSE(box("Text11")->isEnabled());
+    EXPECT_FALSE(marker().isVisible());
+
+    // Chosen by a click: the box opens with the point's value, the walk goes on from there.
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(100, 0));
+    EXPECT_TRUE(box("Text11")->isEnabled());
+    EXPECT_TRUE(box("Text11")->hasFocus());
+    EXPECT_EQ(box("Text11")->text(), QStringLiteral("2."));
+    typeAndEnter(box("Text11"), QStringLiteral("7"));
+    EXPECT_EQ(value(1, 0), 7);
+    EXPECT_EQ(markedPoint(marker()), Point(2, 0));
+    enterAll({ "3", "4", "5", "6" });
+    EXPECT_FALSE(box("Text11")->isEnabled());
+    EXPECT_EQ(value(0, 0), 1); // the end of the walk wrote nothing over the first point
+
+    // Chosen by index: Enter in the Y box opens the dose box.
+    QTest::mouseClick(box("Text9"), Qt::LeftButton);
+    typeAndEnter(box("Text9"), QStringLiteral("2"));
+    typeAndEnter(box("Text10"), QStringLiteral("1"));
+    EXPECT_TRUE(box("Text11")->isEnabled());
+    EXPECT_TRUE(box("Text11")->hasFocus());
+    EXPECT_EQ(markedPoint(marker()), Point(2, 1));
+    EXPECT_TRUE(marker().isVisible());
+    typeAndEnter(box("Text11"), QStringLiteral("8"));
+    EXPECT_EQ(value(2, 1), 8);
+    EXPECT_FALSE(box("Text11")->isEnabled());
+
+    // The fill ends the walk as well: no point is current afterwards.
+    QTest::mouseClick(button("Command9"), Qt::LeftButton);
+    EXPECT_TRUE(box("Text11")->isEnabled());
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(100, 0));
+    typeAndEnter(box("Text11"), QString());
+    QTest::mouseClick(button("Command19"), Qt::LeftButton);
+    EXPECT_EQ(value(1, 0), 2);
+    EXPECT_FALSE(box("Text11")->isEnabled());
+    EXPECT_FALSE(marker().isVisible());
+    EXPECT_TRUE(button("Command3")->hasFocus());
+}
+
+TEST_F(DoseEntryTest, EndOfStepNamesTheFirstMissingPointInWalkingOrder)
+{
+    setUpGrid(3, 3);
+    enterAll({ "1", "2", "3", "4", "5", "", "7", "", "9" }); // (2, 1) and (1, 2) empty
+    dialogs->messages.clear();
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    ASSERT_EQ(
+        dialogs->messageTexts(), std::vector<QString> { QStringLiteral("　未入力点があります !! X=2 Y=1") });
+    EXPECT_FALSE(button("Command14")->isVisible());
+}
+
+TEST_F(DoseEntryTest, OkAgainAfterDosesWereEnteredAsksFirst)
+{
+    const QString question
+        = QStringLiteral(" 線量(率)の表示が消えます（入力値は残ります）。よろしいですか？ ");
+    setUpGrid(3, 2);
+    // No dose yet: the set-up is repeated without a question.
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    enterAll({ "5", "6" });
+    const size_t drawn = canvas()->primitives().size();
+    dialogs->messageAnswers = { DialogAnswer::No };
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    ASSERT_EQ(dialogs->messageTexts(), std::vector<QString> { question });
+    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
+    EXPECT_EQ(canvas()->primitives().size(), drawn); // the labels stay on the view
+    EXPECT_EQ(box("Text9")->text(), QStringLiteral("2"));
+
+    dialogs->messageAnswers = { DialogAnswer::Yes };
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_EQ(printedTexts(), (std::vector<QString> { "0", "X", "0", "Y" }));
+    EXPECT_EQ(box("Text9")->text(), QStringLiteral("0"));
+    EXPECT_EQ(entered(1, 0), 6);
 }

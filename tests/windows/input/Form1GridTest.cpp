@@ -20,7 +20,7 @@ TEST_F(GridSetupTest, KeyboardPathTakesTheSpacingAsTheFocusLeaves)
     QTest::keyClicks(box("Text2"), QStringLiteral("8"));
     QTest::keyClick(box("Text2"), Qt::Key_Return);
     EXPECT_TRUE(box("Text15")->hasFocus());
-    box("Text15")->setText(QStringLiteral("40cm"));
+    box("Text15")->setText(QStringLiteral("40"));
     QTest::keyClick(box("Text15"), Qt::Key_Return);
     EXPECT_TRUE(button("Command1")->hasFocus());
     EXPECT_DOUBLE_EQ(Survey().MeshSpacingCm.toDouble(), 40);
@@ -165,6 +165,7 @@ TEST_F(GridSetupTest, PressingOkAgainRedrawsAndRestartsAtTheFirstPoint)
     setUpGrid(3, 2);
     enterAll({ QStringLiteral("5"), QStringLiteral("6") });
     ASSERT_EQ(box("Text9")->text(), QStringLiteral("2"));
+    dialogs->messageAnswers = { DialogAnswer::Yes }; // the labels may go
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
 
     EXPECT_EQ(box("Text9")->text(), QStringLiteral("0"));

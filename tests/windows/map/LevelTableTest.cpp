@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 const QString OutOfRange = QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています ");
@@ -45,20 +47,24 @@ TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
         QString text;
         bool accepted;
         double currentLevel;
+        bool textKept; // a refused text that is no number stays in the box for correction
     };
     const Case cases[] = {
-        { "equal to the largest value", QStringLiteral("100"), false, 100 },
-        { "equal to the smallest value", QStringLiteral("2"), false, 2 },
-        { "above the range", QStringLiteral("150"), false, 150 },
-        { "not a number reads as 0", QStringLiteral("abc"), false, 0 },
-        { "inside the range", QStringLiteral("50"), true, 50 },
-        { "leading number of a longer text", QStringLiteral(" 2 5.5 μSv"), true, 25.5 },
+        { "equal to the largest value", QStringLiteral("100"), false, 100, false },
+        { "equal to the smallest value", QStringLiteral("2"), false, 2, false },
+        { "above the range", QStringLiteral("1e3"), false, 1000, false },
+        { "not a number", QStringLiteral("abc"), false, 0, true },
+        { "a number and more", QStringLiteral(" 2 5.5 μSv"), false, 0, true },
+        { "inside the range", QStringLiteral("50"), true, 50, false },
+        { "full-width digits", QStringLiteral("５０"), true, 50, false },
+        { "an exponent", QStringLiteral("2.5E+01"), true, 25, false },
     };
     Form5 &form = Form5::instance();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         dialogs->messages.clear();
         Survey().LevelValues[3] = 77;
+        Survey().CurrentLevel = 0;
         Survey().EditTool = 0;
         control<QLineEdit>(form, "Text17")->setText(c.text);
         form.Command3_Click();
@@ -78,7 +84,10 @@ TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
             EXPECT_EQ(dialogs->messages[0].text, OutOfRange);
             EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
             EXPECT_EQ(Survey().LevelValues[3].toDouble(), 0);
-            EXPECT_TRUE(control<QLineEdit>(form, "Text17")->text().isEmpty());
+            QLineEdit *box = control<QLineEdit>(form, "Text17");
+            EXPECT_EQ(box->text(), c.textKept ? c.text : QString());
+            EXPECT_EQ(box->selectedText(), box->text());
+            EXPECT_EQ(form.focusWidget(), box);
         }
     }
 }
@@ -97,7 +106,7 @@ TEST_F(LevelTableTest, DrawLevelReportsItsOutcomeWithTheValueAndRangeAndShowsNoM
         { "empty box", QString(), LevelDrawStatus::Empty, 0, QString(), 77 },
         { "above the range", QStringLiteral("150"), LevelDrawStatus::OutOfRange, 150, QString(), 0 },
         { "equal to the smallest value", QStringLiteral("2"), LevelDrawStatus::OutOfRange, 2, QString(), 0 },
-        { "inside the range", QStringLiteral("50 μSv"), LevelDrawStatus::Drawn, 50, QStringLiteral("50 μSv"),
+        { "inside the range", QStringLiteral("５０"), LevelDrawStatus::Drawn, 50, QStringLiteral("５０"),
             50 },
     };
     Form5 &form = Form5::instance();
@@ -113,6 +122,13 @@ TEST_F(LevelTableTest, DrawLevelReportsItsOutcomeWithTheValueAndRangeAndShowsNoM
         EXPECT_EQ(form.levelText(4), c.boxAfter);
         EXPECT_EQ(Survey().LevelValues[4].toDouble(), c.storedAfter);
     }
+    // A text that is no number: out of range with no value, and kept in its box.
+    form.setLevelTexts({ QString(), QString(), QString(), QStringLiteral("5O") });
+    const LevelDrawOutcome outcome = form.drawLevel(4);
+    EXPECT_EQ(outcome.status, LevelDrawStatus::OutOfRange);
+    EXPECT_TRUE(std::isnan(outcome.value));
+    EXPECT_EQ(form.levelText(4), QStringLiteral("5O"));
+    EXPECT_EQ(Survey().LevelValues[4].toDouble(), 0);
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
