@@ -163,6 +163,7 @@ void Form1::Text11_KeyDown(int keyCode)
         drawPointLabel(i, j, value);
         Text11->clear();
     }
+    emit pointValuesChanged();
     advanceToNextPoint(i, j);
 }
 
@@ -215,12 +216,9 @@ void Form1::pickPoint(QPointF user)
     const int j = int(std::floor((user.y() + 30) / 100));
     if (i < 0 || i > lastPointX() || j < 0 || j > lastPointY())
         return;
-    Text9->setText(plainIndex(i));
-    Text10->setText(plainIndex(j));
-    moveMarkerTo(i, j);
-    const double entered = enteredMember(i, j);
-    Text11->setText(entered >= 0 ? formatOneDecimal(entered) : QString());
+    selectPoint(i, j);
     Text11->setFocus();
+    emit pointPicked(i, j);
 }
 
 void Form1::Command9_Click()
@@ -296,6 +294,7 @@ void Form1::Command19_Click()
             survey.MeasuredDose[i][j] = grid[i][j]; // the fill's scratch grid, 0-based here
         }
     }
+    emit pointValuesChanged();
     Command9_Click();
     Picture1->shape(PointMarker).setVisible(false);
     Command3->setFocus();

@@ -115,6 +115,7 @@ void Form1::Command1_Click()
     Text10->setEnabled(true);
     Text11->setEnabled(true);
     Text11->setFocus();
+    emit pointGridReplaced();
 }
 
 Form1::CanvasFontSizes Form1::gridSetupFontSizes(double mx, double my)
