@@ -269,6 +269,7 @@ bool PointTableWindow::pasteText(const QString &text)
         }
     }
     m_history.change(QStringLiteral("貼り付け"), changesTo(block, i0, j0));
+    m_owner.selectPoint(i0, j0); // the dose box shows the corner's new value
     return true;
 }
 

@@ -224,4 +224,37 @@ TEST_F(PointTableTest, EditedCellIsStoredAsTheWalkStoresItAndFollowsTheMarker)
     EXPECT_EQ(marker().top(), -8);
 }
 
+TEST_F(PointTableTest, TableFollowsTheStepsTheReturnFromTheMapAndTheReset)
+{
+    openTable(2, 2);
+    enterAll({ QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4") });
+
+    // Step ② fixes the values: the table only shows them.
+    dialogs->messageAnswers = { DialogAnswer::Yes };
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    EXPECT_FALSE(button("PointTableButton")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(table(), "ImportButton")->isEnabled());
+    EXPECT_FALSE(cells()->setData(cells()->index(0, 0), QStringLiteral("9"), Qt::EditRole));
+    pasteAt(0, 0, QStringLiteral("9"));
+    EXPECT_EQ(values(2, 2), (std::vector<double> { 1, 2, 3, 4 }));
+
+    // Back from the map (which holds point counts): the values again, open, with a new history.
+    Survey().PointCountX = 2;
+    Survey().PointCountY = 2;
+    form->restoreFromSurvey(Form1::RestoreSource::MapWindow);
+    EXPECT_TRUE(button("PointTableButton")->isEnabled());
+    EXPECT_EQ(shown(1, 1), QStringLiteral("4."));
+    EXPECT_EQ(table().undoStack().count(), 0);
+    EXPECT_TRUE(cells()->setData(cells()->index(0, 0), QStringLiteral("9"), Qt::EditRole));
+    EXPECT_EQ(entered(0, 0), 9);
+
+    // A reset empties and closes it.
+    dialogs->messageAnswers = { DialogAnswer::Ok };
+    QTest::mouseClick(button("Command4"), Qt::LeftButton);
+    EXPECT_FALSE(table().isVisible());
+    EXPECT_EQ(cells()->rowCount(), 0);
+    EXPECT_EQ(table().undoStack().count(), 0);
+    EXPECT_FALSE(button("PointTableButton")->isEnabled());
+}
+
 } // namespace
