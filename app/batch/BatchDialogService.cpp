@@ -17,6 +17,11 @@ QString BatchDialogService::saveFileName(QWidget *, const QString &, const QStri
     return QString();
 }
 
+QString BatchDialogService::openFileName(QWidget *, const QString &, const QString &, const QString &)
+{
+    return QString();
+}
+
 bool BatchDialogService::choosePrinter(QWidget *, QPrinter &)
 {
     return false;

@@ -11,6 +11,8 @@ public:
     QString inputBox(const QString &prompt, const QString &title, const QString &proposed) override;
     QString saveFileName(
         QWidget *parent, const QString &caption, const QString &proposedPath, const QString &filter) override;
+    QString openFileName(
+        QWidget *parent, const QString &caption, const QString &folder, const QString &filter) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
 
     // Installs a new service as the program's dialog service and returns it.

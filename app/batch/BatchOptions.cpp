@@ -9,12 +9,16 @@ const QString LevelsOption = QStringLiteral("--levels");
 const QString FillOption = QStringLiteral("--fill");
 const QString RepairOption = QStringLiteral("--repair");
 const QString OutOption = QStringLiteral("--out");
+const QString ConvertOption = QStringLiteral("--convert");
+const QString SpacingOption = QStringLiteral("--spacing");
+const QString UnitOption = QStringLiteral("--unit");
 
 constexpr int MaxLevels = 11;
 
 bool isBatchOption(const QString &argument)
 {
-    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, OutOption })
+    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, OutOption,
+             ConvertOption, SpacingOption, UnitOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return false;
@@ -48,6 +52,59 @@ std::optional<QStringList> parseLevels(const QString &text, QString &error)
     return levels;
 }
 
+// --spacing: the mesh spacing in cm, as the grid set-up takes it (a positive number of at most
+// three digits, the survey file's picture).
+bool parseGridOption(const QString &name, const QString &value, BatchOptions &options, QString &error)
+{
+    bool isNumber = false;
+    const double spacing = value.trimmed().toDouble(&isNumber);
+    if (!isNumber || !(spacing > 0) || spacing > 999) {
+        error = QStringLiteral("%1 の値「%2」は 999 以下の正の数ではありません").arg(name, value);
+        return false;
+    }
+    options.spacingCm = spacing;
+    return true;
+}
+
+bool given(const QStringList &arguments, const QString &option)
+{
+    for (const QString &argument : arguments)
+        if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+            return true;
+    return false;
+}
+
+// A CSV grid needs its spacing; a survey has its own spacing and unit; a conversion draws nothing.
+bool checkGridOptions(const QStringList &arguments, const BatchOptions &options, QString &error)
+{
+    const bool gridOptions = given(arguments, SpacingOption) || given(arguments, UnitOption);
+    if (options.convert && !options.csvGrid) {
+        error = QStringLiteral("--convert には CSV ファイル (.csv) を指定して下さい");
+        return false;
+    }
+    if (options.csvGrid && !given(arguments, SpacingOption)) {
+        error = QStringLiteral("CSV ファイルには --spacing でメッシュ間隔 (cm) を指定して下さい");
+        return false;
+    }
+    if (!options.csvGrid && gridOptions) {
+        error = QStringLiteral("--spacing と --unit は CSV ファイルにだけ指定できます");
+        return false;
+    }
+    if (options.convert) {
+        for (const QString &option : { LevelsOption, FillOption, RepairOption }) {
+            if (given(arguments, option)) {
+                error = QStringLiteral("--convert に %1 は指定できません").arg(option);
+                return false;
+            }
+        }
+        if (!options.outputPath.endsWith(QLatin1String(".kvd"), Qt::CaseInsensitive)) {
+            error = QStringLiteral("--out で出力ファイル (.kvd) を指定して下さい");
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool BatchOptions::requested(const QStringList &arguments)
@@ -60,8 +117,11 @@ bool BatchOptions::requested(const QStringList &arguments)
 
 QString BatchOptions::usage()
 {
-    return QStringLiteral("使い方: kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] "
-                          "[--fill] [--repair] --out MAP.png|MAP.pdf|MAP.svg");
+    return QStringLiteral(
+        "使い方: kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] "
+        "[--fill] [--repair] --out MAP.png|MAP.pdf|MAP.svg / "
+        "kelvo --render GRID.csv --spacing CM [--unit UNIT] [...] --out MAP.png|MAP.pdf|MAP.svg / "
+        "kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd");
 }
 
 std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QString &error)
@@ -76,7 +136,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             value = name.mid(equals + 1);
             name = name.left(equals);
         }
-        const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption;
+        const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption
+            || name == ConvertOption || name == SpacingOption || name == UnitOption;
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 の後に値がありません").arg(name);
@@ -84,8 +145,18 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             }
             value = arguments[++i];
         }
-        if (name == RenderOption) {
+        if (name == RenderOption || name == ConvertOption) {
+            if (!options.surveyPath.isEmpty()) {
+                error = QStringLiteral("--render と --convert は一つだけ指定して下さい");
+                return std::nullopt;
+            }
             options.surveyPath = *value;
+            options.convert = name == ConvertOption;
+        } else if (name == SpacingOption) {
+            if (!parseGridOption(name, *value, options, error))
+                return std::nullopt;
+        } else if (name == UnitOption) {
+            options.unit = *value;
         } else if (name == OutOption) {
             options.outputPath = *value;
         } else if (name == LevelsOption) {
@@ -106,6 +177,11 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             return std::nullopt;
         }
     }
+    options.csvGrid = options.surveyPath.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    if (!checkGridOptions(arguments, options, error))
+        return std::nullopt;
+    if (options.convert)
+        return options;
     if (options.surveyPath.isEmpty()) {
         error = QStringLiteral("--render で散乱線分布データ (.kvd / .bnp) を指定して下さい");
         return std::nullopt;

@@ -10,8 +10,16 @@
 // The command line of the batch mode:
 //   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] --out
 //   MAP.png|MAP.pdf|MAP.svg
+//   kelvo --render GRID.csv --spacing CM [--unit UNIT] [the options above] --out MAP.png|pdf|svg
+//   kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd
 struct BatchOptions {
     QString surveyPath;
+    // A CSV grid of values (rows Y, columns X) instead of a survey: its mesh spacing and unit.
+    bool csvGrid = false;
+    double spacingCm = 0;
+    QString unit = QStringLiteral("μSv/h");
+    // --convert: the CSV grid written as a survey data file, no map.
+    bool convert = false;
     // The texts of level boxes 1, 2, …; an empty entry leaves its box empty. Without --levels
     // the levels stored in the survey file are drawn.
     std::optional<QStringList> levels;

@@ -3,6 +3,7 @@
 #include "batch/BatchDialogService.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchSignals.h"
+#include "batch/GridConversion.h"
 #include "ui/Fonts.h"
 #include "ui/PrintPageFile.h"
 #include "windows/files/OpenSavedSurvey.h"
@@ -154,6 +155,16 @@ private:
 
     QString load()
     {
+        // A CSV grid becomes a survey data file in the work folder, opened as any other.
+        if (m_options.csvGrid) {
+            const QString converted = QDir::current().filePath(
+                QFileInfo(m_surveyPath).completeBaseName() + QStringLiteral(".kvd"));
+            if (QString error
+                = GridConversion::convert(m_surveyPath, m_options.spacingCm, m_options.unit, converted);
+                !error.isEmpty())
+                return error;
+            m_surveyPath = converted;
+        }
         const SurveyOpening opened = OpenSavedSurvey(m_surveyPath);
         if (opened.step == SurveyOpening::Step::NotRead)
             return QStringLiteral("ファイルが正しく読めません。 %1 (%2)")
@@ -164,6 +175,8 @@ private:
         Form5 &map = Form5::instance();
         if (m_options.levels)
             map.setLevelTexts(*m_options.levels);
+        else if (m_options.csvGrid)
+            map.setLevelTexts(GridConversion::defaultLevelTexts());
         bool anyLevel = false;
         for (int k = 1; k <= Form5::LevelCount; ++k)
             anyLevel = anyLevel || !map.levelText(k).isEmpty();
@@ -284,6 +297,15 @@ int BatchRender::run(int argc, char **argv)
     if (!options) {
         printLine(error + QStringLiteral("  ") + BatchOptions::usage());
         return ExitUsage;
+    }
+    if (options->convert) {
+        error = GridConversion::convert(options->surveyPath, options->spacingCm, options->unit,
+            QFileInfo(options->outputPath).absoluteFilePath());
+        if (!error.isEmpty()) {
+            printLine(error);
+            return ExitRenderFailed;
+        }
+        return 0;
     }
     // No window is ever shown: the offscreen platform works without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

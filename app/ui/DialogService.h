@@ -31,6 +31,10 @@ public:
     virtual QString saveFileName(
         QWidget *parent, const QString &caption, const QString &proposedPath, const QString &filter)
         = 0;
+    // An open-file dialog; returns an empty text on cancel.
+    virtual QString openFileName(
+        QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+        = 0;
     // The print dialog; false on cancel.
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
 };

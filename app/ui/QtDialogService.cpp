@@ -66,6 +66,12 @@ QString QtDialogService::saveFileName(
     return QFileDialog::getSaveFileName(parent ? parent : dialogParent(), caption, proposedPath, filter);
 }
 
+QString QtDialogService::openFileName(
+    QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent ? parent : dialogParent(), caption, folder, filter);
+}
+
 bool QtDialogService::choosePrinter(QWidget *parent, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent ? parent : dialogParent());

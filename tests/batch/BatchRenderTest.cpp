@@ -2,6 +2,9 @@
 // shipped sample survey, without a display.
 #include "batch/BatchOptions.h"
 #include "drawing/LevelColors.h"
+#include "model/SurveyRecord.h"
+#include "windows/files/OpenSavedSurvey.h"
+#include "windows/map/Form5.h"
 
 #include <gtest/gtest.h>
 
@@ -334,6 +337,70 @@ TEST_F(BatchRenderTest, EngineThatOutrunsTheTimeLimitIsEnded)
     EXPECT_EQ(entries(), QStringList());
 }
 
+// A 3 × 3 grid from a spreadsheet: a header row of distances, Y labels, a full-width value.
+const QByteArray CsvGrid = QStringLiteral("Y＼X,0cm,50cm,100cm\r\n0cm,800,300,１２０\r\n"
+                                          "50cm,400,150,60\r\n100cm,200,80,30\r\n")
+                               .toUtf8();
+
+TEST_F(BatchRenderTest, CsvGridIsConvertedToASurveyFileTheDataFileWindowOpens)
+{
+    QFile csv(path("grid.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(CsvGrid);
+    csv.close();
+
+    const KelvoRun run
+        = kelvo({ "--convert", "grid.csv", "--spacing", "50", "--unit", "μGy/h", "--out", "room.kvd" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+    EXPECT_EQ(entries(), (QStringList { "grid.csv", "room.kvd" }));
+
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const SurveyOpening opened = OpenSavedSurvey(path("room.kvd"));
+    QDir::setCurrent(previous);
+    Form5::instance().hide();
+    ASSERT_TRUE(opened.ok()) << opened.reason.toStdString();
+    const SurveyRecord &survey = Survey();
+    EXPECT_EQ(survey.PointCountX.toInt(), 3);
+    EXPECT_EQ(survey.PointCountY.toInt(), 3);
+    EXPECT_EQ(survey.MeshSpacingCm.toDouble(), 50);
+    EXPECT_EQ(survey.DoseUnit, QStringLiteral("μGy/h"));
+    EXPECT_EQ(survey.MeasuredDose[3][1].toDouble(), 120); // X 2, Y 0
+    EXPECT_EQ(survey.MeasuredDose[1][3].toDouble(), 200); // X 0, Y 2
+    EXPECT_EQ(survey.DoseMax.toDouble(), 800);
+    EXPECT_EQ(survey.DoseMin.toDouble(), 30);
+}
+
+TEST_F(BatchRenderTest, CsvGridIsRenderedWithDefaultLevelsAndAMissingValueIsNamed)
+{
+    QFile csv(path("grid.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(CsvGrid);
+    csv.close();
+    const KelvoRun run = kelvo({ "--render", "grid.csv", "--spacing", "50", "--fill", "--out", "map.png" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage map = QImage(path("map.png")).convertToFormat(QImage::Format_RGB32);
+    // 500, 200, 100 and 50 lie inside 30 … 800: four bands.
+    for (int level = 1; level <= 4; ++level)
+        EXPECT_GT(pixelsOfLevel(map, level), 1000) << "level " << level;
+    EXPECT_EQ(pixelsOfLevel(map, 5), 0);
+
+    QFile holed(path("holed.csv"));
+    ASSERT_TRUE(holed.open(QIODevice::WriteOnly));
+    holed.write("1,2,3\n4,,6\n");
+    holed.close();
+    const KelvoRun missing = kelvo({ "--render", "holed.csv", "--spacing", "50", "--out", "holed.png" });
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(
+        missing.errors.contains(QStringLiteral("値のない点があります: 2 行目 2 列目 (Ｘ軸 1、Ｙ軸 1)")))
+        << missing.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(path("holed.png")));
+
+    const KelvoRun noSpacing = kelvo({ "--render", "grid.csv", "--out", "map2.png" });
+    EXPECT_EQ(noSpacing.exitCode, 2);
+}
+
 TEST(BatchOptionsTest, ReadsTheCommandLine)
 {
     QString error;
@@ -352,6 +419,14 @@ TEST(BatchOptionsTest, ReadsTheCommandLine)
     EXPECT_FALSE(defaults->fill);
     EXPECT_EQ(defaults->format, PageFileFormat::Pdf);
 
+    const auto grid = BatchOptions::parse(
+        { "--convert", "g.CSV", "--spacing=75", "--unit", "μGy", "--out", "s.kvd" }, error);
+    ASSERT_TRUE(grid) << error.toStdString();
+    EXPECT_TRUE(grid->convert);
+    EXPECT_TRUE(grid->csvGrid);
+    EXPECT_EQ(grid->spacingCm, 75);
+    EXPECT_EQ(grid->unit, QStringLiteral("μGy"));
+
     const QStringList mistakes[] = {
         { "--render", "a.kvd", "--out" },
         { "--render", "a.kvd", "--out", "m.png", "--levels", "1,2,3,4,5,6,7,8,9,10,11,12" },
@@ -359,6 +434,13 @@ TEST(BatchOptionsTest, ReadsTheCommandLine)
         { "--render", "a.kvd", "--out", "m.png", "--levels", "," },
         { "--render", "a.kvd", "--out", "m.png", "--fill=yes" },
         { "--render", "a.kvd", "--out", "m.png", "extra" },
+        { "--render", "g.csv", "--out", "m.png" },
+        { "--render", "g.csv", "--spacing", "0", "--out", "m.png" },
+        { "--render", "a.kvd", "--spacing", "50", "--out", "m.png" },
+        { "--convert", "g.csv", "--spacing", "50", "--out", "m.png" },
+        { "--convert", "g.csv", "--spacing", "50", "--fill", "--out", "s.kvd" },
+        { "--convert", "a.kvd", "--out", "s.kvd" },
+        { "--render", "a.kvd", "--convert", "g.csv", "--spacing", "50", "--out", "s.kvd" },
     };
     for (const QStringList &arguments : mistakes) {
         error.clear();

@@ -63,6 +63,13 @@ public:
         return next(fileAnswers);
     }
 
+    QString openFileName(
+        QWidget *, const QString &caption, const QString &folder, const QString &filter) override
+    {
+        fileRequests.push_back({ caption, folder, filter });
+        return next(fileAnswers);
+    }
+
     bool choosePrinter(QWidget *, QPrinter &) override
     {
         ++printerRequests;

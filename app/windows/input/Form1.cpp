@@ -90,6 +90,7 @@ Form1::Form1()
     nameControls();
     connectHandlers();
     watchForChanges();
+    createPointTable();
 }
 
 void Form1::nameControls()

@@ -2,6 +2,7 @@
 
 #include "model/CanvasGridScale.h"
 #include "model/RoomPlan.h"
+#include "model/ValueGrid.h"
 #include "ui/FormWindow.h"
 
 #include <QPointF>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class Canvas;
+class PointTableWindow;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -152,6 +154,34 @@ public:
     void keepRecoveryCopy();
     void dropRecoveryCopy();
 
+    // The table of the point values (Form1_Table.cpp), opened by "表で入力・確認" while the point
+    // entry of step ① is open. Opening it opens the step's commands as passing the last point
+    // does: the table shows every point at once.
+    void openPointTable();
+    PointTableWindow &pointTable() const { return *m_pointTable; }
+    // The entered values of the grid points (empty before the grid set-up).
+    ValueGrid pointValues() const;
+    // Whether values may be changed: the point entry of step ① is open.
+    bool pointEntryOpen() const;
+    // Stores an accepted value of point (i, j) (−1: no value) in both members and redraws its
+    // label, as the walk stores one.
+    void putPointValue(int i, int j, double value);
+    // Makes (i, j) the current point: its indices in the boxes, the marker on it, its value in the
+    // dose box, as a click on the canvas does (the focus stays where it is).
+    void selectPoint(int i, int j);
+    // Sets the grid up anew for pointsX × pointsY points with the spacing and unit as they are;
+    // false (nothing done) when the set-up is locked (after a return from the map) or a value was
+    // entered.
+    bool setUpEmptyGrid(int pointsX, int pointsY);
+
+signals:
+    // The walk or the fill changed point values.
+    void pointValuesChanged();
+    // The grid of points was set up, reset or rebuilt: the values and their history start anew.
+    void pointGridReplaced();
+    // A click on the canvas picked point (i, j).
+    void pointPicked(int i, int j);
+
 protected:
     void Form_Unload(bool &cancel) override;
 
@@ -210,6 +240,11 @@ private:
 
     // Window-wide commands.
     QPushButton *Command23, *Command6, *Command7, *Command22;
+
+    // The table of the point values and its button below the canvas.
+    QPushButton *m_pointTableButton = nullptr;
+    PointTableWindow *m_pointTable = nullptr;
+    void createPointTable();
 
     // The canvas part of the grid set-up for mx × my mesh intervals: the user scale of the
     // three canvases and the survey's scale fields and ratios, the fonts, then clearing, the

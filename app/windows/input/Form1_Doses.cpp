@@ -4,6 +4,7 @@
 
 #include "model/MissingPointFill.h"
 #include "model/NumberPattern.h"
+#include "model/PointValue.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveyRecord.h"
 #include "model/TypedNumber.h"
@@ -164,6 +165,7 @@ void Form1::Text11_KeyDown(int keyCode)
     case DoseEntry::NotAPoint:
         return;
     }
+    emit pointValuesChanged();
     advanceToNextPoint(i, j);
 }
 
@@ -173,28 +175,23 @@ Form1::DoseEntry Form1::storeTypedDose(int i, int j, const QString &text)
         showIndexRangeMessage();
         return DoseEntry::NotAPoint;
     }
-    if (text.isEmpty()) {
+    const PointValueReading reading = readPointValue(text);
+    switch (reading.status) {
+    case PointValueReading::Status::Value:
+        break;
+    case PointValueReading::Status::Empty:
         Dialogs().message(QStringLiteral(" この点の線量(率)を未入力とします "), MessageStyle::Ok);
-        valueMember(i, j) = NotEntered;
-        enteredMember(i, j) = NotEntered;
-        clearPointLabelArea(i, j);
+        putPointValue(i, j, NotEntered);
         return DoseEntry::Cleared;
+    case PointValueReading::Status::Negative:
+    case PointValueReading::Status::Invalid:
+    case PointValueReading::Status::TooLarge:
+        Dialogs().message(reading.refusal(), MessageStyle::Warning);
+        return reading.status == PointValueReading::Status::Negative ? DoseEntry::Negative
+            : reading.status == PointValueReading::Status::TooLarge  ? DoseEntry::TooLarge
+                                                                     : DoseEntry::NotANumber;
     }
-    const std::optional<double> value = readTypedNumber(text);
-    if (!value || *value < 0) {
-        Dialogs().message(QStringLiteral(" 入力値が不正です！"), MessageStyle::Warning);
-        return value ? DoseEntry::Negative : DoseEntry::NotANumber;
-    }
-    // "B2F.dat" cannot hold a million or more in its fixed columns.
-    if (*value > SurveyLimits::LargestEnteredDose) {
-        Dialogs().message(QStringLiteral(" 値が大きすぎます。単位を mSv/h などに変えて入力して下さい "),
-            MessageStyle::Warning);
-        return DoseEntry::TooLarge;
-    }
-    valueMember(i, j) = *value;
-    enteredMember(i, j) = *value;
-    clearPointLabelArea(i, j);
-    drawPointLabel(i, j, *value);
+    putPointValue(i, j, reading.value);
     return DoseEntry::Stored;
 }
 
@@ -254,13 +251,20 @@ void Form1::pickPoint(QPointF user)
     const int j = int(std::floor((user.y() + 30) / 100));
     if (i < 0 || i > lastPointX() || j < 0 || j > lastPointY())
         return;
+    selectPoint(i, j);
+    Text11->setFocus();
+    emit pointPicked(i, j);
+}
+
+void Form1::selectPoint(int i, int j)
+{
     Text9->setText(plainIndex(i));
     Text10->setText(plainIndex(j));
     moveMarkerTo(i, j);
     const double entered = enteredMember(i, j);
     Text11->setText(entered >= 0 ? formatOneDecimal(entered) : QString());
+    // A chosen point opens the dose box again after the walk has ended.
     Text11->setEnabled(true);
-    Text11->setFocus();
 }
 
 void Form1::Command9_Click()
@@ -345,6 +349,7 @@ void Form1::Command19_Click()
             survey.MeasuredDose[i][j] = grid[i][j]; // the fill's scratch grid, 0-based here
         }
     }
+    emit pointValuesChanged();
     Command9_Click();
     // Every point holds a value now: no walk goes on from (0, 0).
     endWalk();

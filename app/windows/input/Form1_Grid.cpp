@@ -165,6 +165,7 @@ void Form1::Command1_Click()
     Text10->setEnabled(true);
     Text11->setEnabled(true);
     Text11->setFocus();
+    emit pointGridReplaced();
 }
 
 void Form1::takeDoseUnit()

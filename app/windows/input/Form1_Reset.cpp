@@ -132,6 +132,7 @@ void Form1::resetToGridSetup()
 
     survey.DisplayStyle = 0;
     survey.EditTool = NoTool;
+    emit pointGridReplaced();
 }
 
 void Form1::Command4_Click()

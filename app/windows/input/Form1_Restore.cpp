@@ -187,4 +187,5 @@ void Form1::restoreFromSurvey(RestoreSource source)
         if (placed)
             setButtonColor(toolButton(entry.tool), buttonFaceColor());
     }
+    emit pointGridReplaced();
 }

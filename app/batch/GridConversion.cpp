@@ -1,0 +1,53 @@
+#include "batch/GridConversion.h"
+
+#include "model/GridCsv.h"
+#include "model/GridSurvey.h"
+#include "model/SurveyDataFile.h"
+#include "model/SurveyRecord.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+QString GridConversion::convert(
+    const QString &csvPath, double spacingCm, const QString &unit, const QString &surveyPath)
+{
+    const QString shownPath = QDir::toNativeSeparators(csvPath);
+    if (!QFileInfo::exists(csvPath))
+        return QStringLiteral("CSV ファイルが見つかりません: %1").arg(shownPath);
+    const GridCsvReading reading = GridCsv::readFile(csvPath);
+    if (!reading.ok())
+        return QStringLiteral("CSV ファイルが正しく読めません。 %1 (%2)").arg(shownPath, reading.error);
+    const ValueGrid &grid = reading.grid;
+    if (grid.columns < 2 || grid.rows < 2 || grid.columns > SurveyRecord::MaxPoints
+        || grid.rows > SurveyRecord::MaxPoints)
+        return QStringLiteral("CSV の測定点数 (%1×%2) が 2～%3 の範囲にありません: %4")
+            .arg(grid.columns)
+            .arg(grid.rows)
+            .arg(SurveyRecord::MaxPoints)
+            .arg(shownPath);
+    for (int y = 0; y < grid.rows; ++y)
+        for (int x = 0; x < grid.columns; ++x)
+            if (grid.at(x, y) < 0)
+                return QStringLiteral("値のない点があります: %1 (Ｘ軸 %2、Ｙ軸 %3) %4")
+                    .arg(reading.cellPlace(x, y))
+                    .arg(x)
+                    .arg(y)
+                    .arg(shownPath);
+
+    SurveyRecord &survey = Survey();
+    fillSurveyFromGrid(survey, grid, spacingCm, unit);
+    survey.DataComment = QFileInfo(csvPath).fileName();
+    if (const FileResult written = SurveyDataFile::write(survey, surveyPath, measuredGridOf(grid)); !written)
+        return QStringLiteral("散乱線分布データを書き込めません: %1").arg(written.error);
+    return QString();
+}
+
+QStringList GridConversion::defaultLevelTexts()
+{
+    const SurveyRecord &survey = Survey();
+    QStringList texts;
+    for (double level : defaultLevels(survey.DoseMin.toDouble(), survey.DoseMax.toDouble()))
+        texts << GridCsv::valueText(level);
+    return texts;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/FileResult.h"
+#include "model/ValueGrid.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// A grid of point values as a CSV file: rows are Y, columns are X. Read as UTF-8 (with or
+// without byte order mark) or Shift-JIS, cells separated by commas, semicolons or tabs. A first
+// row and a first column that are not all numbers (coordinates with units, labels, or numeric
+// coordinates under a corner caption such as "Y＼X") are headers and skipped. Every value is read as a typed
+// point value: an empty cell is a point without a value, a refused one fails naming its line and column.
+struct GridCsvReading {
+    ValueGrid grid;
+    QString error; // empty when read
+    // Where the grid's cells stand in the file: the line of each row, the column of X = 0 (1 for
+    // the first).
+    std::vector<int> lines;
+    int firstColumn = 1;
+
+    bool ok() const { return error.isEmpty(); }
+    // "3 行目 2 列目": the place of point (x, y) in the file.
+    QString cellPlace(int x, int y) const;
+};
+
+namespace GridCsv {
+
+GridCsvReading parse(const QByteArray &content);
+GridCsvReading readFile(const QString &path);
+
+// The file of `grid`: UTF-8 with byte order mark (spreadsheets in Japan then open it right),
+// CR LF, a header row and column of the distances in cm for `spacingCm`, empty cells for points
+// without a value.
+QByteArray write(const ValueGrid &grid, double spacingCm);
+
+// A value as the file and the clipboard carry it: the shortest text that reads back as the
+// same number, without exponent.
+QString valueText(double value);
+
+} // namespace GridCsv

@@ -1,0 +1,365 @@
+#include "windows/input/PointTableWindow.h"
+
+#include "model/GridCsv.h"
+#include "model/GridText.h"
+#include "model/PointValue.h"
+#include "model/SafeFileWrite.h"
+#include "model/SurveyRecord.h"
+#include "ui/DialogService.h"
+#include "windows/input/Form1.h"
+#include "windows/input/PointTableModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// A message about point (i, j): the point named before the text.
+QString aboutPoint(int i, int j, const QString &text)
+{
+    return QStringLiteral(" Ｘ軸 %1、Ｙ軸 %2：%3 ").arg(i).arg(j).arg(text.trimmed());
+}
+
+QPushButton *makeButton(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+} // namespace
+
+PointTableWindow::PointTableWindow(Form1 &owner)
+    : QWidget(&owner, Qt::Window)
+    , m_owner(owner)
+    , m_history([this](int i, int j, double value) { showStoredValue(i, j, value); })
+{
+    setWindowTitle(QStringLiteral("表で入力・確認"));
+    setObjectName(QStringLiteral("PointTable"));
+    m_model = new PointTableModel(
+        [this](int i, int j, const QString &text) { return editCell(i, j, text); }, this);
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("PointValues"));
+    m_view->setModel(m_model);
+    m_view->horizontalHeader()->setDefaultSectionSize(64);
+    m_view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Copy and paste are the table's own: a block, not the current cell's text.
+    m_view->installEventFilter(this);
+
+    m_undo = makeButton(QStringLiteral("元に戻す"), "UndoButton", this);
+    m_redo = makeButton(QStringLiteral("やり直し"), "RedoButton", this);
+    m_import = makeButton(QStringLiteral("CSV読込…"), "ImportButton", this);
+    m_export = makeButton(QStringLiteral("CSV保存…"), "ExportButton", this);
+    QPushButton *close = makeButton(QStringLiteral("閉じる"), "CloseButton", this);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : { m_undo, m_redo, m_import, m_export })
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_view);
+    layout->addLayout(buttons);
+    resize(720, 520);
+
+    QUndoStack &stack = m_history.stack();
+    connect(m_undo, &QPushButton::clicked, &stack, &QUndoStack::undo);
+    connect(m_redo, &QPushButton::clicked, &stack, &QUndoStack::redo);
+    connect(&stack, &QUndoStack::canUndoChanged, this, &PointTableWindow::updateEditable);
+    connect(&stack, &QUndoStack::canRedoChanged, this, &PointTableWindow::updateEditable);
+    connect(m_import, &QPushButton::clicked, this, &PointTableWindow::importCsv);
+    connect(m_export, &QPushButton::clicked, this, &PointTableWindow::exportCsv);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // The same keys when the focus is on a button of the window.
+    connect(
+        new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] { undoOrRedo(false); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this), &QShortcut::activated, this,
+        [this] { undoOrRedo(true); });
+
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &PointTableWindow::followCurrentCell);
+    connect(&owner, &Form1::pointGridReplaced, this, &PointTableWindow::reload);
+    connect(&owner, &Form1::pointValuesChanged, this, &PointTableWindow::takeWalkChanges);
+    connect(&owner, &Form1::pointPicked, this, &PointTableWindow::selectCell);
+    // The table goes with its window.
+    owner.installEventFilter(this);
+    reload();
+}
+
+void PointTableWindow::present()
+{
+    updateEditable();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool PointTableWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_owner && event->type() == QEvent::Hide)
+        hide();
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched == m_view && key) {
+        // The view's own copy takes the current cell only, and its editing keys would swallow the
+        // window's shortcuts: the table's keys are handled here.
+        const std::function<void()> action = keyAction(*static_cast<QKeyEvent *>(event));
+        if (action) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                action();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::function<void()> PointTableWindow::keyAction(const QKeyEvent &key)
+{
+    if (key.matches(QKeySequence::Copy))
+        return [this] { copySelection(); };
+    if (key.matches(QKeySequence::Paste))
+        return [this] { paste(); };
+    const bool redo = key.matches(QKeySequence::Redo)
+        || (key.key() == Qt::Key_Y && key.modifiers() == Qt::ControlModifier);
+    if (!key.matches(QKeySequence::Undo) && !redo)
+        return {};
+    return [this, redo] { undoOrRedo(redo); };
+}
+
+void PointTableWindow::undoOrRedo(bool redo)
+{
+    if (!m_owner.pointEntryOpen())
+        return;
+    if (redo)
+        m_history.stack().redo();
+    else
+        m_history.stack().undo();
+}
+
+void PointTableWindow::reload()
+{
+    const ValueGrid values = m_owner.pointValues();
+    m_history.restart(values);
+    m_model->setGrid(values, Survey().MeshSpacingCm.toDouble());
+    updateEditable();
+    if (values.isEmpty())
+        hide();
+}
+
+void PointTableWindow::takeWalkChanges()
+{
+    const ValueGrid values = m_owner.pointValues();
+    m_history.takeChangesSince(values, QStringLiteral("入力"));
+    for (int j = 0; j < values.rows; ++j)
+        for (int i = 0; i < values.columns; ++i)
+            if (m_model->values().at(i, j) != values.at(i, j))
+                m_model->setValue(i, j, values.at(i, j));
+}
+
+void PointTableWindow::showStoredValue(int i, int j, double value)
+{
+    m_owner.putPointValue(i, j, value);
+    m_model->setValue(i, j, value);
+}
+
+void PointTableWindow::updateEditable()
+{
+    const bool open = m_owner.pointEntryOpen();
+    m_model->setEditable(open);
+    m_undo->setEnabled(open && m_history.stack().canUndo());
+    m_redo->setEnabled(open && m_history.stack().canRedo());
+    m_import->setEnabled(open);
+}
+
+void PointTableWindow::selectCell(int i, int j)
+{
+    m_following = true;
+    m_view->setCurrentIndex(m_model->index(j, i));
+    m_following = false;
+}
+
+void PointTableWindow::followCurrentCell()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!m_following && current.isValid() && m_owner.pointEntryOpen())
+        m_owner.selectPoint(current.column(), current.row());
+}
+
+std::pair<int, int> PointTableWindow::currentCell() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? std::make_pair(current.column(), current.row()) : std::make_pair(0, 0);
+}
+
+std::vector<PointChange> PointTableWindow::changesTo(const ValueGrid &values, int i0, int j0) const
+{
+    std::vector<PointChange> changes;
+    for (int y = 0; y < values.rows; ++y) {
+        for (int x = 0; x < values.columns; ++x) {
+            const double before = m_history.known(i0 + x, j0 + y);
+            if (values.at(x, y) != before)
+                changes.push_back({ i0 + x, j0 + y, before, values.at(x, y) });
+        }
+    }
+    return changes;
+}
+
+bool PointTableWindow::editCell(int i, int j, const QString &text)
+{
+    if (!m_owner.pointEntryOpen())
+        return false;
+    const PointValueReading reading = readPointValue(text);
+    if (!reading.accepted()) {
+        Dialogs().message(aboutPoint(i, j, reading.refusal()), MessageStyle::Warning);
+        return false;
+    }
+    const double before = m_history.known(i, j);
+    if (reading.value == before)
+        return true;
+    if (reading.status == PointValueReading::Status::Empty)
+        Dialogs().message(
+            aboutPoint(i, j, QStringLiteral(" この点の線量(率)を未入力とします ")), MessageStyle::Ok);
+    m_history.change(QStringLiteral("セルの編集"), { { i, j, before, reading.value } });
+    m_owner.selectPoint(i, j);
+    return true;
+}
+
+bool PointTableWindow::pasteText(const QString &text)
+{
+    if (!m_owner.pointEntryOpen())
+        return false;
+    const std::vector<GridText::Row> rows = GridText::split(text);
+    if (rows.empty())
+        return false;
+    const auto [i0, j0] = currentCell();
+    const ValueGrid &grid = m_model->values();
+    int columns = 0;
+    for (const GridText::Row &row : rows)
+        columns = std::max(columns, int(row.cells.size()));
+    ValueGrid block(columns, int(rows.size()));
+    // Row by row, X fastest, as the walk goes: the first cell outside the grid or refused is named.
+    for (int y = 0; y < block.rows; ++y) {
+        for (int x = 0; x < block.columns; ++x) {
+            const int i = i0 + x;
+            const int j = j0 + y;
+            if (i >= grid.columns || j >= grid.rows) {
+                Dialogs().message(aboutPoint(i, j, QStringLiteral("貼り付ける値が表に収まりません")),
+                    MessageStyle::Warning);
+                return false;
+            }
+            const QStringList &cells = rows[std::size_t(y)].cells;
+            const PointValueReading reading = readPointValue(x < cells.size() ? cells[x] : QString());
+            if (!reading.accepted()) {
+                Dialogs().message(aboutPoint(i, j, reading.refusal()), MessageStyle::Warning);
+                return false;
+            }
+            block.at(x, y) = reading.value;
+        }
+    }
+    m_history.change(QStringLiteral("貼り付け"), changesTo(block, i0, j0));
+    m_owner.selectPoint(i0, j0); // the dose box shows the corner's new value
+    return true;
+}
+
+bool PointTableWindow::paste()
+{
+    return pasteText(QApplication::clipboard()->text());
+}
+
+void PointTableWindow::copySelection()
+{
+    const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    int left = selected.front().column(), right = left, top = selected.front().row(), bottom = top;
+    for (const QModelIndex &index : selected) {
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+    }
+    std::vector<QStringList> rows;
+    for (int j = top; j <= bottom; ++j) {
+        QStringList row;
+        for (int i = left; i <= right; ++i) {
+            const bool inSelection = m_view->selectionModel()->isSelected(m_model->index(j, i));
+            row << (inSelection ? m_model->data(m_model->index(j, i), Qt::EditRole).toString() : QString());
+        }
+        rows.push_back(row);
+    }
+    QApplication::clipboard()->setText(GridText::join(rows, QLatin1Char('\t'), QStringLiteral("\n")));
+}
+
+bool PointTableWindow::importCsv()
+{
+    const QString path = Dialogs().openFileName(this, QStringLiteral("CSV読込"), QDir::currentPath(),
+        QStringLiteral("CSV (*.csv *.txt);;すべて (*)"));
+    return !path.isEmpty() && importCsvFile(path);
+}
+
+bool PointTableWindow::importCsvFile(const QString &path)
+{
+    if (!m_owner.pointEntryOpen())
+        return false;
+    const GridCsvReading reading = GridCsv::readFile(path);
+    if (!reading.ok()) {
+        Dialogs().message(
+            QStringLiteral(" CSVファイルを読めません：%1 ").arg(reading.error), MessageStyle::Warning);
+        return false;
+    }
+    const ValueGrid &file = reading.grid;
+    const ValueGrid &grid = m_model->values();
+    if (file.columns != grid.columns || file.rows != grid.rows) {
+        const QString sizes = QStringLiteral("%1×%2").arg(file.columns).arg(file.rows);
+        const bool fits = file.columns >= 2 && file.rows >= 2 && file.columns <= SurveyRecord::MaxPoints
+            && file.rows <= SurveyRecord::MaxPoints;
+        const bool nothingEntered
+            = std::all_of(grid.values.begin(), grid.values.end(), [](double value) { return value < 0; });
+        const auto refuse = [&] {
+            Dialogs().message(QStringLiteral(" ファイルの測定点数 (%1) が設定 (%2×%3) と違います ")
+                                  .arg(sizes)
+                                  .arg(grid.columns)
+                                  .arg(grid.rows),
+                MessageStyle::Warning);
+            return false;
+        };
+        if (!fits || !nothingEntered)
+            return refuse();
+        if (Dialogs().message(QStringLiteral(" 測定ポイント数をファイルの %1 に合わせますか？ ").arg(sizes),
+                MessageStyle::YesNo)
+            != DialogAnswer::Yes)
+            return false;
+        if (!m_owner.setUpEmptyGrid(file.columns, file.rows))
+            return refuse();
+    }
+    m_history.change(QStringLiteral("CSV読込"), changesTo(file, 0, 0));
+    return true;
+}
+
+bool PointTableWindow::exportCsv()
+{
+    const QString path = Dialogs().saveFileName(this, QStringLiteral("CSV保存"),
+        QDir::current().filePath(QStringLiteral("grid.csv")), QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return false;
+    const SafeWriteOutcome written
+        = writeFileSafely(path, GridCsv::write(m_model->values(), Survey().MeshSpacingCm.toDouble()));
+    if (!written) {
+        Dialogs().message(
+            QStringLiteral(" CSVファイルを保存できません：%1 ").arg(written.reason), MessageStyle::Warning);
+        return false;
+    }
+    return true;
+}
