@@ -12,13 +12,14 @@ const QString OutOption = QStringLiteral("--out");
 const QString ConvertOption = QStringLiteral("--convert");
 const QString SpacingOption = QStringLiteral("--spacing");
 const QString UnitOption = QStringLiteral("--unit");
+const QString PlainOption = QStringLiteral("--plain");
 
 constexpr int MaxLevels = 11;
 
 bool isBatchOption(const QString &argument)
 {
-    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, OutOption,
-             ConvertOption, SpacingOption, UnitOption })
+    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption,
+             OutOption, ConvertOption, SpacingOption, UnitOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return false;
@@ -119,7 +120,7 @@ QString BatchOptions::usage()
 {
     return QStringLiteral(
         "使い方: kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] "
-        "[--fill] [--repair] --out MAP.png|MAP.pdf|MAP.svg / "
+        "[--fill] [--repair] [--plain] --out MAP.png|MAP.pdf|MAP.svg / "
         "kelvo --render GRID.csv --spacing CM [--unit UNIT] [...] --out MAP.png|MAP.pdf|MAP.svg / "
         "kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd");
 }
@@ -172,6 +173,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             options.fill = true;
         } else if (name == RepairOption && !value) {
             options.repair = true;
+        } else if (name == PlainOption && !value) {
+            options.plain = true;
         } else {
             error = QStringLiteral("不明な引数です: %1").arg(arguments[i]);
             return std::nullopt;

@@ -8,8 +8,8 @@
 #include <optional>
 
 // The command line of the batch mode:
-//   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] --out
-//   MAP.png|MAP.pdf|MAP.svg
+//   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] [--plain]
+//   --out MAP.png|MAP.pdf|MAP.svg
 //   kelvo --render GRID.csv --spacing CM [--unit UNIT] [the options above] --out MAP.png|pdf|svg
 //   kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd
 struct BatchOptions {
@@ -25,6 +25,8 @@ struct BatchOptions {
     std::optional<QStringList> levels;
     bool fill = false;
     bool repair = false;
+    // The map alone, without the sheet below it.
+    bool plain = false;
     QString outputPath;
     PageFileFormat format = PageFileFormat::Png;
 

@@ -127,6 +127,10 @@ public:
         Form1::instance();
         Form5::instance();
         Form10::instance();
+        // The page shows what the command line asks for, whatever the window remembers.
+        MapPageOptions page;
+        page.plain = m_options.plain;
+        Form5::instance().setPageOptions(page);
         // A signal ends the run between steps (the engine's wait looks for it too); run()
         // reports it.
         const std::function<QString()> steps[] = {

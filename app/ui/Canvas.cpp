@@ -7,13 +7,19 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 
 namespace {
+// The width of the white outline of the overlay on each side, in screen pixels.
+constexpr double HaloScreenPixels = 1;
+
 // A font whose size in points is shown at the same physical size on every device:
 // `screenPixelScale` device units per screen pixel (1/96 inch).
 QFont deviceFont(const QString &name, double points, bool bold, bool italic, const QPainter &painter,
@@ -55,6 +61,15 @@ QRectF drawTextAt(
     const QFontMetricsF metrics(font, painter.device());
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
     return QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+}
+
+// The white outline around a text: its glyph outlines stroked `width` wide.
+void drawTextHalo(QPainter &painter, const QString &text, const QFont &font, QPointF topLeft, double width)
+{
+    const QFontMetricsF metrics(font, painter.device());
+    QPainterPath path;
+    path.addText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), font, text);
+    painter.strokePath(path, QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // Draws one recorded primitive into `area` (device units) of the painter's device and returns the
@@ -169,19 +184,51 @@ Canvas::~Canvas()
 
 void Canvas::setScaleHeight(double height)
 {
-    m_scale.setHeight(height);
+    m_givenScale.setHeight(height);
+    updateScale();
 }
 void Canvas::setScaleWidth(double width)
 {
-    m_scale.setWidth(width);
+    m_givenScale.setWidth(width);
+    updateScale();
 }
 void Canvas::setScaleTop(double top)
 {
-    m_scale.setTop(top);
+    m_givenScale.setTop(top);
+    updateScale();
 }
 void Canvas::setScaleLeft(double left)
 {
-    m_scale.setLeft(left);
+    m_givenScale.setLeft(left);
+    updateScale();
+}
+
+void Canvas::setScaleSpan(double screenPixels)
+{
+    m_scaleSpan = screenPixels;
+    updateScale();
+}
+
+void Canvas::updateScale()
+{
+    m_scale = m_givenScale;
+    if (m_scaleSpan > 0 && height() > 0)
+        m_scale.setHeight(m_givenScale.height() * height() / m_scaleSpan);
+}
+
+QSize Canvas::printedPixelSize() const
+{
+    const QSize whole = pixelSize();
+    if (m_printedHeight <= 0)
+        return whole;
+    const int printed = static_cast<int>(std::lround(m_printedHeight * pixelRatio()));
+    return QSize(whole.width(), std::clamp(printed, 1, whole.height()));
+}
+
+void Canvas::setOverlayHalo(bool halo)
+{
+    m_overlayHalo = halo;
+    update();
 }
 
 void Canvas::setImageDpi(double dpi)
@@ -281,6 +328,17 @@ void Canvas::record(CanvasPrimitive primitive)
     const QRectF changed = drawPrimitive(imagePainter(), primitive, m_scale, imageArea(), pixelRatio());
     m_primitives.push_back(std::move(primitive));
     markDirty(changed);
+}
+
+QSizeF Canvas::textSize(const QString &text) const
+{
+    ensureImage();
+    QPainter measuring;
+    const QFont font = deviceFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic, measuring, pixelRatio());
+    const QFontMetricsF metrics(font, &m_image);
+    const QRectF area = imageArea();
+    return QSizeF(std::fabs(metrics.horizontalAdvance(text) / m_scale.deviceUnitsPerUserX(area)),
+        std::fabs(metrics.height() / m_scale.deviceUnitsPerUserY(area)));
 }
 
 void Canvas::clear()
@@ -471,59 +529,84 @@ const QImage &Canvas::image() const
 void Canvas::drawOverlays(QPainter &painter, const QRectF &area, double screenPixelScale) const
 {
     painter.save();
-    for (const OverlayShape *shape : m_shapeOrder) {
-        if (!shape->isVisible() || (shape->width() == 0 && shape->height() == 0))
+    // The halo goes under every figure first, so that it never cuts across another figure.
+    const std::initializer_list<bool> passes = { true, false };
+    for (const bool halo : passes) {
+        if (halo && !m_overlayHalo)
             continue;
-        QRectF box = QRectF(m_scale.toDevice(QPointF(shape->left(), shape->top()), area),
-            m_scale.toDevice(QPointF(shape->left() + shape->width(), shape->top() + shape->height()), area))
-                         .normalized();
-        if (shape->kind() == OverlayShapeKind::Circle) {
-            const double diameter = std::min(box.width(), box.height());
-            const QPointF centre = box.center();
-            box = QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+        const double haloWidth = halo ? 2 * HaloScreenPixels * screenPixelScale : 0;
+        const auto pen = [&](const QColor &color, int width) {
+            QPen figurePen = canvasPen(halo ? QColor(Qt::white) : color, width, screenPixelScale);
+            figurePen.setWidthF(figurePen.widthF() + haloWidth);
+            return figurePen;
+        };
+        for (const OverlayShape *shape : m_shapeOrder) {
+            if (!shape->isVisible() || (shape->width() == 0 && shape->height() == 0))
+                continue;
+            QRectF box = QRectF(m_scale.toDevice(QPointF(shape->left(), shape->top()), area),
+                m_scale.toDevice(
+                    QPointF(shape->left() + shape->width(), shape->top() + shape->height()), area))
+                             .normalized();
+            if (shape->kind() == OverlayShapeKind::Circle) {
+                const double diameter = std::min(box.width(), box.height());
+                const QPointF centre = box.center();
+                box = QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+            }
+            if (shape->borderWidth() > 0 || (halo && shape->isFilled()))
+                painter.setPen(pen(shape->borderColor(), shape->borderWidth()));
+            else
+                painter.setPen(Qt::NoPen);
+            painter.setBrush(!halo && shape->isFilled() ? QBrush(shape->fillColor()) : QBrush(Qt::NoBrush));
+            if (shape->kind() == OverlayShapeKind::Rectangle)
+                painter.drawRect(box);
+            else
+                painter.drawEllipse(box);
         }
-        if (shape->borderWidth() > 0)
-            painter.setPen(canvasPen(shape->borderColor(), shape->borderWidth(), screenPixelScale));
-        else
-            painter.setPen(Qt::NoPen);
-        painter.setBrush(shape->isFilled() ? QBrush(shape->fillColor()) : QBrush(Qt::NoBrush));
-        if (shape->kind() == OverlayShapeKind::Rectangle)
-            painter.drawRect(box);
-        else
-            painter.drawEllipse(box);
-    }
-    for (const OverlayLine *line : m_lineOrder) {
-        if (!line->isVisible())
-            continue;
-        painter.setPen(canvasPen(line->color(), line->width(), screenPixelScale));
-        painter.drawLine(m_scale.toDevice(QPointF(line->x1(), line->y1()), area),
-            m_scale.toDevice(QPointF(line->x2(), line->y2()), area));
-    }
-    for (const OverlayLabel *label : m_labelOrder) {
-        if (!label->isVisible() || label->text().isEmpty())
-            continue;
-        const QFont font = deviceFont(
-            label->fontName(), label->fontSize(), label->isBold(), false, painter, screenPixelScale);
-        drawTextAt(painter, label->text(), font, label->color(),
-            m_scale.toDevice(QPointF(label->left(), label->top()), area));
+        for (const OverlayLine *line : m_lineOrder) {
+            if (!line->isVisible())
+                continue;
+            painter.setPen(pen(line->color(), line->width()));
+            painter.drawLine(m_scale.toDevice(QPointF(line->x1(), line->y1()), area),
+                m_scale.toDevice(QPointF(line->x2(), line->y2()), area));
+        }
+        for (const OverlayLabel *label : m_labelOrder) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QFont font = deviceFont(
+                label->fontName(), label->fontSize(), label->isBold(), false, painter, screenPixelScale);
+            const QPointF topLeft = m_scale.toDevice(QPointF(label->left(), label->top()), area);
+            if (halo)
+                drawTextHalo(painter, label->text(), font, topLeft, haloWidth);
+            else
+                drawTextAt(painter, label->text(), font, label->color(), topLeft);
+        }
     }
     painter.restore();
 }
 
 QImage Canvas::renderImage() const
 {
-    QImage picture = image().copy();
+    QImage picture = image().copy(QRect(QPoint(0, 0), printedPixelSize()));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, pixelRatio() > 1.0);
     drawOverlays(painter, imageArea(), pixelRatio());
     return picture;
 }
 
-void Canvas::replay(QPainter &painter, const QRectF &area, double screenPixelScale) const
+void Canvas::replay(
+    QPainter &painter, const QRectF &area, double screenPixelScale, double printedBottom) const
 {
     painter.fillRect(area, m_background);
-    for (const CanvasPrimitive &primitive : m_primitives)
-        drawPrimitive(painter, primitive, m_recordedScales[primitive.scaleIndex], area, screenPixelScale);
+    for (const CanvasPrimitive &primitive : m_primitives) {
+        const CanvasScale &scale = m_recordedScales[primitive.scaleIndex];
+        // A figure wholly below the printed part is left out, so that a page file holds none
+        // of it (a layer covers the whole canvas and is clipped instead).
+        if (primitive.kind != CanvasPrimitiveKind::Raster
+            && std::min(scale.toDeviceY(primitive.from.y(), area), scale.toDeviceY(primitive.to.y(), area))
+                >= printedBottom)
+            continue;
+        drawPrimitive(painter, primitive, scale, area, screenPixelScale);
+    }
 }
 
 void Canvas::render(QPainter &painter, const QRectF &target) const
@@ -531,12 +614,15 @@ void Canvas::render(QPainter &painter, const QRectF &target) const
     // Widths in screen pixels keep their share of the picture on any device.
     const double screenWidth = pixelSize().width() / pixelRatio();
     const double screenPixelScale = screenWidth > 0 ? target.width() / screenWidth : 1.0;
+    // The printed part fills the target; the whole canvas extends below it.
+    const double wholeShare = double(pixelSize().height()) / printedPixelSize().height();
+    const QRectF whole(target.topLeft(), QSizeF(target.width(), target.height() * wholeShare));
     painter.save();
     painter.setClipRect(target);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    replay(painter, target, screenPixelScale);
-    drawOverlays(painter, target, screenPixelScale);
+    replay(painter, whole, screenPixelScale, target.bottom());
+    drawOverlays(painter, whole, screenPixelScale);
     painter.restore();
 }
 
@@ -554,6 +640,7 @@ void Canvas::paintEvent(QPaintEvent *event)
 void Canvas::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    updateScale();
     ensureImage();
 }
 

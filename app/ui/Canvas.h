@@ -38,11 +38,27 @@ public:
     void setScaleWidth(double width);
     void setScaleTop(double top);
     void setScaleLeft(double left);
-    double scaleHeight() const { return m_scale.height(); }
-    double scaleWidth() const { return m_scale.width(); }
-    double scaleTop() const { return m_scale.top(); }
-    double scaleLeft() const { return m_scale.left(); }
+    double scaleHeight() const { return m_givenScale.height(); }
+    double scaleWidth() const { return m_givenScale.width(); }
+    double scaleTop() const { return m_givenScale.top(); }
+    double scaleLeft() const { return m_givenScale.left(); }
+    // The scale over the whole canvas: the given one, continued below its span (setScaleSpan).
     const CanvasScale &scale() const { return m_scale; }
+    // The user scale spans the top `screenPixels` of the canvas (0, the default: all of it);
+    // below that the same scale goes on, so a taller canvas keeps its picture where it was and
+    // adds room below it (the print page's sheet under the map).
+    void setScaleSpan(double screenPixels);
+    double scaleSpan() const { return m_scaleSpan; }
+
+    // The part of the canvas, from its top, that printing and page files take (0, the default:
+    // all of it). renderImage() and render() give that part; what lies wholly below it is left
+    // out. printedPixelSize() is its size in image pixels.
+    void setPrintedHeight(double screenPixels) { m_printedHeight = screenPixels; }
+    QSize printedPixelSize() const;
+
+    // A thin white outline around the overlay's figures and texts, so that they stay visible on
+    // a painted band of their own colour.
+    void setOverlayHalo(bool halo);
 
     // Image resolution (dots per inch); 96 = the screen.
     void setImageDpi(double dpi);
@@ -68,6 +84,10 @@ public:
     void setCurrentY(double y) { m_currentY = y; }
     double currentX() const { return m_currentX; }
     double currentY() const { return m_currentY; }
+
+    // The size `text` takes in the current font, in user units (width along X, line height
+    // along Y; both positive).
+    QSizeF textSize(const QString &text) const;
 
     // Fills the image with the background colour and forgets the recorded drawing.
     void clear();
@@ -99,9 +119,10 @@ public:
 
     // The persistent image, without overlays.
     const QImage &image() const;
-    // The image with the overlays drawn on it.
+    // The printed part of the image with the overlays drawn on it.
     QImage renderImage() const;
-    // Replays background, recorded drawing and overlays into `target` of any paint device.
+    // Replays background, recorded drawing and overlays of the printed part into `target` of any
+    // paint device.
     void render(QPainter &painter, const QRectF &target) const;
     const std::vector<CanvasPrimitive> &primitives() const { return m_primitives; }
     const std::vector<CanvasScale> &recordedScales() const { return m_recordedScales; }
@@ -118,6 +139,7 @@ protected:
 
 private:
     double pixelRatio() const { return m_imageDpi / ScreenDpi; }
+    void updateScale();
     QRectF imageArea() const;
     void ensureImage() const;
     QPainter &imagePainter();
@@ -128,12 +150,16 @@ private:
     void record(CanvasPrimitive primitive);
     QFont canvasFont(double pixelsPerPoint) const;
     void drawOverlays(QPainter &painter, const QRectF &area, double pixelScale) const;
-    void replay(QPainter &painter, const QRectF &area, double pixelScale) const;
+    void replay(QPainter &painter, const QRectF &area, double pixelScale, double printedBottom) const;
     template <class Element>
     void addOverlay(std::map<QString, std::unique_ptr<Element>> &elements,
         std::vector<const Element *> &order, const QString &name);
 
-    CanvasScale m_scale;
+    CanvasScale m_givenScale;
+    CanvasScale m_scale; // m_givenScale continued below the span over the whole canvas
+    double m_scaleSpan = 0;
+    double m_printedHeight = 0;
+    bool m_overlayHalo = false;
     double m_imageDpi = ScreenDpi;
     mutable QImage m_image;
     mutable std::unique_ptr<QPainter> m_painter; // kept open while drawing runs; closed before paint

@@ -12,3 +12,12 @@ QString printedNumber(double value, int significantDigits)
     const bool negative = value < 0 && digits != QLatin1String("0");
     return (negative ? QLatin1Char('-') : QLatin1Char(' ')) + digits + QLatin1Char(' ');
 }
+
+QString pageNumberText(double value, int significantDigits)
+{
+    QString text = printedNumber(value, significantDigits).trimmed();
+    const int point = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.mid(point, 1) == QLatin1String("."))
+        text.insert(point, QLatin1Char('0'));
+    return text;
+}

@@ -19,11 +19,11 @@ constexpr double MetresPerInch = 0.0254;
 
 const QString PageTitle = QStringLiteral("散乱線分布図");
 
-// The page's size in screen pixels (1/96 inch): the size of the canvas on the print page.
+// The page's size in screen pixels (1/96 inch): the size of the canvas's printed part.
 QSizeF pageSizeInScreenPixels(const Canvas &page)
 {
     const double ratio = page.imageDpi() / Canvas::ScreenDpi;
-    return QSizeF(page.pixelSize()) / ratio;
+    return QSizeF(page.printedPixelSize()) / ratio;
 }
 
 bool writePng(const Canvas &page, QIODevice &device)

@@ -1,8 +1,11 @@
 #include "ui/QtDialogService.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -75,5 +78,15 @@ QString QtDialogService::openFileName(
 bool QtDialogService::choosePrinter(QWidget *parent, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent ? parent : dialogParent());
+    // Printing to a file proposes a file in the current folder, as the save dialogs do (the
+    // dialog's own choice is the home folder unless the current folder lies inside it).
+    auto *fileName = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (fileName && printer.outputFileName().isEmpty()) {
+        QString name = QFileInfo(fileName->text()).fileName();
+        if (name.isEmpty())
+            name = (printer.docName().isEmpty() ? QStringLiteral("print") : printer.docName())
+                + QStringLiteral(".pdf");
+        fileName->setText(QDir::current().filePath(name));
+    }
     return dialog.exec() == QDialog::Accepted;
 }

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -91,7 +92,9 @@ protected:
 // bottom of the page whatever is drawn.
 int pixelsOfLevel(const QImage &image, int level)
 {
-    constexpr double MapShareOfHeight = 0.94;
+    // The map is the top of the A4 page (12495 of its 18690 twips); its colour strip along the
+    // map's lower edge and the page's legend below it are left out.
+    constexpr double MapShareOfHeight = 0.94 * 12495 / 18690;
     const QRgb colour = levelColor(level).rgb();
     int count = 0;
     for (int y = 0; y < int(image.height() * MapShareOfHeight); ++y) {
@@ -242,6 +245,44 @@ TEST_F(BatchRenderTest, SvgAndPdfCurvesAreVectors)
     run = kelvo({ "--render", SampleSurvey, "--fill", "--out", "bands.pdf" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(bytes(path("bands.pdf")).contains("/Subtype /Image"));
+}
+
+// The page below the map is texts and lines in vector output; --plain leaves the map alone.
+TEST_F(BatchRenderTest, ThePageSheetIsVectorTextAndPlainLeavesItOut)
+{
+    // The texts of an SVG file run together; the generator writes a text in runs of one script.
+    const auto textsOf = [this](const char *name) {
+        const QString svg = QString::fromUtf8(bytes(path(name)));
+        QString texts;
+        const QRegularExpression run(QStringLiteral(">([^<]*)</text>"));
+        for (const QRegularExpressionMatch &match : run.globalMatch(svg))
+            texts += match.captured(1);
+        return texts;
+    };
+    KelvoRun run = kelvo({ "--render", SampleSurvey, "--fill", "--out", "page.svg" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString texts = textsOf("page.svg");
+    for (const char *text : { "散乱線分布図", "検査室名", "Ｘ線透視室 第２", "80 kV", "2.0 mA", "放射線 花子",
+             "線量率", "≥ 5000 μSv/h", "50 cm", "メッシュ間隔 50 cm", "測定 13 × 11 点、対数スプライン補間" })
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+
+    run = kelvo({ "--render", SampleSurvey, "--fill", "--plain", "--out", "plain.svg" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString plain = textsOf("plain.svg");
+    EXPECT_FALSE(plain.contains(QStringLiteral("検査室名")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("メッシュ間隔 50 cm")));
+    EXPECT_TRUE(plain.contains(QStringLiteral("検査台")));
+
+    // A4 portrait, and the map alone at the page's former size.
+    run = kelvo({ "--render", SampleSurvey, "--out", "page.png" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    run = kelvo({ "--render", SampleSurvey, "--plain", "--out", "plain.png" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QSize page = QImage(path("page.png")).size();
+    const QSize map = QImage(path("plain.png")).size();
+    EXPECT_NEAR(double(page.height()) / page.width(), 297 / 210.0, 0.002);
+    EXPECT_EQ(map.width(), page.width());
+    EXPECT_NEAR(double(map.height()) / map.width(), 12495 / 13215.0, 0.002);
 }
 
 TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
@@ -405,18 +446,21 @@ TEST(BatchOptionsTest, ReadsTheCommandLine)
 {
     QString error;
     const auto options = BatchOptions::parse(
-        { "--render", "a.kvd", "--levels", " 500, ,20.5", "--fill", "--repair", "--out=b.SVG" }, error);
+        { "--render", "a.kvd", "--levels", " 500, ,20.5", "--fill", "--repair", "--plain", "--out=b.SVG" },
+        error);
     ASSERT_TRUE(options) << error.toStdString();
     EXPECT_EQ(options->surveyPath, QStringLiteral("a.kvd"));
     EXPECT_EQ(options->levels, (QStringList { "500", "", "20.5" }));
     EXPECT_TRUE(options->fill);
     EXPECT_TRUE(options->repair);
+    EXPECT_TRUE(options->plain);
     EXPECT_EQ(options->format, PageFileFormat::Svg);
 
     const auto defaults = BatchOptions::parse({ "--out", "m.pdf", "--render", "a.bnp" }, error);
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->levels);
     EXPECT_FALSE(defaults->fill);
+    EXPECT_FALSE(defaults->plain);
     EXPECT_EQ(defaults->format, PageFileFormat::Pdf);
 
     const auto grid = BatchOptions::parse(
@@ -433,6 +477,7 @@ TEST(BatchOptionsTest, ReadsTheCommandLine)
         { "--render", "a.kvd", "--out", "m.png", "--levels", "-5" },
         { "--render", "a.kvd", "--out", "m.png", "--levels", "," },
         { "--render", "a.kvd", "--out", "m.png", "--fill=yes" },
+        { "--render", "a.kvd", "--out", "m.png", "--plain=no" },
         { "--render", "a.kvd", "--out", "m.png", "extra" },
         { "--render", "g.csv", "--out", "m.png" },
         { "--render", "g.csv", "--spacing", "0", "--out", "m.png" },

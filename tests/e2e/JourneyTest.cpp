@@ -250,6 +250,7 @@ void expectBandsWhereTheValuesAre(const Canvas &page)
 // and one opened from a file), and where each element of the room plan stands.
 struct PagePicture {
     QImage drawing;
+    QImage sheet; // the page below the map: title block, legend, scale bar, method line
     QStringList plan;
 };
 
@@ -258,7 +259,11 @@ PagePicture pagePicture(Canvas &page)
     constexpr double AboveLegendRow = 0.9;
     PagePicture picture;
     const QImage &image = page.image();
-    picture.drawing = image.copy(0, 0, image.width(), int(image.height() * AboveLegendRow));
+    // The map ends at the bottom of the survey's scale; the page's sheet follows.
+    const int mapHeight
+        = qRound(page.userToPixel(QPointF(page.scaleLeft(), page.scaleTop() + page.scaleHeight())).y());
+    picture.drawing = image.copy(0, 0, image.width(), int(mapHeight * AboveLegendRow));
+    picture.sheet = image.copy(0, mapHeight, image.width(), image.height() - mapHeight);
     for (const char *name : { "Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape7", "Shape8" }) {
         const OverlayShape &shape = page.shape(QString::fromLatin1(name));
         picture.plan << QStringLiteral("%1 %2 %3 %4 %5 %6")
@@ -433,4 +438,5 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     const PagePicture secondPage = pagePicture(page);
     EXPECT_EQ(secondPage.plan, firstPage.plan);
     EXPECT_TRUE(secondPage.drawing == firstPage.drawing);
+    EXPECT_TRUE(secondPage.sheet == firstPage.sheet);
 }

@@ -221,6 +221,74 @@ TEST_F(CanvasFixture, ReplaysOntoAVectorDevice)
     EXPECT_TRUE(text.contains(QStringLiteral("#ff0000")));
 }
 
+// A canvas taller than its scale's span continues the scale below it; a printed part that ends
+// at the span leaves out what lies below, in the image and in vector output alike.
+TEST_F(CanvasFixture, ASpanAddsRoomBelowThePictureThatThePrintedPartLeavesOut)
+{
+    canvas.resize(200, 150);
+    canvas.setScaleSpan(100);
+    EXPECT_EQ(canvas.scaleHeight(), 500);
+    EXPECT_EQ(canvas.userToPixel({ 1000, 500 }), QPointF(200, 100));
+    EXPECT_EQ(canvas.userToPixel({ 0, 750 }), QPointF(0, 150));
+    canvas.clear();
+    canvas.fillBox({ 100, 100 }, { 300, 200 }, Qt::red);
+    canvas.setCurrentX(0);
+    canvas.setCurrentY(600);
+    canvas.printText(QStringLiteral("below"));
+    // Measured in user units: three characters about three times one, a line of a 9 pt font.
+    const QSizeF three = canvas.textSize(QStringLiteral("下の欄"));
+    EXPECT_NEAR(three.width(), 3 * canvas.textSize(QStringLiteral("欄")).width(), 5);
+    EXPECT_NEAR(three.height(), 5 * 9 * 96 / 72.0, 5 * 6);
+
+    const auto svgOf = [&] {
+        QBuffer svg;
+        svg.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&svg);
+        const QSize size = canvas.printedPixelSize() * 2;
+        generator.setSize(size);
+        QPainter painter(&generator);
+        canvas.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        painter.end();
+        return QString::fromUtf8(svg.data());
+    };
+    EXPECT_EQ(canvas.renderImage().size(), QSize(200, 150));
+    EXPECT_TRUE(svgOf().contains(QStringLiteral(">below<")));
+
+    canvas.setPrintedHeight(100);
+    EXPECT_EQ(canvas.printedPixelSize(), QSize(200, 100));
+    EXPECT_EQ(canvas.renderImage().size(), QSize(200, 100));
+    const QString plain = svgOf();
+    EXPECT_FALSE(plain.contains(QStringLiteral("below")));
+    EXPECT_TRUE(plain.contains(QStringLiteral("#ff0000")));
+}
+
+TEST_F(CanvasFixture, TheHaloKeepsTheOverlayVisibleOnItsOwnColour)
+{
+    addHiddenRoomPlan();
+    canvas.fillBox({ 0, 0 }, { 1000, 500 }, Qt::red);
+    OverlayShape &dot = canvas.shape(PlanElement::SourceDot);
+    dot.setKind(OverlayShapeKind::Circle);
+    dot.setFilled(true);
+    dot.setFillColor(Qt::red);
+    dot.setBorderColor(Qt::red);
+    dot.setBounds(450, 200, 100, 100);
+    dot.setVisible(true);
+    OverlayLabel &note = canvas.label(PlanElement::Note1);
+    note.setText(QStringLiteral("検査台"));
+    note.setColor(Qt::red);
+    note.setLeft(100);
+    note.setTop(50);
+    note.setVisible(true);
+    EXPECT_EQ(countPixels(canvas.renderImage(), Qt::white), 0);
+    canvas.setOverlayHalo(true);
+    const QImage haloed = canvas.renderImage();
+    // A ring around the dot and an outline around the letters; the dot itself stays red.
+    EXPECT_GT(countPixels(haloed.copy(80, 30, 40, 40), Qt::white), 20);
+    EXPECT_GT(countPixels(haloed.copy(15, 5, 60, 20), Qt::white), 20);
+    EXPECT_EQ(haloed.pixelColor(100, 50), QColor(Qt::red));
+}
+
 TEST_F(CanvasFixture, RasterLayersCoverOnlyTheirPaintedPixelsAndStaySmall)
 {
     // Paint the left half of the image; the rest stays transparent.

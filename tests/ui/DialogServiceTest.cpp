@@ -3,8 +3,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -106,4 +111,28 @@ TEST(QtDialogServiceTest, QuestionButtonsSpeakJapaneseWithQtsTranslation)
     EXPECT_TRUE(yes.startsWith(QStringLiteral("はい"))) << yes.toStdString();
     EXPECT_TRUE(no.startsWith(QStringLiteral("いいえ"))) << no.toStdString();
 }
+}
+
+// The print dialog proposes its print-to-file name in the current folder, as the save dialogs
+// propose theirs.
+TEST(QtDialogServiceTest, PrintDialogProposesAFileInTheCurrentFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            proposed = fileName->text();
+        dialog->reject();
+    });
+    QPrinter printer;
+    printer.setDocName(QStringLiteral("散乱線分布図"));
+    QtDialogService service;
+    EXPECT_FALSE(service.choosePrinter(nullptr, printer));
+    QDir::setCurrent(previous);
+    EXPECT_EQ(proposed, QDir(folder.path()).filePath(QStringLiteral("散乱線分布図.pdf")));
 }

@@ -29,3 +29,20 @@ TEST(NumberTextTest, SignPositionShortestDecimalAndOneTrailingBlank)
     }
 }
 }
+
+TEST(NumberTextTest, ThePageWritesItsLeadingZeroAndNoBlanks)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        { 0.5, "0.5" },
+        { -0.25, "-0.25" },
+        { 1000, "1000" },
+        { 12.5, "12.5" },
+        { 0, "0" },
+        { -3, "-3" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pageNumberText(c.value), QString::fromUtf8(c.text)) << c.value;
+}

@@ -6,10 +6,12 @@
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
 #include "ui/RefusedText.h"
+#include "windows/map/Form10.h"
 #include "windows/map/LayoutOverlayStyle.h"
 #include "windows/map/MapDrawing.h"
 #include "windows/map/VerticalPushButton.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +86,7 @@ Form5::Form5()
     createBottomRow();
     nameControls();
     connectHandlers();
+    setPageOptions(MapPageOptions::remembered());
 }
 
 void Form5::createDescription()
@@ -216,6 +219,9 @@ void Form5::createBottomRow()
     Command17
         = makeButton(this, QStringLiteral("散乱線分布画像保存"), 14160, BottomRowTop, 2655, BottomRowHeight);
     Command16 = makeButton(this, QStringLiteral("終 了"), 17160, BottomRowTop, 1215, BottomRowHeight);
+    // The page option sits between the map and the print and image commands it applies to.
+    Check4 = new QCheckBox(QStringLiteral("地図のみ印刷"), this);
+    placeTwips(Check4, 11160, 10245, 2655, 300);
 }
 
 void Form5::connectHandlers()
@@ -240,6 +246,7 @@ void Form5::connectHandlers()
     connect(Command19, &QPushButton::clicked, this, &Form5::Command19_Click);
     connect(Command17, &QPushButton::clicked, this, &Form5::Command17_Click);
     connect(Command16, &QPushButton::clicked, this, &Form5::Command16_Click);
+    connect(Check4, &QCheckBox::clicked, this, &Form5::Check4_Click);
 }
 
 void Form5::nameControls()
@@ -308,6 +315,7 @@ void Form5::nameControls()
         { Command19, "Command19" },
         { Command17, "Command17" },
         { Command16, "Command16" },
+        { Check4, "Check4" },
     };
     for (const auto &[control, name] : controls)
         control->setObjectName(QLatin1String(name));
@@ -436,6 +444,21 @@ void Form5::chooseDisplayStyle(MapDisplayStyle style)
         Option1->setChecked(true);
         Option1_Click();
     }
+}
+
+void Form5::setPageOptions(const MapPageOptions &options)
+{
+    m_pageOptions = options;
+    Check4->setChecked(options.plain);
+    Form10::instance().setPlainPage(options.plain);
+}
+
+void Form5::Check4_Click()
+{
+    MapPageOptions options = m_pageOptions;
+    options.plain = Check4->isChecked();
+    setPageOptions(options);
+    options.remember();
 }
 
 MeasuredRange Form5::measuredRange() const

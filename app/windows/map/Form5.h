@@ -2,6 +2,7 @@
 
 #include "ui/FormWindow.h"
 #include "windows/map/MapOutcomes.h"
+#include "windows/map/MapPageOptions.h"
 
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 class Canvas;
 struct SurveyRecord;
 struct MapCanvases;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -57,6 +59,11 @@ public:
     // Chooses curves or fill as the options "等線量(率)曲線" and "塗りつぶし" do.
     void chooseDisplayStyle(MapDisplayStyle style);
     MeasuredRange measuredRange() const;
+    // What the map and its page show beyond the levels; the window starts with the remembered
+    // options. Setting them shows them in the window's check boxes and on the page; it does not
+    // remember them (the check boxes do).
+    void setPageOptions(const MapPageOptions &options);
+    MapPageOptions pageOptions() const { return m_pageOptions; }
 
     // Level table (Form5.cpp).
     void Command1_Click();
@@ -87,6 +94,8 @@ public:
     void Command17_Click();
     void Command19_Click();
     void Command16_Click();
+    // "地図のみ印刷": the page's option `plain`, remembered.
+    void Check4_Click();
     // Return to the input window (Form5_Return.cpp).
     void Command20_Click();
 
@@ -149,6 +158,9 @@ private:
 
     // Bottom row.
     QPushButton *Command20, *Command18, *Command15, *Command19, *Command17, *Command16;
+    QCheckBox *Check4; // "地図のみ印刷", above the print and image commands
+
+    MapPageOptions m_pageOptions;
 
     std::array<QLineEdit *, LevelCount> m_levelBoxes {};
     std::array<QPushButton *, LevelCount> m_levelButtons {};

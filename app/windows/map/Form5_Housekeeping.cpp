@@ -116,7 +116,7 @@ void Form5::Command19_Click()
         = printer.pageLayout()
               .paintRectPixels(printer.resolution())
               .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-    QSizeF size = QSizeF(page.pixelSize());
+    QSizeF size = QSizeF(page.printedPixelSize());
     size.scale(area.size(), Qt::KeepAspectRatio);
     const QRectF target(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
     page.render(painter, target);

@@ -6,6 +6,8 @@
 void styleLayoutOverlay(Canvas &canvas, const LayoutOverlayStyle &style)
 {
     canvas.addRoomPlan();
+    // The source and the room plan stay visible on fill bands of their own colours.
+    canvas.setOverlayHalo(true);
     const QColor red(255, 0, 0);
     OverlayShape &dot = canvas.shape(PlanElement::SourceDot);
     dot.setKind(OverlayShapeKind::Circle);

@@ -6,6 +6,8 @@
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/Events.h"
+#include "ui/NumberText.h"
+#include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
 
 #include <QElapsedTimer>
@@ -22,15 +24,18 @@ QColor currentLevelColor(const SurveyRecord &r)
     return QColor(r.LevelRed.toInt(), r.LevelGreen.toInt(), r.LevelBlue.toInt());
 }
 
-// The value of the level, in its cell of the legend row just above its colour box.
+// The value of the level, in its cell of the legend row just above its colour box: the
+// number's line ends a little above the box (the box's height is a 75th of the scale's).
 void printLegendLabel(Canvas &canvas, const SurveyRecord &r)
 {
     const double w = r.CanvasScaleWidth.toDouble() / 12;
-    const double h = r.CanvasScaleHeight.toDouble() / 50;
+    const double height = r.CanvasScaleHeight.toDouble();
+    const double boxTop = r.CanvasScaleTop.toDouble() + height - height / 75;
     const int k = r.CurrentLevelIndex.toInt();
+    const QString number = printedNumber(r.CurrentLevel.toDouble());
     canvas.setCurrentX(r.CanvasScaleLeft.toDouble() + (k - 1) * w + 5);
-    canvas.setCurrentY(r.CanvasScaleTop.toDouble() + r.CanvasScaleHeight.toDouble() - 2 * h);
-    canvas.printNumber(r.CurrentLevel.toDouble());
+    canvas.setCurrentY(boxTop - height / 300 - canvas.textSize(number).height());
+    canvas.printText(number);
 }
 
 } // namespace
@@ -41,6 +46,7 @@ LevelDrawStatus DrawLevel()
     const MapCanvases canvases = mapCanvases();
     printLegendLabel(canvases.map, r);
     printLegendLabel(canvases.page, r);
+    Form10::instance().legend().addRow(canvases.page, r);
 
     if (r.DisplayStyle.toInt() == 1) {
         DrawLevelFill();

@@ -4,7 +4,9 @@
 #include "model/RoomPlan.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
+#include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
+#include "windows/map/PageSheet.h"
 
 #include <cmath>
 
@@ -139,4 +141,6 @@ void DrawMapLayout()
         DrawMapMesh();
         drawColourLegend(*canvas, r);
     }
+    composePageSheet(canvases.page, r);
+    Form10::instance().legend().restart(canvases.page, r);
 }

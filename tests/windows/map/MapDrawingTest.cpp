@@ -38,9 +38,10 @@ TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
     r.CanvasScaleHeight = 900.0;
     DrawMapLayout();
 
-    // The page: its mesh once, then the legend boxes and the dose unit.
+    // The page: its mesh once, then the legend boxes and the dose unit; the sheet below the map
+    // follows.
     const std::vector<CanvasPrimitive> &drawn = page().primitives();
-    ASSERT_EQ(drawn.size(), 11u + 8u + 11u + 1u);
+    ASSERT_GT(drawn.size(), 11u + 8u + 11u + 1u);
     for (int i = 0; i <= 10; ++i) {
         const CanvasPrimitive &line = drawn[std::size_t(i)];
         EXPECT_EQ(line.kind, CanvasPrimitiveKind::Line);
@@ -65,7 +66,7 @@ TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
             EXPECT_EQ(box.color, firstAndLast[k == 11]);
         }
     }
-    const CanvasPrimitive &unit = drawn.back();
+    const CanvasPrimitive &unit = drawn[11 + 8 + 11];
     EXPECT_EQ(unit.text(), QStringLiteral("μSv/h"));
     EXPECT_EQ(unit.from, QPointF(1000, bottom - 12 - 22.5));
 
@@ -181,7 +182,14 @@ TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOver
         const CanvasPrimitive &label = drawn.front();
         EXPECT_EQ(label.kind, CanvasPrimitiveKind::Text);
         EXPECT_EQ(label.text(), QStringLiteral(" 5 "));
-        EXPECT_EQ(label.from, QPointF(-100 + 300.0 / 12 + 5, -100 + 300 - 2 * 6.0));
+        EXPECT_EQ(label.from.x(), -100 + 300.0 / 12 + 5);
+        // The number's line ends just above its colour box (the box's top is 4 units above the
+        // bottom), never on it.
+        const double boxTop = -100 + 300 - 300 / 75.0;
+        canvas->setFontSize(label.detail->fontSize);
+        const double labelBottom = label.from.y() + canvas->textSize(label.text()).height();
+        EXPECT_LE(labelBottom, boxTop);
+        EXPECT_GE(labelBottom, boxTop - 300 / 100.0);
         const auto lines = ofKind(*canvas, CanvasPrimitiveKind::Line);
         const auto red = std::count_if(lines.begin(), lines.end(),
             [](const CanvasPrimitive *p) { return p->color == QColor(255, 0, 0) && p->lineWidth == 2; });
@@ -203,10 +211,13 @@ TEST_F(LevelDrawingTest, LevelAboveEveryValueOnlyPrintsItsLabel)
     Survey().CurrentLevelIndex = 11;
     DrawLevel();
     for (Canvas *canvas : { &map(), &page() }) {
-        ASSERT_EQ(canvas->primitives().size(), 1u);
+        // The page adds the level's row to the legend of its sheet: its colour and value.
+        ASSERT_EQ(canvas->primitives().size(), canvas == &map() ? 1u : 3u);
         EXPECT_EQ(canvas->primitives()[0].text(), QStringLiteral(" 15 "));
         EXPECT_EQ(canvas->primitives()[0].from.x(), -100 + 10 * 300.0 / 12 + 5);
     }
+    EXPECT_EQ(page().primitives()[1].color, QColor(200, 200, 200));
+    EXPECT_EQ(page().primitives()[2].text(), QStringLiteral("15 μSv/h"));
 }
 
 TEST_F(LevelDrawingTest, EqualValuesLeaveThePartialCurveWithoutMeshAndTheLevelButtonWarns)

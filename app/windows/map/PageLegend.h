@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Canvas;
+struct SurveyRecord;
+
+// The legend of the print page: "線量率" for a unit per hour, else "線量".
+QString legendTitle(const QString &doseUnit);
+
+// A legend row's text: the level's value and unit ("1000 μSv/h"); in fill mode the band it
+// paints, "≥ 1000 μSv/h" for level 1 and "300 – 1000 μSv/h" (its own value up to that of the
+// level before) for the others. Values below 1 keep their leading zero.
+QString legendRowText(int level, double value, double previousValue, bool fill, const QString &unit);
+
+// The legend with values on the print page's sheet: its title when the layout is drawn, then one
+// row per drawn level in drawing order, with the level's colour and its value.
+class PageLegend {
+public:
+    // Starts an empty legend under its title (the page was just cleared).
+    void restart(Canvas &page, const SurveyRecord &survey);
+    // A row for the level the level buttons put into the record; none for a fill band that
+    // paints nothing because the level before it is not above it, and none when the level was
+    // drawn with the same value before (its row is there).
+    void addRow(Canvas &page, const SurveyRecord &survey);
+
+private:
+    QStringList m_rows; // level and text of each row, in drawing order
+};

@@ -1,0 +1,181 @@
+#include "windows/map/PageSheet.h"
+
+#include "drawing/ScaleBar.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/NumberText.h"
+#include "windows/map/PageTitleBlock.h"
+
+#include <cmath>
+
+namespace {
+
+// Page pixels: the sheet's margins and the share of its width the title block takes.
+constexpr double Margin = 48;
+constexpr double SheetGap = 18;
+constexpr double TitleBlockShare = 0.56;
+constexpr double ColumnGap = 32;
+// The bottom band with the scale bar, and the method line below it.
+constexpr double ScaleBandHeight = 56;
+constexpr double MethodLineHeight = 22;
+constexpr double ScaleTickHeight = 5;
+constexpr double ScalePoints = 8;
+constexpr double MethodPoints = 7;
+const QColor Ink(Qt::black);
+
+void drawScaleBar(SheetPen &pen, const SurveyRecord &survey, const QRectF &area)
+{
+    const double spacing = survey.MeshSpacingCm.toDouble();
+    const std::optional<ScaleBar> bar = ScaleBar::forMeshSpacing(spacing);
+    if (!bar)
+        return;
+    // One mesh is 100 user units along X.
+    const double length = bar->meshes * 100 * pen.pixelsPerUnit();
+    pen.setFont(ScalePoints);
+    const double barY = area.top() + pen.lineHeight() + ScaleTickHeight;
+    const double left = area.left();
+    pen.text(QPointF(left + (length - pen.textWidth(bar->label)) / 2, area.top()), bar->label);
+    pen.line(QPointF(left, barY), QPointF(left + length, barY), Ink, 2);
+    for (const double x : { left, left + length })
+        pen.line(QPointF(x, barY - ScaleTickHeight), QPointF(x, barY), Ink);
+    pen.text(QPointF(left + length + ColumnGap / 2, barY - pen.lineHeight() / 2),
+        QStringLiteral("メッシュ間隔 %1 cm").arg(pageNumberText(spacing)));
+}
+
+} // namespace
+
+SheetPen::SheetPen(Canvas &page)
+    : m_page(page)
+    , m_savedFontSize(page.fontSize())
+    , m_savedLineWidth(page.lineWidth())
+{
+}
+
+SheetPen::~SheetPen()
+{
+    m_page.setFontSize(m_savedFontSize);
+    m_page.setFontBold(false);
+    m_page.setLineWidth(m_savedLineWidth);
+}
+
+double SheetPen::width() const
+{
+    return m_page.width();
+}
+
+double SheetPen::height() const
+{
+    return m_page.height();
+}
+
+double SheetPen::sheetTop() const
+{
+    return m_page.scaleSpan() > 0 ? m_page.scaleSpan() : height();
+}
+
+void SheetPen::setFont(double points, bool bold)
+{
+    m_page.setFontSize(points);
+    m_page.setFontBold(bold);
+}
+
+double SheetPen::pixelsPerUnit() const
+{
+    return pagePixels(QSizeF(1, 0)).width();
+}
+
+double SheetPen::textWidth(const QString &text) const
+{
+    return pagePixels(m_page.textSize(text)).width();
+}
+
+double SheetPen::lineHeight() const
+{
+    return pagePixels(m_page.textSize(QStringLiteral("Ag"))).height();
+}
+
+void SheetPen::text(QPointF topLeft, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QPointF at = user(topLeft);
+    m_page.setCurrentX(at.x());
+    m_page.setCurrentY(at.y());
+    m_page.printText(text);
+}
+
+void SheetPen::line(QPointF from, QPointF to, const QColor &color, int widthPixels)
+{
+    m_page.setLineWidth(widthPixels);
+    m_page.drawLine(user(from), user(to), color);
+}
+
+void SheetPen::box(const QRectF &area, const QColor &color)
+{
+    m_page.setLineWidth(1);
+    m_page.fillBox(user(area.topLeft()), user(area.bottomRight()), color);
+}
+
+QStringList SheetPen::wrapped(const QString &text, double width) const
+{
+    QStringList lines;
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        int fits = 1;
+        while (fits < rest.size() && textWidth(rest.left(fits + 1)) <= width)
+            ++fits;
+        if (fits < rest.size()) {
+            const int blank = rest.left(fits + 1).lastIndexOf(QLatin1Char(' '));
+            if (blank > 0)
+                fits = blank + 1;
+        }
+        const QString line = rest.left(fits).trimmed();
+        if (!line.isEmpty())
+            lines << line;
+        rest = rest.mid(fits);
+    }
+    return lines;
+}
+
+QPointF SheetPen::user(QPointF pagePixels) const
+{
+    const QRectF area(QPointF(0, 0), QSizeF(m_page.width(), m_page.height()));
+    return m_page.scale().toUser(pagePixels, area);
+}
+
+QSizeF SheetPen::pagePixels(QSizeF userSize) const
+{
+    const QRectF area(QPointF(0, 0), QSizeF(m_page.width(), m_page.height()));
+    const CanvasScale &scale = m_page.scale();
+    return QSizeF(std::fabs(userSize.width() * scale.deviceUnitsPerUserX(area)),
+        std::fabs(userSize.height() * scale.deviceUnitsPerUserY(area)));
+}
+
+SheetLayout SheetLayout::of(const SheetPen &pen)
+{
+    const double top = pen.sheetTop() + SheetGap;
+    const double right = pen.width() - Margin;
+    const double bottom = pen.height() - Margin / 2;
+    const double methodTop = bottom - MethodLineHeight;
+    const double scaleTop = methodTop - ScaleBandHeight;
+    const double titleRight = Margin + (right - Margin) * TitleBlockShare;
+    SheetLayout layout;
+    layout.titleBlock = QRectF(QPointF(Margin, top), QPointF(titleRight, scaleTop));
+    layout.legend = QRectF(QPointF(titleRight + ColumnGap, top), QPointF(right, methodTop));
+    layout.scale = QRectF(QPointF(Margin, scaleTop), QPointF(titleRight, methodTop));
+    layout.methodLine = QPointF(Margin, methodTop);
+    return layout;
+}
+
+void composePageSheet(Canvas &page, const SurveyRecord &survey)
+{
+    SheetPen pen(page);
+    const SheetLayout layout = SheetLayout::of(pen);
+    drawTitleBlock(pen, survey, layout.titleBlock);
+    drawScaleBar(pen, survey, layout.scale);
+    pen.setFont(MethodPoints);
+    pen.text(layout.methodLine,
+        QStringLiteral("測定 %1 × %2 点、対数スプライン補間")
+            .arg(survey.PointCountX.toInt())
+            .arg(survey.PointCountY.toInt()));
+}

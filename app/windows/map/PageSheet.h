@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class Canvas;
+struct SurveyRecord;
+
+// Draws on the print page's sheet, the part of the page canvas below the map, in page pixels
+// (1/96 inch from the page's top-left corner): converts them to the canvas's user units (the
+// map's scale goes on below the map) and measures texts in page pixels. The canvas's font and
+// line width are given back as they were when the pen goes.
+class SheetPen {
+public:
+    explicit SheetPen(Canvas &page);
+    ~SheetPen();
+    SheetPen(const SheetPen &) = delete;
+    SheetPen &operator=(const SheetPen &) = delete;
+
+    double width() const;
+    double height() const;
+    // Where the map ends and the sheet begins.
+    double sheetTop() const;
+
+    // Page pixels per user unit along X: the map's scale.
+    double pixelsPerUnit() const;
+
+    void setFont(double points, bool bold = false);
+    double textWidth(const QString &text) const;
+    double lineHeight() const;
+    // Writes `text` with its top-left corner at `topLeft`.
+    void text(QPointF topLeft, const QString &text);
+    void line(QPointF from, QPointF to, const QColor &color, int widthPixels = 1);
+    void box(const QRectF &area, const QColor &color);
+    // The lines `text` takes at most `width` wide: each line as long as fits, broken after a blank
+    // when the line holds one, else between characters (Japanese has no blanks). A character
+    // wider than `width` still gets a line of its own.
+    QStringList wrapped(const QString &text, double width) const;
+
+private:
+    QPointF user(QPointF pagePixels) const;
+    QSizeF pagePixels(QSizeF userSize) const;
+
+    Canvas &m_page;
+    double m_savedFontSize;
+    int m_savedLineWidth;
+};
+
+// The areas of the sheet, in page pixels.
+struct SheetLayout {
+    QRectF titleBlock; // left: the title and the survey's fields
+    QRectF legend; // right: the legend with values
+    QRectF scale; // bottom left: the scale bar and the mesh spacing
+    QPointF methodLine; // bottom: the points measured and the interpolation
+
+    static SheetLayout of(const SheetPen &pen);
+};
+
+// The sheet below the map: title block, scale bar and method line from the survey. The legend
+// (PageLegend) has its own part of the sheet and fills it as levels are drawn.
+void composePageSheet(Canvas &page, const SurveyRecord &survey);

@@ -1,0 +1,276 @@
+// The sheet of the print page below the map: title block, legend with values, scale bar and
+// method line as texts and lines of the page canvas, and the plain page without them.
+#include "Controls.h"
+#include "MapTestSupport.h"
+
+#include "ui/Canvas.h"
+#include "ui/PrintPageFile.h"
+#include "windows/map/Form10.h"
+#include "windows/map/MapCanvases.h"
+#include "windows/map/MapDrawing.h"
+#include "windows/map/PageLegend.h"
+
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+const QString LongComment = QStringLiteral(
+    "透視撮影台の頭側に術者が立つ位置を想定し、防護衣なしで測定した。天井懸垂型防護板は使用せず、"
+    "寝台は最も低い位置、照射野は 17 インチ全視野とした。測定値は三回の平均である。");
+
+struct PageText {
+    QString text;
+    QPointF pixel; // top-left corner on the page, in page image pixels
+};
+
+class PageSheetTest : public MapWindowTest {
+protected:
+    void SetUp() override
+    {
+        MapWindowTest::SetUp();
+        setUpSurvey(13, 11, 0.1, 5000);
+        SurveyRecord &r = Survey();
+        r.MeshSpacingCm = 50;
+        r.RoomName = QStringLiteral("第1透視室");
+        r.DeviceModel = QString();
+        r.TubeVoltage = QStringLiteral("80");
+        r.TubeCurrent = QStringLiteral(" ");
+        r.ExposureMode = QStringLiteral("透視");
+        r.ExposureTime = QStringLiteral("連続");
+        r.BeamDirection = QString();
+        r.Phantom = QStringLiteral("水ファントム");
+        r.MeasureHeightCm = QStringLiteral("100");
+        r.Instrument = QString();
+        r.Measurer = QStringLiteral("山田");
+        r.MeasureDate = QStringLiteral("2026/12/13");
+        r.DataComment = LongComment;
+        Form5::instance().setPageOptions(MapPageOptions {});
+    }
+    void TearDown() override
+    {
+        Form5::instance().setPageOptions(MapPageOptions {});
+        MapWindowTest::TearDown();
+    }
+
+    static Canvas &page() { return mapCanvases().page; }
+
+    // The texts the page holds below the map, in drawing order.
+    static std::vector<PageText> sheetTexts()
+    {
+        std::vector<PageText> texts;
+        const double mapBottom = page().scaleSpan() * Form10::PageDpi / Canvas::ScreenDpi;
+        for (const CanvasPrimitive &p : page().primitives()) {
+            if (p.kind != CanvasPrimitiveKind::Text)
+                continue;
+            const QPointF pixel = page().userToPixel(p.from);
+            if (pixel.y() >= mapBottom)
+                texts.push_back({ p.text(), pixel });
+        }
+        return texts;
+    }
+    static QStringList sheetTextList()
+    {
+        QStringList list;
+        for (const PageText &t : sheetTexts())
+            list << t.text;
+        return list;
+    }
+};
+
+TEST_F(PageSheetTest, TitleBlockHoldsTheFilledFieldsAndLeavesOutTheEmptyOnes)
+{
+    DrawMapLayout();
+    const QStringList texts = sheetTextList();
+    for (const char *shown : { "散乱線分布図", "検査室名", "第1透視室", "Ｘ線管電圧", "80 kV", "照射形式",
+             "透視", "照射時間", "連続", "ファントム", "水ファントム", "測定点床上", "100 cm", "測定者",
+             "山田", "測定日", "2026/12/13", "コメント" })
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
+    for (const char *left : { "装置型名", "Ｘ線管電流", "線束方向", "測定機器", "連続 秒" })
+        EXPECT_FALSE(texts.contains(QString::fromUtf8(left))) << left;
+
+    // The comment wraps: its lines, one below the other at the same left edge, give it whole.
+    const std::vector<PageText> all = sheetTexts();
+    const auto caption = std::find_if(
+        all.begin(), all.end(), [](const PageText &t) { return t.text == QStringLiteral("コメント"); });
+    ASSERT_NE(caption, all.end());
+    ASSERT_NE(caption + 1, all.end());
+    const PageText &first = *(caption + 1);
+    EXPECT_EQ(first.pixel.y(), caption->pixel.y());
+    EXPECT_GT(first.pixel.x(), caption->pixel.x());
+    QString comment;
+    int lines = 0;
+    double lastY = -1;
+    for (auto t = caption + 1; t != all.end() && t->pixel.y() > lastY && t->pixel.x() == first.pixel.x();
+         ++t, ++lines) {
+        comment += t->text;
+        lastY = t->pixel.y();
+    }
+    EXPECT_GE(lines, 2);
+    EXPECT_EQ(comment.remove(QLatin1Char(' ')), QString(LongComment).remove(QLatin1Char(' ')));
+    // Nothing runs off the page.
+    const QSize pagePixels = page().pixelSize();
+    for (const PageText &t : all) {
+        EXPECT_LT(t.pixel.x(), pagePixels.width()) << t.text.toStdString();
+        EXPECT_LT(t.pixel.y(), pagePixels.height()) << t.text.toStdString();
+    }
+}
+
+TEST_F(PageSheetTest, ScaleBarIsARoundLengthOfTheMeshSpacingBesideTheMethodLine)
+{
+    const struct {
+        double spacingCm;
+        const char *label;
+        double barUnits; // the map draws one mesh as 100 units
+        const char *spacing;
+    } cases[] = {
+        { 50, "50 cm", 100, "メッシュ間隔 50 cm" },
+        { 30, "50 cm", 100 * 50 / 30.0, "メッシュ間隔 30 cm" },
+        { 100, "1 m", 100, "メッシュ間隔 100 cm" },
+        { 120, "2 m", 100 * 200 / 120.0, "メッシュ間隔 120 cm" },
+        { 0.5, "5 mm", 100, "メッシュ間隔 0.5 cm" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.spacingCm);
+        Survey().MeshSpacingCm = c.spacingCm;
+        DrawMapLayout();
+        const QStringList texts = sheetTextList();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.label)));
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.spacing)));
+        EXPECT_TRUE(texts.contains(QStringLiteral("測定 13 × 11 点、対数スプライン補間")));
+        // The bar: the one thick black line.
+        std::vector<const CanvasPrimitive *> bars;
+        for (const CanvasPrimitive &p : page().primitives())
+            if (p.kind == CanvasPrimitiveKind::Line && p.lineWidth == 2 && p.color == QColor(Qt::black))
+                bars.push_back(&p);
+        ASSERT_EQ(bars.size(), 1u);
+        EXPECT_NEAR(bars[0]->to.x() - bars[0]->from.x(), c.barUnits, 1e-6);
+        EXPECT_NEAR(bars[0]->to.y(), bars[0]->from.y(), 1e-9);
+    }
+}
+
+TEST_F(PageSheetTest, LegendHasOneRowPerDrawnLevelInDrawingOrder)
+{
+    Form5 &form = Form5::instance();
+    const struct {
+        MapDisplayStyle style;
+        const char *title;
+        const char *unit;
+        std::vector<const char *> rows;
+    } cases[] = {
+        { MapDisplayStyle::Curves, "線量率", "μSv/h", { "1000 μSv/h", "300 μSv/h", "0.5 μSv/h" } },
+        // Level 4's band would reach up to level 3, which was not drawn: it paints nothing.
+        { MapDisplayStyle::Fill, "線量率", "μSv/h", { "≥ 1000 μSv/h", "300 – 1000 μSv/h" } },
+        { MapDisplayStyle::Curves, "線量", "μSv", { "1000 μSv", "300 μSv", "0.5 μSv" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows.front());
+        Survey().DoseUnit = QString::fromUtf8(c.unit);
+        DrawMapLayout();
+        form.chooseDisplayStyle(c.style);
+        // Level 3 is out of range and not drawn; the legend has no row for it.
+        form.setLevelTexts({ "1000", "300", "9000", ".5" });
+        for (int k = 1; k <= 4; ++k)
+            form.drawLevel(k);
+        form.drawLevel(1); // drawn again: its row is there
+
+        QStringList expected { QString::fromUtf8(c.title) };
+        for (const char *row : c.rows)
+            expected << QString::fromUtf8(row);
+        const QStringList texts = sheetTextList();
+        const qsizetype title = texts.indexOf(expected.front());
+        ASSERT_GE(title, 0);
+        EXPECT_EQ(texts.mid(title, expected.size()), expected);
+        EXPECT_EQ(texts.size(), title + expected.size()) << "the rows come last";
+    }
+    // The legend's rows carry the level colours: magenta, red, then level 4's yellow (the last
+    // case draws curves).
+    std::vector<QColor> swatches;
+    const double mapBottom = page().scaleSpan() * Form10::PageDpi / Canvas::ScreenDpi;
+    for (const CanvasPrimitive &p : page().primitives())
+        if (p.kind == CanvasPrimitiveKind::Box && page().userToPixel(p.from).y() > mapBottom)
+            swatches.push_back(p.color);
+    EXPECT_EQ(
+        swatches, (std::vector<QColor> { QColor(255, 0, 255), QColor(255, 0, 0), QColor(255, 255, 0) }));
+}
+
+TEST_F(PageSheetTest, ThePlainPageIsTheMapAloneAsBefore)
+{
+    DrawMapLayout();
+    Canvas &canvas = page();
+    const QSize before(
+        qRound(13215 / 15.0 * Form10::PageDpi / 96), qRound(12495 / 15.0 * Form10::PageDpi / 96));
+    // The whole page is A4 portrait; the map keeps its place and size at its top.
+    EXPECT_NEAR(double(canvas.pixelSize().height()) / canvas.pixelSize().width(), 297 / 210.0, 0.002);
+    EXPECT_EQ(canvas.pixelSize().width(), before.width());
+    EXPECT_NEAR(canvas.userToPixel(QPointF(canvas.scaleLeft(), canvas.scaleTop() + canvas.scaleHeight())).y(),
+        before.height(), 1);
+
+    const QString whole = workDir.filePath(QStringLiteral("whole.svg"));
+    const QString plain = workDir.filePath(QStringLiteral("plain.svg"));
+    const QString plainPng = workDir.filePath(QStringLiteral("plain.png"));
+    ASSERT_EQ(PrintPageFile::write(canvas, whole, PageFileFormat::Svg), QString());
+    Form5::instance().setPageOptions(MapPageOptions { true, false, false, false });
+    EXPECT_TRUE(Form5::instance().pageOptions().plain);
+    ASSERT_EQ(PrintPageFile::write(canvas, plain, PageFileFormat::Svg), QString());
+    ASSERT_EQ(PrintPageFile::write(canvas, plainPng, PageFileFormat::Png), QString());
+
+    // The texts of an SVG file run together; the generator writes a text in runs of one script.
+    const auto textsOf = [](const QString &path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        QString texts;
+        const QString svg = QString::fromUtf8(file.readAll());
+        const QRegularExpression run(QStringLiteral(">([^<]*)</text>"));
+        for (const QRegularExpressionMatch &match : run.globalMatch(svg))
+            texts += match.captured(1);
+        return texts;
+    };
+    const QString wholeTexts = textsOf(whole);
+    EXPECT_TRUE(wholeTexts.contains(QStringLiteral("第1透視室")));
+    EXPECT_TRUE(wholeTexts.contains(QStringLiteral("メッシュ間隔 50 cm")));
+    const QString plainTexts = textsOf(plain);
+    EXPECT_FALSE(plainTexts.contains(QStringLiteral("第1透視室")));
+    EXPECT_FALSE(plainTexts.contains(QStringLiteral("メッシュ間隔")));
+    EXPECT_TRUE(plainTexts.contains(QStringLiteral("μSv/h"))); // the map's own colour strip stays
+    EXPECT_EQ(QImage(plainPng).size(), before);
+}
+
+TEST_F(PageSheetTest, TheCheckBoxSwitchesToThePlainPageAndIsRemembered)
+{
+    Form5 &form = Form5::instance();
+    auto *box = control<QCheckBox>(form, "Check4");
+    EXPECT_EQ(box->text(), QStringLiteral("地図のみ印刷"));
+    EXPECT_FALSE(box->isChecked());
+    const QSize whole = page().printedPixelSize();
+    form.show();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    EXPECT_TRUE(form.pageOptions().plain);
+    EXPECT_LT(page().printedPixelSize().height(), whole.height());
+    EXPECT_TRUE(MapPageOptions::remembered().plain);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    EXPECT_FALSE(form.pageOptions().plain);
+    EXPECT_EQ(page().printedPixelSize(), whole);
+    EXPECT_FALSE(MapPageOptions::remembered().plain);
+    form.hide();
+
+    // The intent shows the options in the box without remembering them.
+    form.setPageOptions(MapPageOptions { true, false, false, false });
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(MapPageOptions::remembered().plain);
+}
+
+TEST(PageLegendTest, TitleAndRowTexts)
+{
+    EXPECT_EQ(legendTitle(QStringLiteral("μSv/h")), QStringLiteral("線量率"));
+    EXPECT_EQ(legendTitle(QStringLiteral("μGy/h")), QStringLiteral("線量率"));
+    EXPECT_EQ(legendTitle(QStringLiteral("μGy")), QStringLiteral("線量"));
+    EXPECT_EQ(legendTitle(QString()), QStringLiteral("線量"));
+    EXPECT_EQ(legendRowText(2, 0.25, 1.5, true, QStringLiteral("μGy")), QStringLiteral("0.25 – 1.5 μGy"));
+    EXPECT_EQ(legendRowText(1, 1e4, 0, true, QString()), QStringLiteral("≥ 10000"));
+}
+
+} // namespace
