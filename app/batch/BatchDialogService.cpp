@@ -2,9 +2,9 @@
 
 #include <memory>
 
-DialogAnswer BatchDialogService::message(const QString &, MessageStyle style)
+DialogAnswer BatchDialogService::showMessage(const QString &, MessageStyle style, DialogAnswer)
 {
-    return style == MessageStyle::YesNo ? DialogAnswer::Yes : DialogAnswer::Ok;
+    return firstAnswerOf(style);
 }
 
 QString BatchDialogService::inputBox(const QString &, const QString &, const QString &)

@@ -7,7 +7,6 @@
 // questions get their first button, input, file and print dialogs are cancelled.
 class BatchDialogService : public DialogService {
 public:
-    DialogAnswer message(const QString &text, MessageStyle style) override;
     QString inputBox(const QString &prompt, const QString &title, const QString &proposed) override;
     QString saveFileName(
         QWidget *parent, const QString &caption, const QString &proposedPath, const QString &filter) override;
@@ -17,4 +16,7 @@ public:
 
     // Installs a new service as the program's dialog service and returns it.
     static BatchDialogService &install();
+
+protected:
+    DialogAnswer showMessage(const QString &text, MessageStyle style, DialogAnswer defaultAnswer) override;
 };

@@ -264,6 +264,11 @@ private:
                     + QStringLiteral(" は測定値の範囲 (最小値 %1, 最大値 %2) の外にあるため描きません")
                           .arg(shownNumber(range.min), shownNumber(range.max)));
                 break;
+            case LevelDrawStatus::OutOfOrder:
+                printLine(level
+                    + QStringLiteral(" は塗りつぶしで前のレベル (%1) より小さくないため描きません")
+                          .arg(shownNumber(outcome.previousValue)));
+                break;
             case LevelDrawStatus::CurveIncomplete:
                 // What was traced stays drawn, as on screen.
                 printLine(level + QStringLiteral(" の等線量曲線は最後までたどれませんでした"));

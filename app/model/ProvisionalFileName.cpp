@@ -1,5 +1,6 @@
 #include "model/ProvisionalFileName.h"
 
+#include "model/ProvisionalFile.h"
 #include "model/ShiftJis.h"
 
 QString provisionalNameProblem(const QString &name)
@@ -17,4 +18,10 @@ QString provisionalNameProblem(const QString &name)
     if (!ShiftJis::encode(name, &unencodable))
         return QStringLiteral(" ファイル名の「%1」は使えない文字です ").arg(unencodable);
     return {};
+}
+
+QString withoutProvisionalExtension(const QString &name)
+{
+    const QLatin1String extension(ProvisionalFile::extension);
+    return name.endsWith(extension, Qt::CaseInsensitive) ? name.chopped(extension.size()) : name;
 }

@@ -23,6 +23,11 @@ void setDialogService(std::unique_ptr<DialogService> service)
     currentService() = std::move(service);
 }
 
+DialogAnswer firstAnswerOf(MessageStyle style)
+{
+    return style == MessageStyle::YesNo ? DialogAnswer::Yes : DialogAnswer::Ok;
+}
+
 QString programTitle()
 {
     return QStringLiteral("Kelvo");

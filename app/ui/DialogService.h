@@ -17,14 +17,27 @@ enum class MessageStyle {
 
 enum class DialogAnswer { Ok, Cancel, Yes, No };
 
+// The answer of a style's first button (Ok, or Yes for YesNo): the default of most questions.
+DialogAnswer firstAnswerOf(MessageStyle style);
+
 // Every modal dialog of the program goes through this facade, so that tests can replace it
 // with a scripted fake that records what was asked and answers from a queue.
 class DialogService {
 public:
     virtual ~DialogService() = default;
 
-    // A modal message box captioned programTitle() with exactly `text`.
-    virtual DialogAnswer message(const QString &text, MessageStyle style) = 0;
+    // A modal message box captioned programTitle() with exactly `text`, as wide as its text
+    // needs; Enter presses the style's first button.
+    DialogAnswer message(const QString &text, MessageStyle style)
+    {
+        return showMessage(text, style, firstAnswerOf(style));
+    }
+    // The same with `defaultAnswer` as the button Enter presses: destructive questions make the
+    // safe answer the default, so that Enter never destroys.
+    DialogAnswer message(const QString &text, MessageStyle style, DialogAnswer defaultAnswer)
+    {
+        return showMessage(text, style, defaultAnswer);
+    }
     // A one-line text input box; returns an empty text on cancel.
     virtual QString inputBox(const QString &prompt, const QString &title, const QString &proposed) = 0;
     // A save-file dialog; returns an empty text on cancel.
@@ -37,6 +50,9 @@ public:
         = 0;
     // The print dialog; false on cancel.
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
+
+protected:
+    virtual DialogAnswer showMessage(const QString &text, MessageStyle style, DialogAnswer defaultAnswer) = 0;
 };
 
 // The dialog service in use (the real Qt dialogs unless a test installed another).

@@ -44,3 +44,9 @@ QString FileListBox::fileName() const
     const QListWidgetItem *item = currentItem();
     return item && item->isSelected() ? item->text() : QString();
 }
+
+void FileListBox::clearChoice()
+{
+    clearSelection();
+    setCurrentRow(-1);
+}

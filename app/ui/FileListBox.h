@@ -18,6 +18,8 @@ public:
     void refresh();
     // The selected file's name, empty when none is selected.
     QString fileName() const;
+    // No file selected any more.
+    void clearChoice();
 
 private:
     QString m_pattern = QStringLiteral("*.*");

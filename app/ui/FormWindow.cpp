@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -141,6 +142,29 @@ QLineEdit *FormWindow::newTextBox(int left, int top, int width, int height)
     auto *box = new QLineEdit(this);
     placeTwips(box, left, top, width, height);
     return box;
+}
+
+void FormWindow::becomeDialogOf(QWidget *owner)
+{
+    setParent(owner, Qt::Dialog);
+    setWindowModality(Qt::WindowModal);
+    // A minimized owner hides spontaneously and comes back with its dialog still open.
+    new EventForwarder(owner, [dialog = QPointer<FormWindow>(this)](QEvent *event) {
+        if (dialog && event->type() == QEvent::Hide && !event->spontaneous())
+            dialog->hide();
+    });
+}
+
+void FormWindow::makeDefaultButton(QPushButton *button, std::initializer_list<QWidget *> controls)
+{
+    for (QPushButton *each : findChildren<QPushButton *>())
+        each->setAutoDefault(true);
+    button->setDefault(true);
+    for (QWidget *control : controls)
+        connectKeyDown(control, [button](int keyCode) {
+            if (keyCode == EnterKeyCode && button->isEnabled())
+                button->click();
+        });
 }
 
 void FormWindow::nameControls(std::initializer_list<std::pair<QWidget *, const char *>> controls)

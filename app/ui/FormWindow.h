@@ -68,6 +68,12 @@ protected:
     QLabel *newLabel(const QString &text, int left, int top);
     QPushButton *newButton(const QString &caption, int left, int top, int width, int height);
     QLineEdit *newTextBox(int left, int top, int width, int height);
+    // Makes this window a dialog of `owner`: modal over it, and hidden when the program hides the
+    // owner, so that it never stays open (or acts) after its owner has gone.
+    void becomeDialogOf(QWidget *owner);
+    // Dialog keys for a window that is not a QDialog: Enter in any of `controls` presses
+    // `button`, and Enter on a focused button presses that button.
+    void makeDefaultButton(QPushButton *button, std::initializer_list<QWidget *> controls);
     // Gives each control its object name, the name it has in the window's design, so that it
     // can be found with findChild (the tests drive the controls that way).
     static void nameControls(std::initializer_list<std::pair<QWidget *, const char *>> controls);

@@ -5,19 +5,62 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 QWidget *dialogParent()
 {
     return QApplication::activeWindow();
 }
+
+QMessageBox::StandardButton standardButtonOf(DialogAnswer answer)
+{
+    switch (answer) {
+    case DialogAnswer::Ok:
+        return QMessageBox::Ok;
+    case DialogAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case DialogAnswer::Yes:
+        return QMessageBox::Yes;
+    case DialogAnswer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
 }
 
-DialogAnswer QtDialogService::message(const QString &text, MessageStyle style)
+// QMessageBox wraps a text wider than about half the screen at any character boundary, and
+// Japanese allows a break between any two characters ("していいで" / "すか？"). A label at
+// least as wide as the text's widest line keeps every line whole. Past the widest box Qt allows
+// (1000 pixels, less on small screens) the text wraps as before, room left for icon and margins.
+void fitToText(QMessageBox &box, const QString &text)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // A little more than the advance, so that rounding never pushes the last character onto a
+    // line of its own.
+    int width = widest + 2 * metrics.averageCharWidth();
+    if (const QScreen *screen = box.screen()) {
+        const int screenWidth = screen->availableGeometry().width();
+        const int widestBox = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+        width = std::min(width, widestBox - 150);
+    }
+    label->setMinimumWidth(width);
+}
+}
+
+DialogAnswer QtDialogService::showMessage(const QString &text, MessageStyle style, DialogAnswer defaultAnswer)
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(programTitle());
@@ -35,14 +78,14 @@ DialogAnswer QtDialogService::message(const QString &text, MessageStyle style)
     case MessageStyle::YesNo:
         box.setIcon(QMessageBox::NoIcon);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
         break;
     case MessageStyle::OkCancel:
         box.setIcon(QMessageBox::NoIcon);
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
         break;
     }
+    box.setDefaultButton(standardButtonOf(defaultAnswer));
+    fitToText(box, text);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return DialogAnswer::Yes;

@@ -9,14 +9,16 @@
 #include <memory>
 #include <vector>
 
-// A scripted dialog service for tests: records every call and answers from queues. When a
-// queue is empty, messages answer with the first button of their style (Ok / Yes), input and
-// file dialogs with an empty text (cancel) and the print dialog with false (cancel).
+// A scripted dialog service for tests: records every call (a message with the answer Enter would
+// give) and answers from queues. When a queue is empty, messages answer with the first button of
+// their style (Ok / Yes), input and file dialogs with an empty text (cancel) and the print
+// dialog with false (cancel).
 class FakeDialogService : public DialogService {
 public:
     struct Message {
         QString text;
         MessageStyle style;
+        DialogAnswer defaultAnswer;
     };
     struct Input {
         QString prompt;
@@ -38,17 +40,6 @@ public:
     std::deque<QString> inputAnswers;
     std::deque<QString> fileAnswers;
     std::deque<bool> printerAnswers;
-
-    DialogAnswer message(const QString &text, MessageStyle style) override
-    {
-        messages.push_back({ text, style });
-        if (!messageAnswers.empty()) {
-            const DialogAnswer answer = messageAnswers.front();
-            messageAnswers.pop_front();
-            return answer;
-        }
-        return style == MessageStyle::YesNo ? DialogAnswer::Yes : DialogAnswer::Ok;
-    }
 
     QString inputBox(const QString &prompt, const QString &title, const QString &proposed) override
     {
@@ -96,6 +87,18 @@ public:
         FakeDialogService &reference = *fake;
         setDialogService(std::move(fake));
         return reference;
+    }
+
+protected:
+    DialogAnswer showMessage(const QString &text, MessageStyle style, DialogAnswer defaultAnswer) override
+    {
+        messages.push_back({ text, style, defaultAnswer });
+        if (!messageAnswers.empty()) {
+            const DialogAnswer answer = messageAnswers.front();
+            messageAnswers.pop_front();
+            return answer;
+        }
+        return firstAnswerOf(style);
     }
 
 private:

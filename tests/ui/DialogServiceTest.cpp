@@ -5,13 +5,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -135,4 +140,46 @@ TEST(QtDialogServiceTest, PrintDialogProposesAFileInTheCurrentFolder)
     EXPECT_FALSE(service.choosePrinter(nullptr, printer));
     QDir::setCurrent(previous);
     EXPECT_EQ(proposed, QDir(folder.path()).filePath(QStringLiteral("散乱線分布図.pdf")));
+}
+
+namespace {
+// Enter presses the default button: the first one unless the question asks for its safe answer.
+// A message wider than half the screen still keeps each of its lines whole.
+TEST(QtDialogServiceTest, EnterGivesTheDefaultAnswerAndLongTextsAreNotBrokenMidLine)
+{
+    const QString question = QStringLiteral(
+        " リセットすると、これまでの入力データが失われます。 本当にリセットしていいですか？");
+    const struct {
+        MessageStyle style;
+        std::optional<DialogAnswer> safe;
+        QMessageBox::StandardButton expectedDefault;
+        DialogAnswer expectedAnswer;
+    } cases[] = {
+        { MessageStyle::YesNo, std::nullopt, QMessageBox::Yes, DialogAnswer::Yes },
+        { MessageStyle::YesNo, DialogAnswer::No, QMessageBox::No, DialogAnswer::No },
+        { MessageStyle::OkCancel, std::nullopt, QMessageBox::Ok, DialogAnswer::Ok },
+        { MessageStyle::OkCancel, DialogAnswer::Cancel, QMessageBox::Cancel, DialogAnswer::Cancel },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.expectedDefault));
+        QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+        int labelWidth = 0, textWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shownDefault = box->standardButton(box->defaultButton());
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            labelWidth = label->width();
+            textWidth = QFontMetrics(label->font()).horizontalAdvance(question);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QtDialogService service;
+        const DialogAnswer answer
+            = c.safe ? service.message(question, c.style, *c.safe) : service.message(question, c.style);
+        EXPECT_EQ(shownDefault, c.expectedDefault);
+        EXPECT_EQ(answer, c.expectedAnswer);
+        EXPECT_GE(labelWidth, textWidth);
+    }
+}
 }

@@ -1,6 +1,8 @@
 #include "windows/files/Form8.h"
 
+#include "model/ProvisionalFileName.h"
 #include "ui/FileListBox.h"
+#include "windows/input/Form1.h"
 
 #include <QDir>
 #include <QLabel>
@@ -15,7 +17,8 @@ Form8 &Form8::instance()
 Form8::Form8()
 {
     setWindowTitle(QStringLiteral("暫定保存"));
-    setWindowFlag(Qt::Dialog);
+    // It belongs to the input window, whose survey it saves.
+    becomeDialogOf(&Form1::instance());
     setClientSizeTwips(4695, 6255);
     centerOnScreen();
     Label1 = newLabel(QStringLiteral("データ暫定保存"), 1200, 120);
@@ -40,8 +43,10 @@ Form8::Form8()
         { Command2, "Command2" },
     });
 
+    connect(File1, &QListWidget::itemClicked, this, &Form8::File1_Click);
     connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form8::Command2_Click);
+    makeDefaultButton(Command1, { Text2, Text1, File1 });
 }
 
 void Form8::open()
@@ -49,7 +54,16 @@ void Form8::open()
     Text2->clear();
     Text1->clear();
     File1->setPath(QDir::currentPath());
+    File1->clearChoice();
     show();
+    Text2->setFocus();
+}
+
+// A listed file's name goes into the name box, so that replacing it needs no typing.
+void Form8::File1_Click()
+{
+    if (const QString name = File1->fileName(); !name.isEmpty())
+        Text1->setText(withoutProvisionalExtension(name));
 }
 
 void Form8::Command2_Click()

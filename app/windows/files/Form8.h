@@ -17,6 +17,7 @@ public:
     // Shows the dialog with empty boxes over the provisional files of the current directory.
     void open();
 
+    void File1_Click();
     void Command1_Click();
     void Command2_Click();
 

@@ -18,7 +18,7 @@ void Form8::Command1_Click()
         Dialogs().message(QStringLiteral(" コメントを入力して下さい "), MessageStyle::Warning);
         return;
     }
-    const QString name = Text1->text();
+    const QString name = withoutProvisionalExtension(Text1->text());
     if (name.isEmpty()) {
         Dialogs().message(QStringLiteral(" ファイル名を入力して下さい "), MessageStyle::Warning);
         return;
@@ -32,7 +32,7 @@ void Form8::Command1_Click()
     const QString path = QDir::current().filePath(fileName);
     if (QFileInfo::exists(path)
         && Dialogs().message(QStringLiteral(" %1 はすでにあります。置き換えていいですか？ ").arg(fileName),
-               MessageStyle::YesNo)
+               MessageStyle::YesNo, DialogAnswer::No)
             != DialogAnswer::Yes)
         return;
     if (const FileResult result = ProvisionalFile::write(Survey(), Text2->text(), path); !result) {

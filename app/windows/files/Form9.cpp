@@ -1,6 +1,7 @@
 #include "windows/files/Form9.h"
 
 #include "ui/FileListBox.h"
+#include "windows/input/Form1.h"
 
 #include <QDir>
 #include <QLabel>
@@ -15,7 +16,8 @@ Form9 &Form9::instance()
 Form9::Form9()
 {
     setWindowTitle(QStringLiteral("暫定データ読み込み"));
-    setWindowFlag(Qt::Dialog);
+    // It belongs to the input window, whose survey it loads.
+    becomeDialogOf(&Form1::instance());
     setClientSizeTwips(4935, 5295);
     centerOnScreen();
     Label1 = newLabel(QStringLiteral("暫定データ読み込み"), 1320, 120);
@@ -44,13 +46,16 @@ Form9::Form9()
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form9::Command3_Click);
+    makeDefaultButton(Command1, { File1, Text2 });
 }
 
 void Form9::open()
 {
     File1->setPath(QDir::currentPath());
+    File1->clearChoice();
     Text2->clear();
     show();
+    File1->setFocus();
 }
 
 void Form9::Command2_Click()

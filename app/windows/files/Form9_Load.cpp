@@ -40,11 +40,18 @@ void Form9::Command1_Click()
 
 void Form9::Command3_Click()
 {
-    if (Dialogs().message(QStringLiteral(" この暫定ファイルを消去していいですか？ "), MessageStyle::YesNo)
+    const QString name = File1->fileName();
+    if (name.isEmpty()) {
+        Dialogs().message(QStringLiteral(" ファイルを選択して下さい "), MessageStyle::Warning);
+        return;
+    }
+    if (Dialogs().message(QStringLiteral(" この暫定ファイル %1 を消去していいですか？ ").arg(name),
+            MessageStyle::YesNo, DialogAnswer::No)
         != DialogAnswer::Yes)
         return;
-    // Nothing selected or a file that cannot be deleted: nothing to do.
-    if (const QString name = File1->fileName(); !name.isEmpty())
-        QFile::remove(QDir(File1->path()).filePath(name));
+    // A file that cannot be deleted stays listed and chosen; a deleted one takes its preview along.
+    QFile::remove(QDir(File1->path()).filePath(name));
     File1->refresh();
+    if (File1->fileName().isEmpty())
+        Text2->clear();
 }

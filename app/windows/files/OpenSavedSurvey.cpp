@@ -3,6 +3,7 @@
 #include "model/BnpFile.h"
 #include "model/CanvasGridScale.h"
 #include "model/EngineInputFile.h"
+#include "model/InitialValues.h"
 #include "model/MeasuredGrid.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyRecord.h"
@@ -21,10 +22,9 @@ void setUpBnpCanvases(SurveyRecord &survey)
     const double mx = survey.MeshCountX.toDouble();
     const double my = survey.MeshCountY.toDouble();
     const auto [scale, fontSize] = Form1::instance().prepareCanvasesForOpenedSurvey(mx, my);
-    // Nor a font size: a survey opened before any grid set-up of the process takes the input
-    // canvas's, so that the map's texts do not vanish at size 0.
-    if (survey.CanvasFontSize.toDouble() <= 0)
-        survey.CanvasFontSize = fontSize;
+    // Nor a font size: the survey takes the input canvas's, so that the map's texts do not vanish
+    // at size 0.
+    survey.CanvasFontSize = fontSize;
 
     survey.CanvasScaleHeight = float(scale.height);
     survey.CanvasScaleWidth = float(scale.width);
@@ -45,6 +45,9 @@ FileResult readSurveyFile(SurveyRecord &survey, const QString &path)
     if (kind.compare(QLatin1String("kvd"), Qt::CaseInsensitive) == 0)
         return SurveyDataFile::read(survey, path);
     if (kind.compare(QLatin1String("bnp"), Qt::CaseInsensitive) == 0) {
+        // What the file does not hold must not be the previous survey's: saved, it would
+        // describe this survey with another room, device and date.
+        startFromInitialValuesOutsideBnp(survey);
         FileResult result = BnpFile::read(survey, path);
         if (result)
             setUpBnpCanvases(survey);

@@ -442,6 +442,11 @@ std::vector<Canvas *> Form1::layoutCanvases() const
     return mirroredLayoutCanvases(*Picture1);
 }
 
+bool Form1::hasGridSetUp() const
+{
+    return Label5->isHidden();
+}
+
 void Form1::setInputCanvasFontSize(double points)
 {
     Picture1->setFontSize(points);

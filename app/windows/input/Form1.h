@@ -192,6 +192,9 @@ private:
     // The input, map and print page canvases, in that order: every layout change and the
     // grid set-up apply to all three.
     std::vector<Canvas *> layoutCanvases() const;
+    // Whether a grid was set up with "OK" (or rebuilt from a file or the map): the title texts
+    // over the empty canvas are gone.
+    bool hasGridSetUp() const;
     // The user scale of the grid on the three canvases, and CanvasRatioA/B; returns the scale.
     CanvasGridScale applyGridScale(double mx, double my);
     // The font size of the input canvas and of its three text strings.
@@ -312,6 +315,8 @@ private:
     void placeNoteAt(int tool, float x, float y);
 
     void openConditionStep();
+    // The question of "すべて取り消し" (No is the default); true when the user gives the survey up.
+    bool confirmCancelAll();
     // The steps of the hand-off that can fail; false after the failure message.
     bool writeAndReadBackWorkFiles();
 };

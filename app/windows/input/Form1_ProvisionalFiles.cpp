@@ -11,7 +11,9 @@
 
 void Form1::Command6_Click()
 {
-    if (Text1->text().isEmpty() || Text2->text().isEmpty()) {
+    // Counts typed but not confirmed with "OK" have no grid behind them: saving them would write
+    // a grid of points never entered, and lose what was typed.
+    if (Text1->text().isEmpty() || Text2->text().isEmpty() || !hasGridSetUp()) {
         Dialogs().message(QStringLiteral(" データがまったく入力されていません！ "), MessageStyle::Warning);
         return;
     }

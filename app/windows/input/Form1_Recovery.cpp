@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -49,8 +48,8 @@ void Form1::noteChange()
 void Form1::keepRecoveryCopy()
 {
     m_recoveryTimer->stop();
-    // Only a survey on the screen with its grid set up (the title texts gone) is worth keeping.
-    if (!isVisible() || !Label5->isHidden())
+    // Only a survey on the screen with its grid set up is worth keeping.
+    if (!isVisible() || !hasGridSetUp())
         return;
     takeExposureConditions();
     // A copy that cannot be written is not worth a message every second; the previous one stays.

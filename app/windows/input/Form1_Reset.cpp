@@ -2,6 +2,7 @@
 // cancel-all and the close box.
 #include "windows/input/Form1.h"
 
+#include "model/InitialValues.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
@@ -11,7 +12,6 @@
 #include "windows/start/InitSurvey.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,18 +46,19 @@ void Form1::showInitialValues()
     fillChoices(Combo1,
         { QStringLiteral("μSv/h"), QStringLiteral("μSv"), QStringLiteral("μGy/h"), QStringLiteral("μGy") },
         QStringLiteral("μSv/h"));
+    const InitialConditionTexts initial = initialConditionTexts();
     fillChoices(Combo2, { QStringLiteral("水"), QStringLiteral("PMMA"), QStringLiteral("人体模型") },
-        QStringLiteral("水"));
+        initial.phantom);
     fillChoices(Combo3, { QStringLiteral("下向き"), QStringLiteral("上向き"), QStringLiteral("横向き") },
-        QStringLiteral("下向き"));
+        initial.beamDirection);
 
-    Option12->setChecked(true);
-    Text7->setText(QStringLiteral("連続"));
+    (initial.exposureMode == QStringLiteral("透視モード") ? Option12 : Option13)->setChecked(true);
+    Text7->setText(initial.exposureTime);
     for (QLineEdit *box : { Text3, Text4, Text5, Text6, Text8, Text14 })
         box->clear();
-    Text13->setText(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")));
-    Text16->setText(QStringLiteral("100"));
-    Text15->setText(QStringLiteral("50"));
+    Text13->setText(initial.measureDate);
+    Text16->setText(initial.measureHeightCm);
+    Text15->setText(QString::number(InitialMeshSpacingCm));
 
     // Grids, boxes, buttons, layout elements and labels as before any grid set-up.
     resetToGridSetup();
@@ -140,7 +141,7 @@ void Form1::Command4_Click()
     if (Dialogs().message(
             QStringLiteral(
                 " リセットすると、これまでの入力データが失われます。 本当にリセットしていいですか？"),
-            MessageStyle::OkCancel)
+            MessageStyle::OkCancel, DialogAnswer::Cancel)
         != DialogAnswer::Ok)
         return;
     Picture1->clear();
@@ -148,19 +149,29 @@ void Form1::Command4_Click()
     Text1->setFocus();
 }
 
+bool Form1::confirmCancelAll()
+{
+    return Dialogs().message(QStringLiteral(" 入力したすべてのデータを本当に取り消していいですか？ "),
+               MessageStyle::YesNo, DialogAnswer::No)
+        == DialogAnswer::Yes;
+}
+
 void Form1::Command22_Click()
 {
-    if (Dialogs().message(
-            QStringLiteral(" 入力したすべてのデータを本当に取り消していいですか？ "), MessageStyle::YesNo)
-        != DialogAnswer::Yes)
+    if (!confirmCancelAll())
         return;
     dropRecoveryCopy();
     hide();
     Form7::instance().show();
 }
 
+// The close box gives the typed survey up just as "すべて取り消し" does, so it asks the same
+// question; on No the window stays.
 void Form1::Form_Unload(bool &cancel)
 {
-    cancel = false;
+    cancel = !confirmCancelAll();
+    if (cancel)
+        return;
+    dropRecoveryCopy();
     Form7::instance().show();
 }

@@ -71,7 +71,9 @@ void Form1::restoreFromSurvey(RestoreSource source)
 
     Text1->setText(QString::number(pointsX));
     Text2->setText(QString::number(pointsY));
-    Text15->setText(NumberFormat::plainDigits(survey.MeshSpacingCm));
+    // A survey without mesh spacing (a ".bnp" file holds none) shows an empty box to fill in.
+    const bool hasSpacing = survey.MeshSpacingCm.toDouble() > 0;
+    Text15->setText(hasSpacing ? NumberFormat::plainDigits(survey.MeshSpacingCm) : QString());
     Combo1->setCurrentText(survey.DoseUnit);
     // The unit beside the dose box must be the restored survey's, not the previous one's.
     Label3->setText(survey.DoseUnit);
@@ -97,9 +99,11 @@ void Form1::restoreFromSurvey(RestoreSource source)
     Text12->clear();
     Text17->clear();
 
-    // Every step open; after a return from the map the grid size and unit stay as measured.
-    for (QWidget *setup : std::initializer_list<QWidget *> { Command1, Text1, Text2, Text15, Combo1 })
+    // Every step open; after a return from the map the grid size and unit stay as measured, and
+    // so does the spacing unless the survey has none yet.
+    for (QWidget *setup : std::initializer_list<QWidget *> { Command1, Text1, Text2, Combo1 })
         setup->setEnabled(!fromMap);
+    Text15->setEnabled(!fromMap || !hasSpacing);
     for (QWidget *control : std::initializer_list<QWidget *> { Command2, Command3, Command4, Command5,
              Command6, Command7, Command9, Command10, Command11, Command12, Command13, Command14, Command15,
              Command16, Command17, Command18, Command19, Command20, Command22, Command23, Text3, Text4, Text5,

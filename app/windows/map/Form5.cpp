@@ -77,6 +77,8 @@ Form5 &Form5::instance()
 
 Form5::Form5()
 {
+    // Its own caption: a window created anew after the close box has it too.
+    setWindowTitle(QStringLiteral("散乱線分布図"));
     setClientSizeTwips(18615, 11415);
     createDescription();
     createInstructions();
@@ -389,6 +391,18 @@ LevelDrawOutcome Form5::drawLevel(int level)
         outcome.status = LevelDrawStatus::OutOfRange;
         return outcome;
     }
+    // A band reaches from its level up to the level before it (k − 1): at or above that level it
+    // is empty, and the map would show the level before it covering both. A level k − 1 never
+    // drawn (0) bounds nothing.
+    if (r.DisplayStyle.toInt() == 1 && level >= 2) {
+        const double previous = r.LevelValues[level - 1].toDouble();
+        if (previous > 0 && outcome.value >= previous) {
+            r.LevelValues[level] = 0;
+            outcome.status = LevelDrawStatus::OutOfOrder;
+            outcome.previousValue = previous;
+            return outcome;
+        }
+    }
     r.LevelValues[level] = outcome.value;
     const LevelColor &c = LevelColors[std::size_t(level - 1)];
     r.LevelRed = c.red;
@@ -401,13 +415,22 @@ LevelDrawOutcome Form5::drawLevel(int level)
 
 void Form5::drawLevelButton(int level)
 {
-    switch (drawLevel(level).status) {
+    const LevelDrawOutcome outcome = drawLevel(level);
+    switch (outcome.status) {
     case LevelDrawStatus::Empty:
         return;
     case LevelDrawStatus::OutOfRange:
         Dialogs().message(
             QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています "), MessageStyle::Warning);
         keepForCorrection(levelBox(level));
+        return;
+    case LevelDrawStatus::OutOfOrder:
+        Dialogs().message(
+            QStringLiteral(" 線量(率) %1 が前のレベル %2 以上です。大きい順に入力して下さい ")
+                .arg(QString::number(outcome.value, 'g', 7), QString::number(outcome.previousValue, 'g', 7)),
+            MessageStyle::Warning);
+        levelBox(level)->setFocus();
+        levelBox(level)->selectAll();
         return;
     case LevelDrawStatus::CurveIncomplete:
         Dialogs().message(QStringLiteral("この等線量曲線は正しく描けません。"), MessageStyle::Warning);

@@ -44,12 +44,14 @@ public:
     void present();
     // Step ②: reads both result files into DoseGrid and FineGrid limited to the measured range;
     // when both are complete, deletes them and enables the drawing commands with isodose
-    // curves chosen. A file whose header counts are not the survey's point counts is refused
-    // before anything changes (Mismatch). Shows no message.
+    // curves chosen; otherwise (NotFinished) the grids keep what they held. A file whose header
+    // counts are not the survey's point counts is refused before anything changes (Mismatch).
+    // Shows no message.
     ResultLoad loadResults();
     // Level k = 1 … 11 as its button draws it, without a message: the value of its box checked
     // strictly inside the measured range (a rejected value empties the box and zeroes the
-    // level), then its curve or band drawn on both canvases in its colour.
+    // level) and, in fill mode, below the level before it (OutOfOrder zeroes the level and keeps
+    // the box), then its curve or band drawn on both canvases in its colour.
     LevelDrawOutcome drawLevel(int level);
     // Marks the crossings of the last drawn level on both canvases.
     void repairCurveBreaks();

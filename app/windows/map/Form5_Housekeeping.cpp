@@ -47,7 +47,8 @@ PageFileFormat imageFormatOf(QString &path)
 bool mayLeaveUnsaved()
 {
     return Survey().MapSaved.toInt() != 0
-        || Dialogs().message(UnsavedQuestion, MessageStyle::OkCancel) != DialogAnswer::Cancel;
+        || Dialogs().message(UnsavedQuestion, MessageStyle::OkCancel, DialogAnswer::Cancel)
+        != DialogAnswer::Cancel;
 }
 
 } // namespace
@@ -132,7 +133,9 @@ void Form5::Command16_Click()
 }
 
 // The close box asks the same question as "終 了": closing without it would lose an unsaved
-// survey. Closing then destroys the window as before; the next use creates it anew.
+// survey. Closing then destroys the window, and a new one is created at once rather than on next
+// use: its load handler zeroes the levels, and the next survey reads its levels (from a file or
+// from the input) before it reaches the map window.
 void Form5::Form_Unload(bool &cancel)
 {
     if (!mayLeaveUnsaved()) {
@@ -141,4 +144,5 @@ void Form5::Form_Unload(bool &cancel)
     }
     Form7::instance().show();
     SingleWindow<Form5>::destroy();
+    Form5::instance();
 }

@@ -6,7 +6,8 @@
 // The result of loading the engine's two result files.
 enum class ResultLoad {
     Loaded, // both grids hold the results; the drawing commands are enabled
-    NotFinished, // a result file is missing, unreadable or too short: the engine has not finished
+    NotFinished, // a result file is missing, unreadable or too short: the engine has not finished;
+                 // the grids keep what they held
     Mismatch, // a result file's header counts are not the survey's point counts: nothing changed
 };
 
@@ -17,6 +18,8 @@ enum class LevelDrawStatus {
     // Not one number, or not strictly inside the measured range: nothing drawn; a number outside
     // the range is emptied from its box, a text that is no number stays for correction.
     OutOfRange,
+    OutOfOrder, // fill mode: the value is not below that of the level before it, whose band it
+                // would paint over; nothing drawn, the box keeps the value
     CurveIncomplete, // the isodose curve could not be traced to its end; what was traced stays
 };
 
@@ -27,11 +30,13 @@ struct MeasuredRange {
 };
 
 // The outcome of drawing level k, with the value read from its box and the range it was
-// checked against (both meaningful unless the box was empty).
+// checked against (both meaningful unless the box was empty), and for OutOfOrder the value of
+// level k − 1.
 struct LevelDrawOutcome {
     LevelDrawStatus status = LevelDrawStatus::Empty;
     double value = 0;
     MeasuredRange range;
+    double previousValue = 0;
 };
 
 // How the map shows the levels: isodose curves or filled bands.

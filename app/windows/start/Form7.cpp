@@ -133,7 +133,7 @@ void Form7::Form_Load()
     Label5->adjustSize();
     // Creating these three here means they exist (hidden) from program start.
     Form1::instance().setWindowTitle(QStringLiteral("Kelvo"));
-    Form5::instance().setWindowTitle(QStringLiteral("散乱線分布図"));
+    Form5::instance();
     Form3::instance().setWindowTitle(QStringLiteral("ファイルデータ読み込み"));
 }
 

@@ -1,5 +1,6 @@
 #include "windows/start/InitSurvey.h"
 
+#include "model/InitialValues.h"
 #include "model/RoomPlan.h"
 #include "model/SurveyRecord.h"
 #include "windows/input/Form1.h"
@@ -8,7 +9,7 @@ void InitSurvey()
 {
     SurveyRecord &survey = Survey();
     survey.DoseUnit = QStringLiteral("μSv/h");
-    survey.MeshSpacingCm = 50;
+    survey.MeshSpacingCm = InitialMeshSpacingCm;
     for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
         survey.LevelValues[level] = 0;
 

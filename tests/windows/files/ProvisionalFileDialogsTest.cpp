@@ -176,13 +176,107 @@ TEST_F(ProvisionalFileDialogsTest, ReplacingAnExistingFileAsksFirst)
     EXPECT_TRUE(readFile(QStringLiteral("abc.temp")).startsWith("newer\r\n004\r\n"));
 }
 
-TEST_F(ProvisionalFileDialogsTest, SaveBeforeAnyGridSizeIsRefused)
+TEST_F(ProvisionalFileDialogsTest, SaveBeforeTheGridIsSetUpIsRefused)
 {
+    // Nothing typed, then counts typed but not confirmed with "OK".
+    for (const bool typed : { false, true }) {
+        SCOPED_TRACE(typed ? "counts typed" : "nothing typed");
+        dialogs->messages.clear();
+        if (typed) {
+            inputBox("Text1")->setText(QStringLiteral("5"));
+            inputBox("Text2")->setText(QStringLiteral("4"));
+        }
+        input->Command6_Click();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" データがまったく入力されていません！ "));
+        EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+        EXPECT_FALSE(Form8::instance().isVisible());
+    }
+}
+
+TEST_F(ProvisionalFileDialogsTest, DialogsAreModalOverTheInputWindowAndCloseWithIt)
+{
+    setUpGrid(3, 3);
+    const std::pair<FormWindow *, void (Form1::*)()> dialogsOfInput[] = {
+        { &Form8::instance(), &Form1::Command6_Click },
+        { &Form9::instance(), &Form1::Command7_Click },
+    };
+    for (const auto &[dialog, opener] : dialogsOfInput) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        input->show();
+        (input->*opener)();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->isWindow());
+        EXPECT_EQ(dialog->parentWidget(), input);
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        input->hide();
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
+TEST_F(ProvisionalFileDialogsTest, EnterSavesAndATypedExtensionIsNotDoubled)
+{
+    enterUnfinishedSurvey();
     input->Command6_Click();
+    Form8 &dialog = Form8::instance();
+    control<QLineEdit>(dialog, "Text2")->setText(QStringLiteral("途中"));
+    control<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("x.TEMP"));
+    QTest::keyClick(control<QLineEdit>(dialog, "Text1"), Qt::Key_Return);
+
+    EXPECT_EQ(dialogs->messageTexts(),
+        std::vector<QString> { QStringLiteral(" 暫定データは x.temp に保存しました ") });
+    EXPECT_TRUE(QFile::exists(QStringLiteral("x.temp")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("x.temp") });
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ProvisionalFileDialogsTest, ClickInTheSaveListFillsTheNameAndReplacingDefaultsToNo)
+{
+    enterUnfinishedSurvey();
+    writeFile(QStringLiteral("old.temp"), "older\r\n");
+    input->Command6_Click();
+    Form8 &dialog = Form8::instance();
+    FileListBox *list = control<FileListBox>(dialog, "File1");
+    ASSERT_EQ(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(control<QLineEdit>(dialog, "Text1")->text(), QStringLiteral("old"));
+
+    control<QLineEdit>(dialog, "Text2")->setText(QStringLiteral("newer"));
+    dialogs->messageAnswers = { DialogAnswer::No };
+    dialog.Command1_Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" データがまったく入力されていません！ "));
-    EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
-    EXPECT_FALSE(Form8::instance().isVisible());
+    EXPECT_EQ(
+        dialogs->messages[0].text, QStringLiteral(" old.temp はすでにあります。置き換えていいですか？ "));
+    EXPECT_EQ(dialogs->messages[0].defaultAnswer, DialogAnswer::No);
+    EXPECT_EQ(readFile(QStringLiteral("old.temp")), "older\r\n");
+
+    // Opened again, the dialog starts empty, nothing chosen.
+    dialog.Command2_Click();
+    input->Command6_Click();
+    EXPECT_EQ(list->fileName(), QString());
+    EXPECT_EQ(control<QLineEdit>(dialog, "Text1")->text(), QString());
+}
+
+TEST_F(ProvisionalFileDialogsTest, LoadWindowOpensWithoutTheOldChoiceAndEnterLoads)
+{
+    enterUnfinishedSurvey();
+    save(QStringLiteral("途中まで"), QStringLiteral("abc"));
+    InitSurvey();
+    chooseInLoadDialog(QStringLiteral("abc.temp")).Command2_Click();
+
+    input->Command7_Click();
+    Form9 &dialog = Form9::instance();
+    FileListBox *list = control<FileListBox>(dialog, "File1");
+    EXPECT_EQ(list->fileName(), QString());
+    EXPECT_EQ(control<QLineEdit>(dialog, "Text2")->text(), QString());
+
+    list->setCurrentRow(0);
+    dialogs->messages.clear();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(
+        dialogs->messageTexts(), std::vector<QString> { QStringLiteral(" 暫定データを読み込みました ") });
+    EXPECT_EQ(inputBox("Text1")->text(), QStringLiteral("5"));
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWas)
@@ -220,17 +314,25 @@ TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWa
     EXPECT_EQ(dialogs->messages[0].text, QStringLiteral(" ファイルを選択して下さい "));
 }
 
-TEST_F(ProvisionalFileDialogsTest, DeleteAsksAndRemovesOnlyOnYes)
+TEST_F(ProvisionalFileDialogsTest, DeleteNamesTheFileDefaultsToNoAndEmptiesThePreview)
 {
-    writeFile(QStringLiteral("old.temp"), "old\r\n");
+    writeFile(QStringLiteral("old.temp"), "古いコメント\r\n");
+    QLineEdit *preview = control<QLineEdit>(Form9::instance(), "Text2");
     for (const DialogAnswer answer : { DialogAnswer::No, DialogAnswer::Yes }) {
         dialogs->messageAnswers = { answer };
         chooseInLoadDialog(QStringLiteral("old.temp")).Command3_Click();
-        EXPECT_EQ(dialogs->messages.back().text, QStringLiteral(" この暫定ファイルを消去していいですか？ "));
+        EXPECT_EQ(dialogs->messages.back().text,
+            QStringLiteral(" この暫定ファイル old.temp を消去していいですか？ "));
+        EXPECT_EQ(dialogs->messages.back().defaultAnswer, DialogAnswer::No);
         EXPECT_EQ(QFile::exists(QStringLiteral("old.temp")), answer == DialogAnswer::No);
+        EXPECT_EQ(preview->text(), answer == DialogAnswer::No ? QStringLiteral("古いコメント") : QString());
     }
     EXPECT_EQ(control<FileListBox>(Form9::instance(), "File1")->count(), 0);
-    Form9::instance().Command3_Click(); // nothing selected: nothing to delete, no failure
+
+    // Nothing selected: nothing to ask about.
+    dialogs->messages.clear();
+    Form9::instance().Command3_Click();
+    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { QStringLiteral(" ファイルを選択して下さい ") });
 }
 
 } // namespace

@@ -183,6 +183,7 @@ TEST_F(HousekeepingTest, LeavingAsksOnlyWhileTheSurveyIsUnsaved)
     form.Command16_Click();
     EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { Unsaved });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::OkCancel);
+    EXPECT_EQ(dialogs->messages[0].defaultAnswer, DialogAnswer::Cancel); // Enter keeps the map
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(control<Canvas>(form, "Picture1")->primitives().size(), drawnBefore);
 
@@ -199,9 +200,10 @@ TEST_F(HousekeepingTest, LeavingAsksOnlyWhileTheSurveyIsUnsaved)
     Form7::instance().hide();
 }
 
-TEST_F(HousekeepingTest, CloseBoxAsksTheSameQuestionAndThenDestroysTheWindow)
+TEST_F(HousekeepingTest, CloseBoxAsksTheSameQuestionAndThenReplacesTheWindow)
 {
     Form5 &form = Form5::instance();
+    form.setLevelTexts({ QStringLiteral("40") });
     form.show();
     dialogs->messageAnswers.push_back(DialogAnswer::Cancel);
     EXPECT_FALSE(form.close());
@@ -211,9 +213,12 @@ TEST_F(HousekeepingTest, CloseBoxAsksTheSameQuestionAndThenDestroysTheWindow)
 
     EXPECT_TRUE(form.close()); // answered OK
     EXPECT_TRUE(Form7::instance().isVisible());
-    EXPECT_FALSE(SingleWindow<Form5>::exists());
-    // The next use creates the window anew and loads it again.
-    EXPECT_FALSE(control<QPushButton>(Form5::instance(), "Command14")->isEnabled());
+    // The window is destroyed and a new one, loaded and captioned, takes its place at once.
+    Form5 &renewed = Form5::instance();
+    EXPECT_NE(&renewed, &form);
+    EXPECT_FALSE(control<QPushButton>(renewed, "Command14")->isEnabled());
+    EXPECT_EQ(renewed.levelText(1), QString());
+    EXPECT_EQ(renewed.windowTitle(), QStringLiteral("散乱線分布図"));
     Form7::instance().hide();
 }
 

@@ -190,6 +190,53 @@ TEST_F(LevelTableTest, EnterMovesToTheButtonAndTheOptionsSwitchTheRepairButton)
     EXPECT_TRUE(control<QPushButton>(form, "Command21")->isEnabled());
 }
 
+TEST_F(LevelTableTest, FillLevelNotBelowTheLevelBeforeItIsReportedInsteadOfPainted)
+{
+    Form5 &form = Form5::instance();
+    const Canvas &map = *control<Canvas>(form, "Picture1");
+    form.chooseDisplayStyle(MapDisplayStyle::Fill);
+    // Level 1 never drawn bounds nothing: level 2 draws without a word.
+    levelBox(form, 2)->setText(QStringLiteral("60"));
+    form.Command2_Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    levelBox(form, 1)->setText(QStringLiteral("40"));
+    form.Command1_Click();
+    const struct {
+        const char *text;
+        bool refused;
+    } cases[] = { { "60", true }, { "40", true }, { "20", false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        dialogs->messages.clear();
+        const std::size_t drawn = map.primitives().size();
+        levelBox(form, 2)->setText(QString::fromLatin1(c.text));
+        form.Command2_Click();
+        if (c.refused) {
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].text,
+                QStringLiteral(" 線量(率) %1 が前のレベル 40 以上です。大きい順に入力して下さい ")
+                    .arg(c.text));
+            EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
+            EXPECT_EQ(map.primitives().size(), drawn);
+            EXPECT_EQ(Survey().LevelValues[2].toDouble(), 0);
+            EXPECT_EQ(levelBox(form, 2)->text(), QString::fromLatin1(c.text)); // kept for correcting
+            EXPECT_EQ(form.focusWidget(), levelBox(form, 2));
+        } else {
+            EXPECT_TRUE(dialogs->messages.empty());
+            EXPECT_EQ(Survey().LevelValues[2].toDouble(), 20);
+        }
+    }
+
+    // Curves have no order.
+    form.chooseDisplayStyle(MapDisplayStyle::Curves);
+    dialogs->messages.clear();
+    levelBox(form, 3)->setText(QStringLiteral("80"));
+    form.Command3_Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(Survey().LevelValues[3].toDouble(), 80);
+}
+
 TEST_F(LevelTableTest, LoadingTheWindowResetsLevelsAndLocksTheDrawingButtons)
 {
     Form5 &form = Form5::instance();

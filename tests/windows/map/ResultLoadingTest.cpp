@@ -5,6 +5,7 @@
 #include "MapTestSupport.h"
 
 #include "Watchdog.h"
+#include "ui/Canvas.h"
 #include "windows/map/EngineProgram.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include <QThread>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,11 +80,11 @@ TEST_F(MapWindowTest, LoadsBothGridsLimitedToTheMeasuredRangeAndDeletesTheFiles)
     EXPECT_EQ(r.FineGrid(2500, 2500), 0);
     EXPECT_EQ(r.DoseGrid(1, 5, 5), 42);
 
-    // The files are gone, so a second press fails (after clearing the grids).
+    // The files are gone, so a second press fails and keeps the grids.
     dialogs->messages.clear();
     Form5::instance().Command14_Click();
     ASSERT_EQ(dialogs->messageTexts(), std::vector<QString> { NotFinished });
-    EXPECT_EQ(r.FineGrid(100, 100), 0);
+    EXPECT_NEAR(r.FineGrid(100, 100), 200, 1);
     EXPECT_TRUE(drawingButtonsEnabled());
 }
 
@@ -131,15 +134,9 @@ TEST_F(MapWindowTest, UnfinishedEngineRunTakesTheFailurePath)
         EXPECT_FALSE(levelButton(Form5::instance(), 1)->isEnabled());
         EXPECT_FALSE(control<QPushButton>(Form5::instance(), "Command12")->isEnabled());
         EXPECT_EQ(QFileInfo::exists(QStringLiteral("F2B_10.dat")), c.engineRan);
-        if (c.engineRan)
-            EXPECT_NEAR(Survey().DoseGrid(0, 0, 0), 100, 0.5); // the factor-10 grid is loaded
-        else
-            EXPECT_EQ(Survey().DoseGrid(0, 3, 3), 0);
-        if (c.hundredFold == Case::CutShort)
-            EXPECT_NEAR(Survey().FineGrid(0, 0), 100, 0.5); // values before the cut stay
-        else
-            EXPECT_EQ(Survey().FineGrid(0, 0), 0);
-        EXPECT_NE(Survey().FineGrid(3, 3), 9);
+        // Neither grid takes anything of an unfinished run, not even the complete factor-10 file.
+        EXPECT_EQ(Survey().DoseGrid(0, 3, 3), 9);
+        EXPECT_EQ(Survey().FineGrid(3, 3), 9);
     }
 
     // Nor is a FIFO under the factor-10 name.
@@ -149,6 +146,43 @@ TEST_F(MapWindowTest, UnfinishedEngineRunTakesTheFailurePath)
     dialogs->messages.clear();
     Form5::instance().Command14_Click();
     EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { NotFinished });
+}
+
+// After a load the result files are gone: pressing again, or a later run cut short, fails and
+// keeps the grids, so the levels still draw.
+TEST_F(MapWindowTest, FailedLoadAfterALoadKeepsTheGridsAndTheLevelsStillDraw)
+{
+    setUpSurvey(3, 2, 0.5, 200);
+    runEngine(3, 2, Measured);
+    Form5 &form = Form5::instance();
+    form.Command14_Click();
+    SurveyRecord &r = Survey();
+    const double loadedDose = r.DoseGrid(0, 10, 10);
+    const double loadedFine = r.FineGrid(150, 50);
+
+    for (const bool cutShort : { false, true }) {
+        SCOPED_TRACE(cutShort ? "a run cut short" : "pressed again");
+        if (cutShort) {
+            runEngine(3, 2, { 150, 20, 5, 100, 80, 40 });
+            QFile hundred(QStringLiteral("F2B_100.dat"));
+            ASSERT_TRUE(hundred.resize(hundred.size() / 2));
+        }
+        dialogs->messages.clear();
+        form.Command14_Click();
+        EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { NotFinished });
+        EXPECT_EQ(r.DoseGrid(0, 10, 10), loadedDose);
+        EXPECT_EQ(r.FineGrid(150, 50), loadedFine);
+        EXPECT_TRUE(drawingButtonsEnabled());
+    }
+
+    Canvas &map = *control<Canvas>(form, "Picture1");
+    map.clear();
+    levelBox(form, 1)->setText(QStringLiteral("60"));
+    dialogs->messages.clear();
+    form.Command1_Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_TRUE(std::any_of(map.primitives().begin(), map.primitives().end(),
+        [](const CanvasPrimitive &primitive) { return primitive.kind == CanvasPrimitiveKind::Line; }));
 }
 
 // Result files of another grid (the survey has 3 × 2 points) are refused before anything changes:
