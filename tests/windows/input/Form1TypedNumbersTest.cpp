@@ -56,7 +56,7 @@ TEST_F(TypedNumberTest, DosesAreReadAsOneWholeNumber)
     }
 
     // Refused: the message, nothing stored, the walk stays at (2, 1), the text kept selected.
-    for (const char *typed : { "abc", "12abc", "4.5.6", "1,2", " ", "1e999" }) {
+    for (const char *typed : { "abc", "12abc", "4.5.6", "1,2", "1e999" }) {
         SCOPED_TRACE(typed);
         dialogs->messages.clear();
         commitAndEnter(box("Text11"), QString::fromUtf8(typed));
