@@ -9,12 +9,16 @@ const QString LevelsOption = QStringLiteral("--levels");
 const QString FillOption = QStringLiteral("--fill");
 const QString RepairOption = QStringLiteral("--repair");
 const QString OutOption = QStringLiteral("--out");
+const QString LabelsOption = QStringLiteral("--labels");
+const QString PointsOption = QStringLiteral("--points");
+const QString ContinuousOption = QStringLiteral("--continuous");
 
 constexpr int MaxLevels = 11;
 
 bool isBatchOption(const QString &argument)
 {
-    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, OutOption })
+    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, OutOption,
+             LabelsOption, PointsOption, ContinuousOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return false;
@@ -61,7 +65,8 @@ bool BatchOptions::requested(const QStringList &arguments)
 QString BatchOptions::usage()
 {
     return QStringLiteral("使い方: kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] "
-                          "[--fill] [--repair] --out MAP.png|MAP.pdf|MAP.svg");
+                          "[--fill] [--repair] [--labels] [--points] [--continuous] "
+                          "--out MAP.png|MAP.pdf|MAP.svg");
 }
 
 std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QString &error)
@@ -101,6 +106,12 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             options.fill = true;
         } else if (name == RepairOption && !value) {
             options.repair = true;
+        } else if (name == LabelsOption && !value) {
+            options.labels = true;
+        } else if (name == PointsOption && !value) {
+            options.points = true;
+        } else if (name == ContinuousOption && !value) {
+            options.continuous = true;
         } else {
             error = QStringLiteral("不明な引数です: %1").arg(arguments[i]);
             return std::nullopt;

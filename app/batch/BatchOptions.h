@@ -8,8 +8,8 @@
 #include <optional>
 
 // The command line of the batch mode:
-//   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] --out
-//   MAP.png|MAP.pdf|MAP.svg
+//   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] [--labels]
+//   [--points] [--continuous] --out MAP.png|MAP.pdf|MAP.svg
 struct BatchOptions {
     QString surveyPath;
     // The texts of level boxes 1, 2, …; an empty entry leaves its box empty. Without --levels
@@ -17,6 +17,10 @@ struct BatchOptions {
     std::optional<QStringList> levels;
     bool fill = false;
     bool repair = false;
+    // The map options "数値ラベル", "測定値表示" and "連続曲線".
+    bool labels = false;
+    bool points = false;
+    bool continuous = false;
     QString outputPath;
     PageFileFormat format = PageFileFormat::Png;
 

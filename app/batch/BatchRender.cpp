@@ -126,6 +126,12 @@ public:
         Form1::instance();
         Form5::instance();
         Form10::instance();
+        // The map options come from the command line alone, never from the window's memory.
+        MapPageOptions pageOptions;
+        pageOptions.labels = m_options.labels;
+        pageOptions.points = m_options.points;
+        pageOptions.continuous = m_options.continuous;
+        Form5::instance().setPageOptions(pageOptions);
         // A signal ends the run between steps (the engine's wait looks for it too); run()
         // reports it.
         const std::function<QString()> steps[] = {

@@ -9,6 +9,7 @@
 #include "windows/map/MapDrawing.h"
 #include "windows/map/VerticalPushButton.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,7 @@ Form5::Form5()
     createLevelTable();
     createMapCanvas();
     createBottomRow();
+    createMapOptions();
     nameControls();
     connectHandlers();
 }
@@ -215,6 +217,52 @@ void Form5::createBottomRow()
     Command16 = makeButton(this, QStringLiteral("終 了"), 17160, BottomRowTop, 1215, BottomRowHeight);
 }
 
+void Form5::createMapOptions()
+{
+    constexpr int Top = 10080;
+    constexpr int Height = 330;
+    LabelsCheck = new QCheckBox(QStringLiteral("数値ラベル"), this);
+    placeTwips(LabelsCheck, 480, Top, 1395, Height);
+    PointsCheck = new QCheckBox(QStringLiteral("測定値表示"), this);
+    placeTwips(PointsCheck, 1920, Top, 1395, Height);
+    ContinuousCheck = new QCheckBox(QStringLiteral("連続曲線"), this);
+    placeTwips(ContinuousCheck, 3360, Top, 1200, Height);
+    m_pageOptions = MapPageOptions::remembered();
+    LabelsCheck->setChecked(m_pageOptions.labels);
+    PointsCheck->setChecked(m_pageOptions.points);
+    ContinuousCheck->setChecked(m_pageOptions.continuous);
+}
+
+void Form5::setPageOptions(const MapPageOptions &options)
+{
+    const bool pointsChanged = options.points != m_pageOptions.points;
+    const bool labelsDropped = m_pageOptions.labels && !options.labels;
+    m_pageOptions = options;
+    LabelsCheck->setChecked(options.labels);
+    PointsCheck->setChecked(options.points);
+    ContinuousCheck->setChecked(options.continuous);
+    enableRepairCommand(Option1->isChecked() && Command12->isEnabled());
+    if (pointsChanged)
+        DrawMeasuredPoints();
+    if (labelsDropped)
+        RemoveCurveLabels();
+}
+
+void Form5::mapOptionClicked()
+{
+    MapPageOptions options = m_pageOptions;
+    options.labels = LabelsCheck->isChecked();
+    options.points = PointsCheck->isChecked();
+    options.continuous = ContinuousCheck->isChecked();
+    setPageOptions(options);
+    options.remember();
+}
+
+void Form5::enableRepairCommand(bool curvesReady)
+{
+    Command21->setEnabled(curvesReady && !m_pageOptions.continuous);
+}
+
 void Form5::connectHandlers()
 {
     void (Form5::*const levelHandlers[LevelCount])()
@@ -237,6 +285,8 @@ void Form5::connectHandlers()
     connect(Command19, &QPushButton::clicked, this, &Form5::Command19_Click);
     connect(Command17, &QPushButton::clicked, this, &Form5::Command17_Click);
     connect(Command16, &QPushButton::clicked, this, &Form5::Command16_Click);
+    for (QCheckBox *option : { LabelsCheck, PointsCheck, ContinuousCheck })
+        connect(option, &QCheckBox::clicked, this, &Form5::mapOptionClicked);
 }
 
 void Form5::nameControls()
@@ -305,6 +355,9 @@ void Form5::nameControls()
         { Command19, "Command19" },
         { Command17, "Command17" },
         { Command16, "Command16" },
+        { LabelsCheck, "LabelsCheck" },
+        { PointsCheck, "PointsCheck" },
+        { ContinuousCheck, "ContinuousCheck" },
     };
     for (const auto &[control, name] : controls)
         control->setObjectName(QLatin1String(name));
@@ -490,7 +543,7 @@ void Form5::LevelText_KeyDown(int level, int keyCode)
 void Form5::Option1_Click()
 {
     Survey().DisplayStyle = 0;
-    Command21->setEnabled(true);
+    enableRepairCommand(true);
 }
 
 void Form5::Option2_Click()

@@ -2,12 +2,14 @@
 
 #include "ui/FormWindow.h"
 #include "windows/map/MapOutcomes.h"
+#include "windows/map/MapPageOptions.h"
 
 #include <QStringList>
 
 #include <array>
 
 class Canvas;
+class QCheckBox;
 struct SurveyRecord;
 struct MapCanvases;
 class QGroupBox;
@@ -57,6 +59,12 @@ public:
     // Chooses curves or fill as the options "等線量(率)曲線" and "塗りつぶし" do.
     void chooseDisplayStyle(MapDisplayStyle style);
     MeasuredRange measuredRange() const;
+    // The options of the map and its page, as the check boxes "数値ラベル", "測定値表示" and
+    // "連続曲線" set them (without remembering them): labels and continuous curves apply to the
+    // levels drawn next, the measured values show or go at once; continuous curves disable
+    // "曲線の途切れ補修".
+    void setPageOptions(const MapPageOptions &options);
+    MapPageOptions pageOptions() const { return m_pageOptions; }
 
     // Level table (Form5.cpp).
     void Command1_Click();
@@ -105,6 +113,7 @@ private:
     void createLevelTable();
     void createMapCanvas();
     void createBottomRow();
+    void createMapOptions();
     void nameControls();
     void connectHandlers();
 
@@ -118,6 +127,11 @@ private:
     void engineFinished(QProcess &engine);
     // The handler of level button k: drawLevel(k) and its message or focus move.
     void drawLevelButton(int level);
+    // A map option's check box was clicked: the options from the boxes, applied and remembered.
+    void mapOptionClicked();
+    // "曲線の途切れ補修" is usable with isodose curves chosen, results loaded and the curves not
+    // continuous.
+    void enableRepairCommand(bool curvesReady);
 
     QLineEdit *levelBox(int level) const { return m_levelBoxes[std::size_t(level - 1)]; }
     QPushButton *levelButton(int level) const { return m_levelButtons[std::size_t(level - 1)]; }
@@ -150,6 +164,10 @@ private:
     // Bottom row.
     QPushButton *Command20, *Command18, *Command15, *Command19, *Command17, *Command16;
 
+    // The map options, below the instructions.
+    QCheckBox *LabelsCheck, *PointsCheck, *ContinuousCheck;
+
+    MapPageOptions m_pageOptions;
     std::array<QLineEdit *, LevelCount> m_levelBoxes {};
     std::array<QPushButton *, LevelCount> m_levelButtons {};
 };

@@ -1,6 +1,7 @@
 #include "windows/map/MapDrawing.h"
 
 #include "drawing/BandFill.h"
+#include "drawing/ContinuousIsoline.h"
 #include "drawing/IsodoseTrace.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
@@ -33,6 +34,37 @@ void printLegendLabel(Canvas &canvas, const SurveyRecord &r)
     canvas.printNumber(r.CurrentLevel.toDouble());
 }
 
+// The curves of the current level on the factor-100 grid, traced by marching squares.
+std::vector<QPolygonF> continuousCurves(SurveyRecord &r)
+{
+    const int xmax = lastRefinedIndex(r.PointCountX.toInt(), 100, FineCellGrid::Size);
+    const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 100, FineCellGrid::Size);
+    return traceContinuousIsolines(fineGridView(r), xmax, ymax, r.CurrentLevel.toDouble());
+}
+
+// "数値ラベル": the level's value along its curves; in fill mode along the lower edge of its band.
+void labelLevel(SurveyRecord &r, const std::vector<QPolygonF> *traced = nullptr)
+{
+    if (!Form5::instance().pageOptions().labels)
+        return;
+    LabelLevelCurves(traced ? *traced : continuousCurves(r));
+}
+
+// "連続曲線": the curves of the current level as unbroken polylines on both canvases.
+void drawContinuousLevel(SurveyRecord &r, const MapCanvases &canvases)
+{
+    const std::vector<QPolygonF> curves = continuousCurves(r);
+    const QColor color = currentLevelColor(r);
+    for (Canvas *canvas : { &canvases.map, &canvases.page }) {
+        canvas->setLineWidth(CurveLineWidth);
+        for (const QPolygonF &curve : curves)
+            canvas->drawPolyline(curve, color);
+    }
+    processPendingEvents();
+    DrawMapMesh();
+    labelLevel(r, &curves);
+}
+
 } // namespace
 
 LevelDrawStatus DrawLevel()
@@ -44,6 +76,11 @@ LevelDrawStatus DrawLevel()
 
     if (r.DisplayStyle.toInt() == 1) {
         DrawLevelFill();
+        labelLevel(r);
+        return LevelDrawStatus::Drawn;
+    }
+    if (Form5::instance().pageOptions().continuous) {
+        drawContinuousLevel(r, canvases);
         return LevelDrawStatus::Drawn;
     }
 
@@ -63,12 +100,13 @@ LevelDrawStatus DrawLevel()
     case TraceOutcome::EqualValues:
         return LevelDrawStatus::CurveIncomplete;
     case TraceOutcome::NoLineForLastTrace:
-        return LevelDrawStatus::Drawn;
+        break;
     case TraceOutcome::Completed:
         processPendingEvents();
         DrawMapMesh();
-        return LevelDrawStatus::Drawn;
+        break;
     }
+    labelLevel(r);
     return LevelDrawStatus::Drawn;
 }
 
@@ -82,8 +120,8 @@ void DrawLevelFill()
     const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 100, FineCellGrid::Size);
     if (xmax >= 0 && ymax >= 0) {
         const double previous = k >= 2 ? r.LevelValues[k - 1].toDouble() : 0.0;
-        const BandMask mask(
-            fineGridView(r), xmax, ymax, FillBand::forLevel(k, r.LevelValues[k].toDouble(), previous));
+        const FillBand band = FillBand::forLevel(k, r.LevelValues[k].toDouble(), previous);
+        const BandMask mask(fineGridView(r), xmax, ymax, band);
         if (mask.any()) {
             const QColor color = currentLevelColor(r);
             QElapsedTimer sinceEvents;
@@ -94,10 +132,19 @@ void DrawLevelFill()
                     sinceEvents.restart();
                 }
             };
+            // The screen keeps its raster band; the page gets the band as a vector region from
+            // the same grid, for sharp prints and files.
             const MapCanvases canvases = mapCanvases();
-            for (Canvas *canvas : { &canvases.map, &canvases.page })
-                canvas->drawRaster(
-                    rasterizeBand(mask, canvas->scale(), canvas->pixelSize(), color, betweenColumns));
+            canvases.map.drawRaster(
+                rasterizeBand(mask, canvases.map.scale(), canvases.map.pixelSize(), color, betweenColumns));
+            const ConstGridView grid = fineGridView(r);
+            std::vector<QPolygonF> rings = traceRegionOutlines(grid, xmax, ymax, band.low);
+            if (band.bounded) {
+                std::vector<QPolygonF> above
+                    = traceRegionOutlines(grid, xmax, ymax, band.high, IsolineBound::Exclusive);
+                rings.insert(rings.end(), above.begin(), above.end());
+            }
+            canvases.page.fillRegion(rings, color);
         }
     }
     DrawMapMesh();

@@ -139,4 +139,5 @@ void DrawMapLayout()
         DrawMapMesh();
         drawColourLegend(*canvas, r);
     }
+    DrawMeasuredPoints();
 }
