@@ -243,8 +243,11 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
     r.LevelValues[1] = 16.0;
     r.LevelValues[2] = 8.0; // band 8 … 16: x = 40 … 80
     DrawLevel();
+    // The screen gets a raster band, the page the same band as a vector region.
+    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Raster).size(), 1u);
+    EXPECT_EQ(ofKind(page(), CanvasPrimitiveKind::Region).size(), 1u);
+    EXPECT_TRUE(ofKind(page(), CanvasPrimitiveKind::Raster).empty());
     for (Canvas *canvas : { &map(), &page() }) {
-        EXPECT_EQ(ofKind(*canvas, CanvasPrimitiveKind::Raster).size(), 1u);
         expectMeshAtEnd(*canvas, true);
         const QImage image = canvas->image();
         auto at = [&](double x, double y) {
@@ -262,6 +265,7 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
     r.LevelValues[1] = 0;
     DrawLevel();
     EXPECT_TRUE(ofKind(map(), CanvasPrimitiveKind::Raster).empty());
+    EXPECT_TRUE(ofKind(page(), CanvasPrimitiveKind::Region).empty());
     expectMeshAtEnd(map(), true);
 }
 
