@@ -1,5 +1,6 @@
 #include "drawing/ContinuousIsoline.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -47,15 +48,15 @@ struct Piece {
 
 class IsolineTracer {
 public:
-    IsolineTracer(
-        const ConstGridView &grid, int xmax, int ymax, double level, IsolineBound bound, bool padded)
-        : m_grid(grid)
-        , m_xmax(xmax)
-        , m_ymax(ymax)
+    IsolineTracer(const IsolineGrid &grid, double level, IsolineBound bound, bool padded)
+        : m_source(grid)
+        , m_grid(grid.grid())
+        , m_xmax(grid.xmax())
+        , m_ymax(grid.ymax())
         , m_level(level)
         , m_exclusive(bound == IsolineBound::Exclusive)
         , m_padded(padded)
-        , m_width(std::int64_t(xmax) + 3)
+        , m_width(std::int64_t(m_xmax) + 3)
     {
     }
 
@@ -70,16 +71,25 @@ public:
 private:
     bool high(double v) const { return m_exclusive ? v > m_level : v >= m_level; }
 
-    // Row y of the grid into `row` at index x + 1, with Outside beyond both ends; a row outside
-    // the grid is Outside throughout.
-    void readRow(int y, std::vector<double> &row) const
+    // The value of element (x, y); Outside beyond the grid.
+    double value(int x, int y) const
     {
-        row.assign(std::size_t(m_xmax) + 3, Outside);
+        if (x < 0 || y < 0 || x > m_xmax || y > m_ymax)
+            return Outside;
+        return m_grid.base()[std::ptrdiff_t(x) * m_grid.strideX() + std::ptrdiff_t(y) * m_grid.strideY()];
+    }
+
+    // Run r of row y: 0 when all its elements are low, 1 when all are high, 2 when mixed. A row
+    // outside the grid is low.
+    int runState(int y, int r) const
+    {
         if (y < 0 || y > m_ymax)
-            return;
-        const double *cell = m_grid.base() + std::ptrdiff_t(y) * m_grid.strideY();
-        for (int x = 0; x <= m_xmax; ++x, cell += m_grid.strideX())
-            row[std::size_t(x) + 1] = *cell;
+            return 0;
+        if (high(m_source.runMin(y, r)))
+            return 1;
+        if (!high(m_source.runMax(y, r)))
+            return 0;
+        return 2;
     }
 
     std::int64_t edgeId(int x, int y, bool vertical) const
@@ -99,65 +109,65 @@ private:
         return p + t * (q - p);
     }
 
+    // Cells (x, y) with x = first … last; the cells of a run whose rows are high or low
+    // throughout, and agree, hold no curve and are passed over.
     void cutCells()
     {
-        const int first = m_padded ? -1 : 0;
-        const int lastX = m_padded ? m_xmax : m_xmax - 1;
+        const int firstY = m_padded ? -1 : 0;
         const int lastY = m_padded ? m_ymax : m_ymax - 1;
-        std::vector<double> top;
-        std::vector<double> bottom;
-        std::vector<std::uint8_t> topHigh(std::size_t(m_xmax) + 3);
-        std::vector<std::uint8_t> bottomHigh(std::size_t(m_xmax) + 3);
-        readRow(first, bottom);
-        for (std::size_t i = 0; i < bottom.size(); ++i)
-            bottomHigh[i] = high(bottom[i]);
-        for (int y = first; y <= lastY; ++y) {
-            top.swap(bottom);
-            topHigh.swap(bottomHigh);
-            readRow(y + 1, bottom);
-            for (std::size_t i = 0; i < bottom.size(); ++i)
-                bottomHigh[i] = high(bottom[i]);
-            for (int x = first; x <= lastX; ++x) {
-                const std::size_t i = std::size_t(x) + 1;
-                const int code
-                    = topHigh[i] | topHigh[i + 1] << 1 | bottomHigh[i + 1] << 2 | bottomHigh[i] << 3;
-                if (code == 0 || code == 15)
+        const int lastX = m_padded ? m_xmax : m_xmax - 1;
+        const int step = IsolineGrid::RunLength;
+        for (int y = firstY; y <= lastY; ++y) {
+            if (m_padded)
+                cutCell(-1, y);
+            for (int r = 0; r < m_source.runCount(); ++r) {
+                const int from = r * step;
+                const int to = std::min(from + step - 1, lastX);
+                const int top = runState(y, r);
+                if (top != 2 && top == runState(y + 1, r) && high(value(to + 1, y)) == bool(top)
+                    && high(value(to + 1, y + 1)) == bool(top))
                     continue;
-                const double va = top[i], vb = top[i + 1], vc = bottom[i + 1], vd = bottom[i];
-                const CellPieces *pieces = &Pieces[std::size_t(code)];
-                if (code == 5 || code == 10) {
-                    const bool centreHigh = high((va + vb + vc + vd) / 4);
-                    if (centreHigh)
-                        pieces = code == 5 ? &SaddleAHighCentre : &SaddleBHighCentre;
-                }
-                const QPointF a(x, y), b(x + 1, y), c(x + 1, y + 1), d(x, y + 1);
-                const auto place = [&](Edge edge, std::int64_t &id, QPointF &point) {
-                    switch (edge) {
-                    case T:
-                        id = edgeId(x, y, false);
-                        point = cut(a, va, b, vb);
-                        break;
-                    case R:
-                        id = edgeId(x + 1, y, true);
-                        point = cut(b, vb, c, vc);
-                        break;
-                    case B:
-                        id = edgeId(x, y + 1, false);
-                        point = cut(d, vd, c, vc);
-                        break;
-                    case L:
-                        id = edgeId(x, y, true);
-                        point = cut(a, va, d, vd);
-                        break;
-                    }
-                };
-                for (int k = 0; k < pieces->count; ++k) {
-                    Piece piece;
-                    place(pieces->pieces[std::size_t(k)][0], piece.edges[0], piece.points[0]);
-                    place(pieces->pieces[std::size_t(k)][1], piece.edges[1], piece.points[1]);
-                    m_pieces.push_back(piece);
-                }
+                for (int x = from; x <= to; ++x)
+                    cutCell(x, y);
             }
+        }
+    }
+
+    void cutCell(int x, int y)
+    {
+        const double va = value(x, y), vb = value(x + 1, y), vc = value(x + 1, y + 1), vd = value(x, y + 1);
+        const int code = int(high(va)) | int(high(vb)) << 1 | int(high(vc)) << 2 | int(high(vd)) << 3;
+        if (code == 0 || code == 15)
+            return;
+        const CellPieces *pieces = &Pieces[std::size_t(code)];
+        if ((code == 5 || code == 10) && high((va + vb + vc + vd) / 4))
+            pieces = code == 5 ? &SaddleAHighCentre : &SaddleBHighCentre;
+        const QPointF a(x, y), b(x + 1, y), c(x + 1, y + 1), d(x, y + 1);
+        const auto place = [&](Edge edge, std::int64_t &id, QPointF &point) {
+            switch (edge) {
+            case T:
+                id = edgeId(x, y, false);
+                point = cut(a, va, b, vb);
+                break;
+            case R:
+                id = edgeId(x + 1, y, true);
+                point = cut(b, vb, c, vc);
+                break;
+            case B:
+                id = edgeId(x, y + 1, false);
+                point = cut(d, vd, c, vc);
+                break;
+            case L:
+                id = edgeId(x, y, true);
+                point = cut(a, va, d, vd);
+                break;
+            }
+        };
+        for (int k = 0; k < pieces->count; ++k) {
+            Piece piece;
+            place(pieces->pieces[std::size_t(k)][0], piece.edges[0], piece.points[0]);
+            place(pieces->pieces[std::size_t(k)][1], piece.edges[1], piece.points[1]);
+            m_pieces.push_back(piece);
         }
     }
 
@@ -205,6 +215,7 @@ private:
         return lines;
     }
 
+    const IsolineGrid &m_source;
     ConstGridView m_grid;
     int m_xmax;
     int m_ymax;
@@ -217,14 +228,56 @@ private:
 
 } // namespace
 
+IsolineGrid::IsolineGrid(const ConstGridView &grid, int xmax, int ymax)
+    : m_grid(grid)
+    , m_xmax(xmax)
+    , m_ymax(ymax)
+    , m_runs(xmax < 0 ? 0 : xmax / RunLength + 1)
+{
+    if (xmax < 0 || ymax < 0)
+        return;
+    m_min.resize(std::size_t(ymax + 1) * std::size_t(m_runs));
+    m_max.resize(m_min.size());
+    const std::ptrdiff_t stride = grid.strideX();
+    for (int y = 0; y <= ymax; ++y) {
+        const double *row = grid.base() + std::ptrdiff_t(y) * grid.strideY();
+        for (int r = 0; r < m_runs; ++r) {
+            const int from = r * RunLength;
+            const int to = std::min(from + RunLength - 1, xmax);
+            const double *element = row + std::ptrdiff_t(from) * stride;
+            double low = *element;
+            double high = low;
+            // Plain comparisons, which compile to branch-free minimum and maximum.
+            for (int x = from + 1; x <= to; ++x) {
+                element += stride;
+                const double v = *element;
+                low = v < low ? v : low;
+                high = v > high ? v : high;
+            }
+            m_min[std::size_t(y) * std::size_t(m_runs) + std::size_t(r)] = low;
+            m_max[std::size_t(y) * std::size_t(m_runs) + std::size_t(r)] = high;
+        }
+    }
+}
+
+std::vector<QPolygonF> IsolineGrid::curves(double level, IsolineBound bound) const
+{
+    return IsolineTracer(*this, level, bound, false).trace();
+}
+
+std::vector<QPolygonF> IsolineGrid::regionOutlines(double level, IsolineBound bound) const
+{
+    return IsolineTracer(*this, level, bound, true).trace();
+}
+
 std::vector<QPolygonF> traceContinuousIsolines(
     const ConstGridView &grid, int xmax, int ymax, double level, IsolineBound bound)
 {
-    return IsolineTracer(grid, xmax, ymax, level, bound, false).trace();
+    return IsolineGrid(grid, xmax, ymax).curves(level, bound);
 }
 
 std::vector<QPolygonF> traceRegionOutlines(
     const ConstGridView &grid, int xmax, int ymax, double level, IsolineBound bound)
 {
-    return IsolineTracer(grid, xmax, ymax, level, bound, true).trace();
+    return IsolineGrid(grid, xmax, ymax).regionOutlines(level, bound);
 }

@@ -14,6 +14,36 @@
 // keeps them apart. The pieces are joined into polylines.
 enum class IsolineBound { Inclusive, Exclusive };
 
+// A refined grid prepared for tracing several levels: the least and greatest value of each run
+// of elements along every row, so that a trace passes over the runs that no curve crosses
+// instead of looking at each of their cells.
+class IsolineGrid {
+public:
+    IsolineGrid(const ConstGridView &grid, int xmax, int ymax);
+
+    // The curves of `level` (see traceContinuousIsolines).
+    std::vector<QPolygonF> curves(double level, IsolineBound bound = IsolineBound::Inclusive) const;
+    // The outlines of the high region of `level` (see traceRegionOutlines).
+    std::vector<QPolygonF> regionOutlines(double level, IsolineBound bound = IsolineBound::Inclusive) const;
+
+    static constexpr int RunLength = 64;
+    const ConstGridView &grid() const { return m_grid; }
+    int xmax() const { return m_xmax; }
+    int ymax() const { return m_ymax; }
+    int runCount() const { return m_runs; }
+    // The least and greatest value of run r of row y (elements RunLength·r … RunLength·r + RunLength − 1).
+    double runMin(int y, int r) const { return m_min[std::size_t(y) * std::size_t(m_runs) + std::size_t(r)]; }
+    double runMax(int y, int r) const { return m_max[std::size_t(y) * std::size_t(m_runs) + std::size_t(r)]; }
+
+private:
+    ConstGridView m_grid;
+    int m_xmax;
+    int m_ymax;
+    int m_runs;
+    std::vector<double> m_min;
+    std::vector<double> m_max;
+};
+
 // The curves of `level`: each polyline is closed (its last point equals its first) or begins
 // and ends on the grid's edge.
 std::vector<QPolygonF> traceContinuousIsolines(const ConstGridView &grid, int xmax, int ymax, double level,

@@ -119,7 +119,12 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
         path.setFillRule(Qt::OddEvenFill);
         for (const QPolygonF &ring : primitive.detail->rings)
             path.addPolygon(toDevice(ring, scale, area));
+        // Bands meet edge to edge: without smoothing no light seam shows between them, and
+        // filling is much faster on the fine page image.
+        const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillPath(path, primitive.color);
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
         return path.boundingRect().adjusted(-1, -1, 1, 1);
     }
     case CanvasPrimitiveKind::Polyline: {

@@ -34,10 +34,18 @@ template <class Value> Grid sampled(int xmax, int ymax, Value value)
 // Two sources of equal strength side by side: between them the dose falls to a saddle.
 Grid twoSources(int size)
 {
-    const auto source = [](double dx, double dy) { return 1000.0 / (1 + (dx * dx + dy * dy) / 40.0); };
+    const double width = size * size / 90.0;
+    const auto source = [width](double dx, double dy) { return 1000.0 / (1 + (dx * dx + dy * dy) / width); };
     return sampled(size, size, [size, source](int x, int y) {
         return source(x - size * 0.3, y - size * 0.5) + source(x - size * 0.7, y - size * 0.55);
     });
+}
+
+// The value near the saddle point midway between the two sources.
+double saddleOf(const Grid &grid)
+{
+    const int size = grid.xmax;
+    return grid.cells[std::size_t(size / 2 + std::lround(size * 0.525) * (size + 1))];
 }
 
 using Segment = std::pair<std::pair<double, double>, std::pair<double, double>>;
@@ -85,11 +93,11 @@ TEST(ContinuousIsolineTest, SaddleCellIsResolvedByTheAverageOfItsCorners)
 // cell.
 TEST(ContinuousIsolineTest, CurvesAreClosedOrEndOnTheGridEdge)
 {
-    const int size = 60;
+    const int size = 150; // rows of three runs: curves cross runs and run ends
     const Grid grid = twoSources(size);
-    const double saddle = grid.cells[std::size_t(30 + 31 * (size + 1))];
+    const double saddle = saddleOf(grid);
     for (double level : { saddle - 1, saddle, saddle + 0.01, saddle + 1, 50.0, 200.0, 900.0, grid.cells[0],
-             grid.cells[std::size_t(18 + 30 * (size + 1))] }) {
+             grid.cells[std::size_t(45 + 75 * (size + 1))] }) {
         SCOPED_TRACE(level);
         const std::vector<QPolygonF> lines = traceContinuousIsolines(grid.view(), size, size, level);
         ASSERT_FALSE(lines.empty());
@@ -106,12 +114,12 @@ TEST(ContinuousIsolineTest, CurvesAreClosedOrEndOnTheGridEdge)
     }
 }
 
-// The two sources' curves merge above the saddle's level and separate below it.
+// Below the saddle's level one curve goes round both sources, above it one round each.
 TEST(ContinuousIsolineTest, SourcesJoinBelowTheSaddleLevel)
 {
-    const int size = 60;
+    const int size = 100;
     const Grid grid = twoSources(size);
-    const double saddle = grid.cells[std::size_t(30 + 31 * (size + 1))];
+    const double saddle = saddleOf(grid);
     EXPECT_EQ(traceContinuousIsolines(grid.view(), size, size, saddle * 0.9).size(), 1u);
     EXPECT_EQ(traceContinuousIsolines(grid.view(), size, size, saddle * 1.1).size(), 2u);
 }
@@ -120,7 +128,7 @@ TEST(ContinuousIsolineTest, SourcesJoinBelowTheSaddleLevel)
 // (away from the cut lines), with the grid's edge closing the regions that reach it.
 TEST(ContinuousIsolineTest, RegionOutlinesCoverTheHighElements)
 {
-    const int size = 40;
+    const int size = 140;
     const Grid grid = twoSources(size);
     for (double level : { 10.0, 60.0, 300.0 }) {
         SCOPED_TRACE(level);

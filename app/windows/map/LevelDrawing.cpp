@@ -9,14 +9,11 @@
 #include "ui/Events.h"
 #include "windows/map/Form5.h"
 
-#include <QElapsedTimer>
+#include <optional>
 
 namespace {
 
 constexpr int CurveLineWidth = 2;
-// Pending events are let through at most this often while a band is painted, which keeps the
-// window responsive without spending the drawing time on the event loop.
-constexpr qint64 EventIntervalMs = 20;
 
 QColor currentLevelColor(const SurveyRecord &r)
 {
@@ -34,26 +31,30 @@ void printLegendLabel(Canvas &canvas, const SurveyRecord &r)
     canvas.printNumber(r.CurrentLevel.toDouble());
 }
 
-// The curves of the current level on the factor-100 grid, traced by marching squares.
-std::vector<QPolygonF> continuousCurves(SurveyRecord &r)
+// The survey's factor-100 grid prepared for marching squares; nothing when there is no grid.
+std::optional<IsolineGrid> fineContours(SurveyRecord &r)
 {
     const int xmax = lastRefinedIndex(r.PointCountX.toInt(), 100, FineCellGrid::Size);
     const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 100, FineCellGrid::Size);
-    return traceContinuousIsolines(fineGridView(r), xmax, ymax, r.CurrentLevel.toDouble());
+    if (xmax < 0 || ymax < 0)
+        return std::nullopt;
+    return IsolineGrid(fineGridView(r), xmax, ymax);
 }
 
 // "数値ラベル": the level's value along its curves; in fill mode along the lower edge of its band.
-void labelLevel(SurveyRecord &r, const std::vector<QPolygonF> *traced = nullptr)
+void labelLevel(SurveyRecord &r, const std::optional<IsolineGrid> &contours)
 {
-    if (!Form5::instance().pageOptions().labels)
+    if (!Form5::instance().pageOptions().labels || !contours)
         return;
-    LabelLevelCurves(traced ? *traced : continuousCurves(r));
+    LabelLevelCurves(contours->curves(r.CurrentLevel.toDouble()));
 }
 
 // "連続曲線": the curves of the current level as unbroken polylines on both canvases.
 void drawContinuousLevel(SurveyRecord &r, const MapCanvases &canvases)
 {
-    const std::vector<QPolygonF> curves = continuousCurves(r);
+    const std::optional<IsolineGrid> contours = fineContours(r);
+    const std::vector<QPolygonF> curves
+        = contours ? contours->curves(r.CurrentLevel.toDouble()) : std::vector<QPolygonF>();
     const QColor color = currentLevelColor(r);
     for (Canvas *canvas : { &canvases.map, &canvases.page }) {
         canvas->setLineWidth(CurveLineWidth);
@@ -62,7 +63,36 @@ void drawContinuousLevel(SurveyRecord &r, const MapCanvases &canvases)
     }
     processPendingEvents();
     DrawMapMesh();
-    labelLevel(r, &curves);
+    if (Form5::instance().pageOptions().labels)
+        LabelLevelCurves(curves);
+}
+
+// The band of the current level as a vector region on both canvases (the same figure on the
+// screen, the printer and in files), then the mesh.
+void fillLevel(SurveyRecord &r, const std::optional<IsolineGrid> &contours)
+{
+    const int k = r.CurrentLevelIndex.toInt();
+    if (k < 1 || k > Form5::LevelCount)
+        return;
+    const double previous = k >= 2 ? r.LevelValues[k - 1].toDouble() : 0.0;
+    const FillBand band = FillBand::forLevel(k, r.LevelValues[k].toDouble(), previous);
+    // A band whose upper bound lies below its lower one (the previous level unset or lower)
+    // holds nothing.
+    if (contours && !(band.bounded && band.high < band.low)) {
+        // The elements at or above the lower bound, less those above the upper bound.
+        std::vector<QPolygonF> rings = contours->regionOutlines(band.low);
+        if (band.bounded) {
+            std::vector<QPolygonF> above = contours->regionOutlines(band.high, IsolineBound::Exclusive);
+            rings.insert(rings.end(), above.begin(), above.end());
+        }
+        if (!rings.empty()) {
+            const QColor color = currentLevelColor(r);
+            const MapCanvases canvases = mapCanvases();
+            canvases.map.fillRegion(rings, color);
+            canvases.page.fillRegion(rings, color);
+        }
+    }
+    DrawMapMesh();
 }
 
 } // namespace
@@ -75,8 +105,9 @@ LevelDrawStatus DrawLevel()
     printLegendLabel(canvases.page, r);
 
     if (r.DisplayStyle.toInt() == 1) {
-        DrawLevelFill();
-        labelLevel(r);
+        const std::optional<IsolineGrid> contours = fineContours(r);
+        fillLevel(r, contours);
+        labelLevel(r, contours);
         return LevelDrawStatus::Drawn;
     }
     if (Form5::instance().pageOptions().continuous) {
@@ -106,46 +137,13 @@ LevelDrawStatus DrawLevel()
         DrawMapMesh();
         break;
     }
-    labelLevel(r);
+    if (Form5::instance().pageOptions().labels)
+        labelLevel(r, fineContours(r));
     return LevelDrawStatus::Drawn;
 }
 
 void DrawLevelFill()
 {
     SurveyRecord &r = Survey();
-    const int k = r.CurrentLevelIndex.toInt();
-    if (k < 1 || k > Form5::LevelCount)
-        return;
-    const int xmax = lastRefinedIndex(r.PointCountX.toInt(), 100, FineCellGrid::Size);
-    const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 100, FineCellGrid::Size);
-    if (xmax >= 0 && ymax >= 0) {
-        const double previous = k >= 2 ? r.LevelValues[k - 1].toDouble() : 0.0;
-        const FillBand band = FillBand::forLevel(k, r.LevelValues[k].toDouble(), previous);
-        const BandMask mask(fineGridView(r), xmax, ymax, band);
-        if (mask.any()) {
-            const QColor color = currentLevelColor(r);
-            QElapsedTimer sinceEvents;
-            sinceEvents.start();
-            const auto betweenColumns = [&] {
-                if (sinceEvents.elapsed() >= EventIntervalMs) {
-                    processPendingEvents();
-                    sinceEvents.restart();
-                }
-            };
-            // The screen keeps its raster band; the page gets the band as a vector region from
-            // the same grid, for sharp prints and files.
-            const MapCanvases canvases = mapCanvases();
-            canvases.map.drawRaster(
-                rasterizeBand(mask, canvases.map.scale(), canvases.map.pixelSize(), color, betweenColumns));
-            const ConstGridView grid = fineGridView(r);
-            std::vector<QPolygonF> rings = traceRegionOutlines(grid, xmax, ymax, band.low);
-            if (band.bounded) {
-                std::vector<QPolygonF> above
-                    = traceRegionOutlines(grid, xmax, ymax, band.high, IsolineBound::Exclusive);
-                rings.insert(rings.end(), above.begin(), above.end());
-            }
-            canvases.page.fillRegion(rings, color);
-        }
-    }
-    DrawMapMesh();
+    fillLevel(r, fineContours(r));
 }

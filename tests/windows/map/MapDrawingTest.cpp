@@ -243,10 +243,11 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
     r.LevelValues[1] = 16.0;
     r.LevelValues[2] = 8.0; // band 8 … 16: x = 40 … 80
     DrawLevel();
-    // The screen gets a raster band, the page the same band as a vector region.
-    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Raster).size(), 1u);
-    EXPECT_EQ(ofKind(page(), CanvasPrimitiveKind::Region).size(), 1u);
-    EXPECT_TRUE(ofKind(page(), CanvasPrimitiveKind::Raster).empty());
+    // Both canvases get the band as one vector region, the same figure.
+    ASSERT_EQ(ofKind(map(), CanvasPrimitiveKind::Region).size(), 1u);
+    ASSERT_EQ(ofKind(page(), CanvasPrimitiveKind::Region).size(), 1u);
+    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Region)[0]->detail->rings,
+        ofKind(page(), CanvasPrimitiveKind::Region)[0]->detail->rings);
     for (Canvas *canvas : { &map(), &page() }) {
         expectMeshAtEnd(*canvas, true);
         const QImage image = canvas->image();
@@ -264,7 +265,7 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
     page().clear();
     r.LevelValues[1] = 0;
     DrawLevel();
-    EXPECT_TRUE(ofKind(map(), CanvasPrimitiveKind::Raster).empty());
+    EXPECT_TRUE(ofKind(map(), CanvasPrimitiveKind::Region).empty());
     EXPECT_TRUE(ofKind(page(), CanvasPrimitiveKind::Region).empty());
     expectMeshAtEnd(map(), true);
 }
