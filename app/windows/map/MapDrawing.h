@@ -18,7 +18,8 @@ void DrawMapMesh();
 // label, then its isodose curve or (fill mode) its band. CurveIncomplete when the curve could
 // not be traced to its end (what was traced stays), else Drawn.
 LevelDrawStatus DrawLevel();
-// The band of the current level on the hundredfold grid.
+// The band of the current level on the hundredfold grid: one vector region, the same on both
+// canvases, traced by marching squares.
 void DrawLevelFill();
 // Marks every crossing of the current level along the rows and columns of the hundredfold grid.
 void RepairCurveBreaks();
