@@ -13,13 +13,17 @@ const QString ConvertOption = QStringLiteral("--convert");
 const QString SpacingOption = QStringLiteral("--spacing");
 const QString UnitOption = QStringLiteral("--unit");
 const QString PlainOption = QStringLiteral("--plain");
+const QString LabelsOption = QStringLiteral("--labels");
+const QString PointsOption = QStringLiteral("--points");
+const QString ContinuousOption = QStringLiteral("--continuous");
 
 constexpr int MaxLevels = 11;
 
 bool isBatchOption(const QString &argument)
 {
-    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption,
-             OutOption, ConvertOption, SpacingOption, UnitOption })
+    for (const QString &option :
+        { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption, LabelsOption, PointsOption,
+            ContinuousOption, OutOption, ConvertOption, SpacingOption, UnitOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return false;
@@ -120,7 +124,7 @@ QString BatchOptions::usage()
 {
     return QStringLiteral(
         "使い方: kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] "
-        "[--fill] [--repair] [--plain] --out MAP.png|MAP.pdf|MAP.svg / "
+        "[--fill] [--repair] [--plain] [--labels] [--points] [--continuous] --out MAP.png|MAP.pdf|MAP.svg / "
         "kelvo --render GRID.csv --spacing CM [--unit UNIT] [...] --out MAP.png|MAP.pdf|MAP.svg / "
         "kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd");
 }
@@ -175,6 +179,12 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             options.repair = true;
         } else if (name == PlainOption && !value) {
             options.plain = true;
+        } else if (name == LabelsOption && !value) {
+            options.labels = true;
+        } else if (name == PointsOption && !value) {
+            options.points = true;
+        } else if (name == ContinuousOption && !value) {
+            options.continuous = true;
         } else {
             error = QStringLiteral("不明な引数です: %1").arg(arguments[i]);
             return std::nullopt;

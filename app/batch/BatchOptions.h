@@ -9,7 +9,7 @@
 
 // The command line of the batch mode:
 //   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] [--plain]
-//   --out MAP.png|MAP.pdf|MAP.svg
+//   [--labels] [--points] [--continuous] --out MAP.png|MAP.pdf|MAP.svg
 //   kelvo --render GRID.csv --spacing CM [--unit UNIT] [the options above] --out MAP.png|pdf|svg
 //   kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd
 struct BatchOptions {
@@ -27,6 +27,10 @@ struct BatchOptions {
     bool repair = false;
     // The map alone, without the sheet below it.
     bool plain = false;
+    // The map options "数値ラベル", "測定値表示" and "連続曲線".
+    bool labels = false;
+    bool points = false;
+    bool continuous = false;
     QString outputPath;
     PageFileFormat format = PageFileFormat::Png;
 

@@ -127,10 +127,13 @@ public:
         Form1::instance();
         Form5::instance();
         Form10::instance();
-        // The page shows what the command line asks for, whatever the window remembers.
-        MapPageOptions page;
-        page.plain = m_options.plain;
-        Form5::instance().setPageOptions(page);
+        // The page shows what the command line asks for, never what the window remembers.
+        MapPageOptions pageOptions;
+        pageOptions.plain = m_options.plain;
+        pageOptions.labels = m_options.labels;
+        pageOptions.points = m_options.points;
+        pageOptions.continuous = m_options.continuous;
+        Form5::instance().setPageOptions(pageOptions);
         // A signal ends the run between steps (the engine's wait looks for it too); run()
         // reports it.
         const std::function<QString()> steps[] = {

@@ -72,6 +72,23 @@ void drawTextHalo(QPainter &painter, const QString &text, const QFont &font, QPo
     painter.strokePath(path, QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
+// A polygon in user units mapped into `area` of the device.
+QPolygonF toDevice(const QPolygonF &user, const CanvasScale &scale, const QRectF &area)
+{
+    QPolygonF device;
+    device.reserve(user.size());
+    const double sx = scale.deviceUnitsPerUserX(area);
+    const double sy = scale.deviceUnitsPerUserY(area);
+    const double x0 = scale.toDeviceX(0, area);
+    const double y0 = scale.toDeviceY(0, area);
+    for (const QPointF &p : user)
+        device.append(QPointF(x0 + p.x() * sx, y0 + p.y() * sy));
+    return device;
+}
+
+// The halo around curve labels, in screen pixels.
+constexpr double HaloWidth = 3;
+
 // Draws one recorded primitive into `area` (device units) of the painter's device and returns the
 // changed area. `screenPixelScale` is the number of device units per screen pixel.
 QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const CanvasScale &scale,
@@ -110,6 +127,49 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     case CanvasPrimitiveKind::Raster:
         painter.drawImage(area, primitive.detail->raster);
         return area;
+    case CanvasPrimitiveKind::Region: {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        for (const QPolygonF &ring : primitive.detail->rings)
+            path.addPolygon(toDevice(ring, scale, area));
+        // Bands meet edge to edge: without smoothing no light seam shows between them, and
+        // filling is much faster on the fine page image.
+        const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillPath(path, primitive.color);
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
+        return path.boundingRect().adjusted(-1, -1, 1, 1);
+    }
+    case CanvasPrimitiveKind::Polyline: {
+        const QPolygonF line = toDevice(primitive.detail->rings.front(), scale, area);
+        setCanvasPen(painter, primitive.color, primitive.lineWidth, screenPixelScale);
+        painter.drawPolyline(line);
+        return line.boundingRect().adjusted(-margin, -margin, margin, margin);
+    }
+    case CanvasPrimitiveKind::HaloText: {
+        const CanvasPrimitiveDetail &detail = *primitive.detail;
+        const QFont font = deviceFont(
+            detail.fontName, detail.fontSize, detail.bold, detail.italic, painter, screenPixelScale);
+        const QFontMetricsF metrics(font, painter.device());
+        QPainterPath text;
+        text.addText(
+            QPointF(-metrics.horizontalAdvance(detail.text) / 2, (metrics.ascent() - metrics.descent()) / 2),
+            font, detail.text);
+        painter.save();
+        painter.translate(from);
+        // The turn is given in user units; an axis scaled unlike the other changes it.
+        const double radians = detail.degrees * M_PI / 180;
+        painter.rotate(std::atan2(std::sin(radians) * scale.deviceUnitsPerUserY(area),
+                           std::cos(radians) * scale.deviceUnitsPerUserX(area))
+            * 180 / M_PI);
+        const double halo = HaloWidth * screenPixelScale;
+        painter.strokePath(text, QPen(Qt::white, 2 * halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(text, primitive.color);
+        painter.restore();
+        return toDevice(detail.box, scale, area)
+            .boundingRect()
+            .adjusted(-halo - 1, -halo - 1, halo + 1, halo + 1);
+    }
     }
     return {};
 }
@@ -325,6 +385,11 @@ int Canvas::currentScaleIndex()
 void Canvas::record(CanvasPrimitive primitive)
 {
     primitive.scaleIndex = currentScaleIndex();
+    if (m_layer == Layer::Annotations) {
+        m_annotations.push_back(std::move(primitive));
+        update();
+        return;
+    }
     const QRectF changed = drawPrimitive(imagePainter(), primitive, m_scale, imageArea(), pixelRatio());
     m_primitives.push_back(std::move(primitive));
     markDirty(changed);
@@ -347,9 +412,17 @@ void Canvas::clear()
     endImagePainter();
     m_image.fill(m_background);
     m_primitives.clear();
+    m_annotations.clear();
     m_recordedScales.clear();
     m_currentX = 0;
     m_currentY = 0;
+    update();
+}
+
+void Canvas::removeAnnotations(const std::function<bool(const CanvasPrimitive &)> &which)
+{
+    m_annotations.erase(
+        std::remove_if(m_annotations.begin(), m_annotations.end(), which), m_annotations.end());
     update();
 }
 
@@ -424,6 +497,81 @@ void Canvas::drawRaster(const QImage &argbLayer)
     primitive.kind = CanvasPrimitiveKind::Raster;
     primitive.detail = detail;
     record(std::move(primitive));
+}
+
+void Canvas::fillRegion(const std::vector<QPolygonF> &rings, const QColor &color)
+{
+    auto detail = std::make_shared<CanvasPrimitiveDetail>();
+    detail->rings = rings;
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::Region;
+    primitive.color = color;
+    primitive.detail = detail;
+    record(std::move(primitive));
+}
+
+void Canvas::drawPolyline(const QPolygonF &points, const QColor &color)
+{
+    if (points.isEmpty())
+        return;
+    auto detail = std::make_shared<CanvasPrimitiveDetail>();
+    detail->rings = { points };
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::Polyline;
+    primitive.from = points.front();
+    primitive.to = points.back();
+    primitive.color = color;
+    primitive.lineWidth = m_lineWidth;
+    primitive.detail = detail;
+    record(std::move(primitive));
+}
+
+void Canvas::drawHaloText(
+    const QString &text, QPointF centre, double degrees, const QColor &color, const QPolygonF &box)
+{
+    auto detail = std::make_shared<CanvasPrimitiveDetail>();
+    detail->text = text;
+    detail->fontName = m_fontName;
+    detail->fontSize = m_fontSize;
+    detail->bold = m_fontBold;
+    detail->italic = m_fontItalic;
+    detail->degrees = degrees;
+    detail->box = box;
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::HaloText;
+    primitive.from = centre;
+    primitive.to = centre;
+    primitive.color = color;
+    primitive.detail = detail;
+    record(std::move(primitive));
+}
+
+QSizeF Canvas::textSize(const QString &text)
+{
+    QPainter &painter = imagePainter();
+    const QFont font = deviceFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic, painter, pixelRatio());
+    const QFontMetricsF metrics(font, painter.device());
+    const QRectF area = imageArea();
+    return QSizeF(metrics.horizontalAdvance(text) / std::fabs(m_scale.deviceUnitsPerUserX(area)),
+        metrics.height() / std::fabs(m_scale.deviceUnitsPerUserY(area)));
+}
+
+std::vector<QRectF> Canvas::planTextAreas()
+{
+    std::vector<QRectF> areas;
+    QPainter &painter = imagePainter();
+    const QRectF area = imageArea();
+    for (const OverlayLabel *label : m_labelOrder) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QFont font
+            = deviceFont(label->fontName(), label->fontSize(), label->isBold(), false, painter, pixelRatio());
+        const QFontMetricsF metrics(font, painter.device());
+        areas.emplace_back(QPointF(label->left(), label->top()),
+            QSizeF(metrics.horizontalAdvance(label->text()) / std::fabs(m_scale.deviceUnitsPerUserX(area)),
+                metrics.height() / std::fabs(m_scale.deviceUnitsPerUserY(area))));
+    }
+    return areas;
 }
 
 template <class Element>
@@ -584,11 +732,23 @@ void Canvas::drawOverlays(QPainter &painter, const QRectF &area, double screenPi
     painter.restore();
 }
 
+void Canvas::drawAnnotations(QPainter &painter, const QRectF &area, double screenPixelScale) const
+{
+    if (m_annotations.empty())
+        return;
+    painter.save();
+    for (const CanvasPrimitive &primitive : m_annotations)
+        drawPrimitive(painter, primitive, m_recordedScales[primitive.scaleIndex], area, screenPixelScale);
+    painter.restore();
+}
+
 QImage Canvas::renderImage() const
 {
     QImage picture = image().copy(QRect(QPoint(0, 0), printedPixelSize()));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, pixelRatio() > 1.0);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    drawAnnotations(painter, imageArea(), pixelRatio());
     drawOverlays(painter, imageArea(), pixelRatio());
     return picture;
 }
@@ -622,6 +782,7 @@ void Canvas::render(QPainter &painter, const QRectF &target) const
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     replay(painter, whole, screenPixelScale, target.bottom());
+    drawAnnotations(painter, whole, screenPixelScale);
     drawOverlays(painter, whole, screenPixelScale);
     painter.restore();
 }
@@ -634,6 +795,8 @@ void Canvas::paintEvent(QPaintEvent *event)
         painter.drawImage(event->rect(), picture, event->rect());
     else
         painter.drawImage(QRectF(rect()), picture);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    drawAnnotations(painter, QRectF(rect()), 1.0);
     drawOverlays(painter, QRectF(rect()), 1.0);
 }
 

@@ -10,15 +10,16 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 // A picture box: a widget showing a persistent image that the program draws into in user
 // units (CanvasScale). Drawing goes straight into the image and repaints only the changed
-// area; the widget just copies the image. Overlay elements (the room plan) are drawn above
-// the image and survive clear(). Every drawing since the last clear() is also recorded so that
-// render() can replay it sharply onto a printer, PDF or SVG device.
+// area; the widget just copies the image. Annotations and then overlay elements (the room
+// plan) are drawn above the image; the overlays survive clear(). Every drawing since the last clear() is also
+// recorded so that render() can replay it sharply onto a printer, PDF or SVG device.
 //
 // Resolution: by default the image has one pixel per screen pixel (96 dpi). A canvas given
 // setImageDpi() (the print page) keeps an image of its widget size at that resolution, even
@@ -89,8 +90,16 @@ public:
     // along Y; both positive).
     QSizeF textSize(const QString &text) const;
 
-    // Fills the image with the background colour and forgets the recorded drawing.
+    // Fills the image with the background colour and forgets the recorded drawing and the
+    // annotations.
     void clear();
+    // Where the drawing calls go: into the image (the default), or onto the annotation layer,
+    // which lies above the image and below the overlay elements, so that what is drawn into the
+    // image later never covers it (labels, measured values).
+    enum class Layer { Image, Annotations };
+    void setLayer(Layer layer) { m_layer = layer; }
+    // Forgets the annotations for which `which` is true.
+    void removeAnnotations(const std::function<bool(const CanvasPrimitive &)> &which);
     void drawLine(QPointF from, QPointF to, const QColor &color);
     // A box with the corners p1 and p2, border and inside in one colour.
     void fillBox(QPointF corner1, QPointF corner2, const QColor &color);
@@ -102,6 +111,19 @@ public:
     void printNumber(double value, int significantDigits = 15);
     // A layer of pixelSize() (ARGB, transparent where nothing is painted) laid over the image.
     void drawRaster(const QImage &argbLayer);
+    // A region in one colour, without outline: the rings (user units) filled by the odd-even
+    // rule, so that a ring inside another leaves a hole. A vector figure on every device.
+    void fillRegion(const std::vector<QPolygonF> &rings, const QColor &color);
+    // A line through all `points`, in the line width.
+    void drawPolyline(const QPolygonF &points, const QColor &color);
+    // `text` in the canvas font centred on `centre`, turned by `degrees` (clockwise on screen),
+    // on a white halo; `box` is the area (user units) it is meant to cover, kept with it.
+    void drawHaloText(
+        const QString &text, QPointF centre, double degrees, const QColor &color, const QPolygonF &box);
+    // The size of `text` in the canvas font, in user units, as it is drawn into the image.
+    QSizeF textSize(const QString &text);
+    // The areas (user units) of the room plan's visible texts.
+    std::vector<QRectF> planTextAreas();
 
     // Overlay elements: the room plan. addRoomPlan() creates every element of the plan with
     // default looks, in the plan's order (the drawing order of each kind); the canvas's owner
@@ -125,6 +147,7 @@ public:
     // paint device.
     void render(QPainter &painter, const QRectF &target) const;
     const std::vector<CanvasPrimitive> &primitives() const { return m_primitives; }
+    const std::vector<CanvasPrimitive> &annotations() const { return m_annotations; }
     const std::vector<CanvasScale> &recordedScales() const { return m_recordedScales; }
 
 signals:
@@ -150,6 +173,7 @@ private:
     void record(CanvasPrimitive primitive);
     QFont canvasFont(double pixelsPerPoint) const;
     void drawOverlays(QPainter &painter, const QRectF &area, double pixelScale) const;
+    void drawAnnotations(QPainter &painter, const QRectF &area, double pixelScale) const;
     void replay(QPainter &painter, const QRectF &area, double pixelScale, double printedBottom) const;
     template <class Element>
     void addOverlay(std::map<QString, std::unique_ptr<Element>> &elements,
@@ -174,6 +198,8 @@ private:
     double m_currentY = 0;
 
     std::vector<CanvasPrimitive> m_primitives;
+    std::vector<CanvasPrimitive> m_annotations;
+    Layer m_layer = Layer::Image;
     std::vector<CanvasScale> m_recordedScales;
 
     // Overlays in creation order; drawn shapes first, then lines, then labels.

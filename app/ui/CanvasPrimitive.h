@@ -3,15 +3,19 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
-enum class CanvasPrimitiveKind { Line, Box, Circle, Text, Raster };
+enum class CanvasPrimitiveKind { Line, Box, Circle, Text, Raster, Region, Polyline, HaloText };
 
-// The text and font of a Text primitive, or the layer of a Raster primitive; kept apart so
-// that the many line primitives of a curve stay small.
+// The text and font of a Text or HaloText primitive, the layer of a Raster primitive, or the
+// figure of a Region or Polyline primitive; kept apart so that the many line primitives of a
+// curve stay small.
 struct CanvasPrimitiveDetail {
     QString text;
     QString fontName; // as the caller named it, e.g. "メイリオ"
@@ -19,19 +23,22 @@ struct CanvasPrimitiveDetail {
     bool bold = false;
     bool italic = false;
     QImage raster; // a layer the size of the canvas image at the time it was drawn
+    std::vector<QPolygonF> rings; // Region: rings filled by the odd-even rule; Polyline: one line
+    double degrees = 0; // HaloText: turn of the text about its centre, clockwise on screen
+    QPolygonF box; // HaloText: the area the text and its halo cover, user units
 };
 
 // One drawing operation recorded by a canvas since its last clear(), in user units with the
 // scale in effect when it was drawn, so that it can be replayed on any device.
 struct CanvasPrimitive {
     CanvasPrimitiveKind kind = CanvasPrimitiveKind::Line;
-    QPointF from; // line start, box corner 1, circle centre, text top-left
+    QPointF from; // line start, box corner 1, circle centre, text top-left, halo text centre
     QPointF to; // line end, box corner 2
     double radius = 0; // circle radius in user units (measured along X)
     QColor color;
     int lineWidth = 1; // screen pixels
     int scaleIndex = 0; // index into Canvas::recordedScales()
-    std::shared_ptr<const CanvasPrimitiveDetail> detail; // Text and Raster only
+    std::shared_ptr<const CanvasPrimitiveDetail> detail; // all kinds but Line, Box and Circle
 
     QString text() const { return detail ? detail->text : QString(); }
 };

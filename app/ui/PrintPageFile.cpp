@@ -2,11 +2,11 @@
 
 #include "model/SafeFileWrite.h"
 #include "ui/Canvas.h"
+#include "ui/PngEncoder.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -28,12 +28,8 @@ QSizeF pageSizeInScreenPixels(const Canvas &page)
 
 bool writePng(const Canvas &page, QIODevice &device)
 {
-    QImage picture = page.renderImage();
-    const int dotsPerMetre = qRound(page.imageDpi() / MetresPerInch);
-    picture.setDotsPerMeterX(dotsPerMetre);
-    picture.setDotsPerMeterY(dotsPerMetre);
-    QImageWriter writer(&device, "png");
-    return writer.write(picture);
+    const QByteArray png = encodePng(page.renderImage(), qRound(page.imageDpi() / MetresPerInch));
+    return device.write(png) == png.size();
 }
 
 bool writePdf(const Canvas &page, QIODevice &device)

@@ -13,7 +13,7 @@ enum class PageFileFormat { Png, Pdf, Svg };
 std::optional<PageFileFormat> pageFileFormatOf(const QString &path);
 
 // Writes the print page canvas to a file: PNG as the page image, PDF and SVG by replaying the
-// drawing, so that lines and texts stay vectors (fill bands go in as images). The file is made in
+// drawing, so that lines, texts and fill bands stay vectors. The file is made in
 // memory and written with writeFileSafely, so a failure never leaves a partial file under `path`
 // (an older file there stays as it was) and a link at `path` is replaced, not followed.
 class PrintPageFile {

@@ -241,10 +241,20 @@ TEST_F(BatchRenderTest, SvgAndPdfCurvesAreVectors)
     EXPECT_TRUE(pdf.contains("/Font"));
     EXPECT_FALSE(pdf.contains("/Subtype /Image"));
 
-    // Fill bands may go in as pictures.
+    // Fill bands are vector regions too: filled paths in the band colours, no picture.
     run = kelvo({ "--render", SampleSurvey, "--fill", "--out", "bands.pdf" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(bytes(path("bands.pdf")).contains("/Subtype /Image"));
+    EXPECT_FALSE(bytes(path("bands.pdf")).contains("/Subtype /Image"));
+    run = kelvo({ "--render", SampleSurvey, "--fill", "--out", "bands.svg" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString bands = QString::fromUtf8(bytes(path("bands.svg")));
+    EXPECT_FALSE(bands.contains(QStringLiteral("<image")));
+    for (const char *colour : { "#ff00ff", "#ffc000", "#92d050" }) {
+        const QRegularExpression filledPath(
+            QStringLiteral("<g [^>]*fill=\"%1\"[^>]*>\\s*<path [^>]*d=\"M[^\"]{200,}")
+                .arg(QLatin1String(colour)));
+        EXPECT_TRUE(bands.contains(filledPath)) << colour;
+    }
 }
 
 // The page below the map is texts and lines in vector output; --plain leaves the map alone.
@@ -445,15 +455,19 @@ TEST_F(BatchRenderTest, CsvGridIsRenderedWithDefaultLevelsAndAMissingValueIsName
 TEST(BatchOptionsTest, ReadsTheCommandLine)
 {
     QString error;
-    const auto options = BatchOptions::parse(
-        { "--render", "a.kvd", "--levels", " 500, ,20.5", "--fill", "--repair", "--plain", "--out=b.SVG" },
-        error);
+    const auto options
+        = BatchOptions::parse({ "--render", "a.kvd", "--levels", " 500, ,20.5", "--fill", "--repair",
+                                  "--plain", "--labels", "--points", "--continuous", "--out=b.SVG" },
+            error);
     ASSERT_TRUE(options) << error.toStdString();
     EXPECT_EQ(options->surveyPath, QStringLiteral("a.kvd"));
     EXPECT_EQ(options->levels, (QStringList { "500", "", "20.5" }));
     EXPECT_TRUE(options->fill);
     EXPECT_TRUE(options->repair);
     EXPECT_TRUE(options->plain);
+    EXPECT_TRUE(options->labels);
+    EXPECT_TRUE(options->points);
+    EXPECT_TRUE(options->continuous);
     EXPECT_EQ(options->format, PageFileFormat::Svg);
 
     const auto defaults = BatchOptions::parse({ "--out", "m.pdf", "--render", "a.bnp" }, error);
@@ -461,6 +475,7 @@ TEST(BatchOptionsTest, ReadsTheCommandLine)
     EXPECT_FALSE(defaults->levels);
     EXPECT_FALSE(defaults->fill);
     EXPECT_FALSE(defaults->plain);
+    EXPECT_FALSE(defaults->labels || defaults->points || defaults->continuous);
     EXPECT_EQ(defaults->format, PageFileFormat::Pdf);
 
     const auto grid = BatchOptions::parse(
@@ -478,6 +493,7 @@ TEST(BatchOptionsTest, ReadsTheCommandLine)
         { "--render", "a.kvd", "--out", "m.png", "--levels", "," },
         { "--render", "a.kvd", "--out", "m.png", "--fill=yes" },
         { "--render", "a.kvd", "--out", "m.png", "--plain=no" },
+        { "--render", "a.kvd", "--out", "m.png", "--labels=1" },
         { "--render", "a.kvd", "--out", "m.png", "extra" },
         { "--render", "g.csv", "--out", "m.png" },
         { "--render", "g.csv", "--spacing", "0", "--out", "m.png" },

@@ -10,8 +10,8 @@
 #include "model/TypedNumber.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "ui/PointLabel.h"
 #include "ui/RefusedText.h"
-#include "windows/input/PointLabelFont.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,14 +235,7 @@ void Form1::clearPointLabelArea(int i, int j)
 
 void Form1::drawPointLabel(int i, int j, double value)
 {
-    Picture1->drawCircle({ 100.0 * i, 100.0 * j }, 6, paletteColor(0));
-    Picture1->setCurrentX(100.0 * i - 15);
-    Picture1->setCurrentY(100.0 * j + 15);
-    const QString text = formatOneDecimal(value);
-    const QString canvasFont = Picture1->fontName();
-    Picture1->setFontName(pointLabelFontName(*Picture1, text));
-    Picture1->printText(text);
-    Picture1->setFontName(canvasFont);
+    ::drawPointLabel(*Picture1, { 100.0 * i, 100.0 * j }, value);
 }
 
 void Form1::pickPoint(QPointF user)

@@ -86,9 +86,12 @@ Form5::Form5()
     createLevelTable();
     createMapCanvas();
     createBottomRow();
+    createMapOptions();
     nameControls();
     connectHandlers();
-    setPageOptions(MapPageOptions::remembered());
+    // Taken as they are: no survey is shown yet, so nothing needs redrawing.
+    m_pageOptions = MapPageOptions::remembered();
+    setPageOptions(m_pageOptions);
 }
 
 void Form5::createDescription()
@@ -226,6 +229,51 @@ void Form5::createBottomRow()
     placeTwips(Check4, 11160, 10245, 2655, 300);
 }
 
+void Form5::createMapOptions()
+{
+    constexpr int Top = 10080;
+    constexpr int Height = 330;
+    LabelsCheck = new QCheckBox(QStringLiteral("数値ラベル"), this);
+    placeTwips(LabelsCheck, 480, Top, 1395, Height);
+    PointsCheck = new QCheckBox(QStringLiteral("測定値表示"), this);
+    placeTwips(PointsCheck, 1920, Top, 1395, Height);
+    ContinuousCheck = new QCheckBox(QStringLiteral("連続曲線"), this);
+    placeTwips(ContinuousCheck, 3360, Top, 1200, Height);
+}
+
+void Form5::setPageOptions(const MapPageOptions &options)
+{
+    const bool pointsChanged = options.points != m_pageOptions.points;
+    const bool labelsDropped = m_pageOptions.labels && !options.labels;
+    m_pageOptions = options;
+    Check4->setChecked(options.plain);
+    Form10::instance().setPlainPage(options.plain);
+    LabelsCheck->setChecked(options.labels);
+    PointsCheck->setChecked(options.points);
+    ContinuousCheck->setChecked(options.continuous);
+    enableRepairCommand(Option1->isChecked() && Command12->isEnabled());
+    if (pointsChanged)
+        DrawMeasuredPoints();
+    if (labelsDropped)
+        RemoveCurveLabels();
+}
+
+void Form5::mapOptionClicked()
+{
+    MapPageOptions options;
+    options.plain = Check4->isChecked();
+    options.labels = LabelsCheck->isChecked();
+    options.points = PointsCheck->isChecked();
+    options.continuous = ContinuousCheck->isChecked();
+    setPageOptions(options);
+    options.remember();
+}
+
+void Form5::enableRepairCommand(bool curvesReady)
+{
+    Command21->setEnabled(curvesReady && !m_pageOptions.continuous);
+}
+
 void Form5::connectHandlers()
 {
     void (Form5::*const levelHandlers[LevelCount])()
@@ -248,7 +296,8 @@ void Form5::connectHandlers()
     connect(Command19, &QPushButton::clicked, this, &Form5::Command19_Click);
     connect(Command17, &QPushButton::clicked, this, &Form5::Command17_Click);
     connect(Command16, &QPushButton::clicked, this, &Form5::Command16_Click);
-    connect(Check4, &QCheckBox::clicked, this, &Form5::Check4_Click);
+    for (QCheckBox *option : { Check4, LabelsCheck, PointsCheck, ContinuousCheck })
+        connect(option, &QCheckBox::clicked, this, &Form5::mapOptionClicked);
 }
 
 void Form5::nameControls()
@@ -318,6 +367,9 @@ void Form5::nameControls()
         { Command17, "Command17" },
         { Command16, "Command16" },
         { Check4, "Check4" },
+        { LabelsCheck, "LabelsCheck" },
+        { PointsCheck, "PointsCheck" },
+        { ContinuousCheck, "ContinuousCheck" },
     };
     for (const auto &[control, name] : controls)
         control->setObjectName(QLatin1String(name));
@@ -469,21 +521,6 @@ void Form5::chooseDisplayStyle(MapDisplayStyle style)
     }
 }
 
-void Form5::setPageOptions(const MapPageOptions &options)
-{
-    m_pageOptions = options;
-    Check4->setChecked(options.plain);
-    Form10::instance().setPlainPage(options.plain);
-}
-
-void Form5::Check4_Click()
-{
-    MapPageOptions options = m_pageOptions;
-    options.plain = Check4->isChecked();
-    setPageOptions(options);
-    options.remember();
-}
-
 MeasuredRange Form5::measuredRange() const
 {
     return { Survey().DoseMin.toDouble(), Survey().DoseMax.toDouble() };
@@ -549,7 +586,7 @@ void Form5::LevelText_KeyDown(int level, int keyCode)
 void Form5::Option1_Click()
 {
     Survey().DisplayStyle = 0;
-    Command21->setEnabled(true);
+    enableRepairCommand(true);
 }
 
 void Form5::Option2_Click()

@@ -62,8 +62,10 @@ public:
     void chooseDisplayStyle(MapDisplayStyle style);
     MeasuredRange measuredRange() const;
     // What the map and its page show beyond the levels; the window starts with the remembered
-    // options. Setting them shows them in the window's check boxes and on the page; it does not
-    // remember them (the check boxes do).
+    // options. Setting them shows them in the window's check boxes and on the page without
+    // remembering them (the check boxes do): labels and continuous curves apply to the levels
+    // drawn next, the measured values show or go at once; continuous curves disable
+    // "曲線の途切れ補修".
     void setPageOptions(const MapPageOptions &options);
     MapPageOptions pageOptions() const { return m_pageOptions; }
 
@@ -97,7 +99,6 @@ public:
     void Command19_Click();
     void Command16_Click();
     // "地図のみ印刷": the page's option `plain`, remembered.
-    void Check4_Click();
     // Return to the input window (Form5_Return.cpp).
     void Command20_Click();
 
@@ -116,6 +117,7 @@ private:
     void createLevelTable();
     void createMapCanvas();
     void createBottomRow();
+    void createMapOptions();
     void nameControls();
     void connectHandlers();
 
@@ -129,6 +131,11 @@ private:
     void engineFinished(QProcess &engine);
     // The handler of level button k: drawLevel(k) and its message or focus move.
     void drawLevelButton(int level);
+    // A map option's check box was clicked: the options from the boxes, applied and remembered.
+    void mapOptionClicked();
+    // "曲線の途切れ補修" is usable with isodose curves chosen, results loaded and the curves not
+    // continuous.
+    void enableRepairCommand(bool curvesReady);
 
     QLineEdit *levelBox(int level) const { return m_levelBoxes[std::size_t(level - 1)]; }
     QPushButton *levelButton(int level) const { return m_levelButtons[std::size_t(level - 1)]; }
@@ -161,9 +168,10 @@ private:
     // Bottom row.
     QPushButton *Command20, *Command18, *Command15, *Command19, *Command17, *Command16;
     QCheckBox *Check4; // "地図のみ印刷", above the print and image commands
+    // The map options, below the instructions.
+    QCheckBox *LabelsCheck, *PointsCheck, *ContinuousCheck;
 
     MapPageOptions m_pageOptions;
-
     std::array<QLineEdit *, LevelCount> m_levelBoxes {};
     std::array<QPushButton *, LevelCount> m_levelButtons {};
 };

@@ -139,7 +139,7 @@ ResultLoad Form5::loadResults()
     for (int k = 1; k <= LevelCount; ++k)
         levelButton(k)->setEnabled(true);
     Command12->setEnabled(true);
-    Command21->setEnabled(true);
+    enableRepairCommand(true);
     chooseDisplayStyle(MapDisplayStyle::Curves);
     return ResultLoad::Loaded;
 }

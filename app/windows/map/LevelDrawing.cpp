@@ -1,6 +1,7 @@
 #include "windows/map/MapDrawing.h"
 
 #include "drawing/BandFill.h"
+#include "drawing/ContinuousIsoline.h"
 #include "drawing/IsodoseTrace.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
@@ -10,14 +11,11 @@
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
 
-#include <QElapsedTimer>
+#include <optional>
 
 namespace {
 
 constexpr int CurveLineWidth = 2;
-// Pending events are let through at most this often while a band is painted, which keeps the
-// window responsive without spending the drawing time on the event loop.
-constexpr qint64 EventIntervalMs = 20;
 
 QColor currentLevelColor(const SurveyRecord &r)
 {
@@ -38,6 +36,70 @@ void printLegendLabel(Canvas &canvas, const SurveyRecord &r)
     canvas.printText(number);
 }
 
+// The survey's factor-100 grid prepared for marching squares; nothing when there is no grid.
+std::optional<IsolineGrid> fineContours(SurveyRecord &r)
+{
+    const int xmax = lastRefinedIndex(r.PointCountX.toInt(), 100, FineCellGrid::Size);
+    const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 100, FineCellGrid::Size);
+    if (xmax < 0 || ymax < 0)
+        return std::nullopt;
+    return IsolineGrid(fineGridView(r), xmax, ymax);
+}
+
+// "数値ラベル": the level's value along its curves; in fill mode along the lower edge of its band.
+void labelLevel(SurveyRecord &r, const std::optional<IsolineGrid> &contours)
+{
+    if (!Form5::instance().pageOptions().labels || !contours)
+        return;
+    LabelLevelCurves(contours->curves(r.CurrentLevel.toDouble()));
+}
+
+// "連続曲線": the curves of the current level as unbroken polylines on both canvases.
+void drawContinuousLevel(SurveyRecord &r, const MapCanvases &canvases)
+{
+    const std::optional<IsolineGrid> contours = fineContours(r);
+    const std::vector<QPolygonF> curves
+        = contours ? contours->curves(r.CurrentLevel.toDouble()) : std::vector<QPolygonF>();
+    const QColor color = currentLevelColor(r);
+    for (Canvas *canvas : { &canvases.map, &canvases.page }) {
+        canvas->setLineWidth(CurveLineWidth);
+        for (const QPolygonF &curve : curves)
+            canvas->drawPolyline(curve, color);
+    }
+    processPendingEvents();
+    DrawMapMesh();
+    if (Form5::instance().pageOptions().labels)
+        LabelLevelCurves(curves);
+}
+
+// The band of the current level as a vector region on both canvases (the same figure on the
+// screen, the printer and in files), then the mesh.
+void fillLevel(SurveyRecord &r, const std::optional<IsolineGrid> &contours)
+{
+    const int k = r.CurrentLevelIndex.toInt();
+    if (k < 1 || k > Form5::LevelCount)
+        return;
+    const double previous = k >= 2 ? r.LevelValues[k - 1].toDouble() : 0.0;
+    const FillBand band = FillBand::forLevel(k, r.LevelValues[k].toDouble(), previous);
+    // A band whose upper bound lies below its lower one (the previous level unset or lower)
+    // holds nothing.
+    if (contours && !(band.bounded && band.high < band.low)) {
+        // The elements at or above the lower bound, less those above the upper bound.
+        std::vector<QPolygonF> rings = contours->regionOutlines(band.low);
+        if (band.bounded) {
+            std::vector<QPolygonF> above = contours->regionOutlines(band.high, IsolineBound::Exclusive);
+            rings.insert(rings.end(), above.begin(), above.end());
+        }
+        if (!rings.empty()) {
+            const QColor color = currentLevelColor(r);
+            const MapCanvases canvases = mapCanvases();
+            canvases.map.fillRegion(rings, color);
+            canvases.page.fillRegion(rings, color);
+        }
+    }
+    DrawMapMesh();
+}
+
 } // namespace
 
 LevelDrawStatus DrawLevel()
@@ -49,7 +111,13 @@ LevelDrawStatus DrawLevel()
     Form10::instance().legend().addRow(canvases.page, r);
 
     if (r.DisplayStyle.toInt() == 1) {
-        DrawLevelFill();
+        const std::optional<IsolineGrid> contours = fineContours(r);
+        fillLevel(r, contours);
+        labelLevel(r, contours);
+        return LevelDrawStatus::Drawn;
+    }
+    if (Form5::instance().pageOptions().continuous) {
+        drawContinuousLevel(r, canvases);
         return LevelDrawStatus::Drawn;
     }
 
@@ -69,42 +137,19 @@ LevelDrawStatus DrawLevel()
     case TraceOutcome::EqualValues:
         return LevelDrawStatus::CurveIncomplete;
     case TraceOutcome::NoLineForLastTrace:
-        return LevelDrawStatus::Drawn;
+        break;
     case TraceOutcome::Completed:
         processPendingEvents();
         DrawMapMesh();
-        return LevelDrawStatus::Drawn;
+        break;
     }
+    if (Form5::instance().pageOptions().labels)
+        labelLevel(r, fineContours(r));
     return LevelDrawStatus::Drawn;
 }
 
 void DrawLevelFill()
 {
     SurveyRecord &r = Survey();
-    const int k = r.CurrentLevelIndex.toInt();
-    if (k < 1 || k > Form5::LevelCount)
-        return;
-    const int xmax = lastRefinedIndex(r.PointCountX.toInt(), 100, FineCellGrid::Size);
-    const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 100, FineCellGrid::Size);
-    if (xmax >= 0 && ymax >= 0) {
-        const double previous = k >= 2 ? r.LevelValues[k - 1].toDouble() : 0.0;
-        const BandMask mask(
-            fineGridView(r), xmax, ymax, FillBand::forLevel(k, r.LevelValues[k].toDouble(), previous));
-        if (mask.any()) {
-            const QColor color = currentLevelColor(r);
-            QElapsedTimer sinceEvents;
-            sinceEvents.start();
-            const auto betweenColumns = [&] {
-                if (sinceEvents.elapsed() >= EventIntervalMs) {
-                    processPendingEvents();
-                    sinceEvents.restart();
-                }
-            };
-            const MapCanvases canvases = mapCanvases();
-            for (Canvas *canvas : { &canvases.map, &canvases.page })
-                canvas->drawRaster(
-                    rasterizeBand(mask, canvas->scale(), canvas->pixelSize(), color, betweenColumns));
-        }
-    }
-    DrawMapMesh();
+    fillLevel(r, fineContours(r));
 }

@@ -141,6 +141,7 @@ void DrawMapLayout()
         DrawMapMesh();
         drawColourLegend(*canvas, r);
     }
+    DrawMeasuredPoints();
     composePageSheet(canvases.page, r);
     Form10::instance().legend().restart(canvases.page, r);
 }

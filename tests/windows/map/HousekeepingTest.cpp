@@ -94,8 +94,10 @@ TEST_F(HousekeepingTest, ClearRemovesTheLevelsButKeepsValuesAndResults)
     form.Command18_Click();
     for (Canvas *canvas : { control<Canvas>(form, "Picture1"), &mapCanvases().page }) {
         EXPECT_EQ(bandPixel(*canvas), QColor(Qt::white));
-        for (const CanvasPrimitive &p : canvas->primitives())
+        for (const CanvasPrimitive &p : canvas->primitives()) {
             EXPECT_NE(p.kind, CanvasPrimitiveKind::Raster);
+            EXPECT_NE(p.kind, CanvasPrimitiveKind::Region);
+        }
     }
     EXPECT_EQ(control<QLineEdit>(form, "Text16")->text(), QStringLiteral("10"));
     EXPECT_EQ(Survey().LevelValues[2].toDouble(), 10);

@@ -254,8 +254,12 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
     r.LevelValues[1] = 16.0;
     r.LevelValues[2] = 8.0; // band 8 … 16: x = 40 … 80
     DrawLevel();
+    // Both canvases get the band as one vector region, the same figure.
+    ASSERT_EQ(ofKind(map(), CanvasPrimitiveKind::Region).size(), 1u);
+    ASSERT_EQ(ofKind(page(), CanvasPrimitiveKind::Region).size(), 1u);
+    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Region)[0]->detail->rings,
+        ofKind(page(), CanvasPrimitiveKind::Region)[0]->detail->rings);
     for (Canvas *canvas : { &map(), &page() }) {
-        EXPECT_EQ(ofKind(*canvas, CanvasPrimitiveKind::Raster).size(), 1u);
         expectMeshAtEnd(*canvas, true);
         const QImage image = canvas->image();
         auto at = [&](double x, double y) {
@@ -272,7 +276,8 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
     page().clear();
     r.LevelValues[1] = 0;
     DrawLevel();
-    EXPECT_TRUE(ofKind(map(), CanvasPrimitiveKind::Raster).empty());
+    EXPECT_TRUE(ofKind(map(), CanvasPrimitiveKind::Region).empty());
+    EXPECT_TRUE(ofKind(page(), CanvasPrimitiveKind::Region).empty());
     expectMeshAtEnd(map(), true);
 }
 

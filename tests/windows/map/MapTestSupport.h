@@ -27,6 +27,8 @@ protected:
         dialogs = fake.get();
         setDialogService(std::move(fake));
         Form5::instance().Form_Load();
+        // Every test starts from the plain map; a test that changes the options sets them.
+        Form5::instance().setPageOptions(MapPageOptions());
     }
 
     void TearDown() override { QDir::setCurrent(previousDir); }

@@ -1,7 +1,9 @@
-#include "windows/input/PointLabelFont.h"
+#include "ui/PointLabel.h"
 
+#include "model/NumberPattern.h"
 #include "ui/Canvas.h"
 #include "ui/Fonts.h"
+#include "ui/FormWindow.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -46,4 +48,16 @@ QString pointLabelFontName(const Canvas &canvas, const QString &labelText)
         return canvasFont;
     const QString narrow = installedNarrowFamily();
     return narrow.isEmpty() ? canvasFont : narrow;
+}
+
+void drawPointLabel(Canvas &canvas, QPointF point, double value)
+{
+    canvas.drawCircle(point, 6, paletteColor(0));
+    canvas.setCurrentX(point.x() - 15);
+    canvas.setCurrentY(point.y() + 15);
+    const QString text = formatOneDecimal(value);
+    const QString canvasFont = canvas.fontName();
+    canvas.setFontName(pointLabelFontName(canvas, text));
+    canvas.printText(text);
+    canvas.setFontName(canvasFont);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 class Canvas;
@@ -8,3 +9,8 @@ class Canvas;
 // ("1234.6" at 25 × 25 points) would run into the label of the next point, so such a label is
 // written in a narrow face of the same size when one is installed.
 QString pointLabelFontName(const Canvas &canvas, const QString &labelText);
+
+// The mark and value of a measured point at `point` (user units): a small black circle and the
+// value with one decimal below it to the right, in the point label font. Used by the input
+// canvas and by the map's measured values alike.
+void drawPointLabel(Canvas &canvas, QPointF point, double value);
