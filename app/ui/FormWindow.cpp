@@ -195,6 +195,9 @@ void FormWindow::placeScaled(QWidget *control)
     }
     if (auto *canvas = qobject_cast<Canvas *>(control))
         canvas->setDisplayScale(scale, QSize(twipsToPixels(twips.width()), twipsToPixels(twips.height())));
+    // A picture made for its box (a pin, an arrow) grows and shrinks with the box.
+    if (auto *picture = qobject_cast<QLabel *>(control); picture && !picture->pixmap().isNull())
+        picture->setScaledContents(true);
     control->setGeometry(
         QRect(topLeft, QSize(scaledPixels(twips.width(), scale), scaledPixels(twips.height(), scale))));
 }
