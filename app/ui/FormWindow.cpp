@@ -102,10 +102,6 @@ FormWindow::FormWindow(QWidget *parent)
 namespace {
 // The twips geometry a control was placed with; a negative width means "sized by its content".
 const char *const TwipsGeometry = "kelvoTwipsGeometry";
-// The point size the window's code gave a control's own font, and the size shown at the
-// window's scale: a font set anew by the code is told apart from the one scaled here.
-const char *const DesignPointSize = "kelvoDesignPointSize";
-const char *const ShownPointSize = "kelvoShownPointSize";
 // A window can be made this much smaller than its layout, not less.
 constexpr double SmallestScale = 0.5;
 
@@ -125,20 +121,44 @@ const FormWindow *formOf(const QWidget *control)
     return nullptr;
 }
 
+// The value the window's code gave a control (a font size, a minimum width), remembered beside
+// the value shown at the window's scale: a value set anew by the code is told apart from the
+// one scaled here and becomes the new design value.
+double designValue(QWidget *widget, const char *name, double current)
+{
+    const QByteArray shownName = QByteArray("kelvoShown") + name;
+    const QByteArray designName = QByteArray("kelvoDesign") + name;
+    const QVariant shown = widget->property(shownName.constData());
+    if (!shown.isValid() || shown.toDouble() != current)
+        widget->setProperty(designName.constData(), current);
+    return widget->property(designName.constData()).toDouble();
+}
+
+void rememberShown(QWidget *widget, const char *name, double shown)
+{
+    widget->setProperty((QByteArray("kelvoShown") + name).constData(), shown);
+}
+
 void scaleOwnFont(QWidget *widget, double scale)
 {
     if (!widget->testAttribute(Qt::WA_SetFont))
         return;
-    const QVariant shown = widget->property(ShownPointSize);
-    if (!shown.isValid() || shown.toDouble() != widget->font().pointSizeF())
-        widget->setProperty(DesignPointSize, widget->font().pointSizeF());
-    const double design = widget->property(DesignPointSize).toDouble();
+    const double design = designValue(widget, "PointSize", widget->font().pointSizeF());
     if (design <= 0)
         return;
     QFont font = widget->font();
     font.setPointSizeF(design * scale);
     widget->setFont(font);
-    widget->setProperty(ShownPointSize, font.pointSizeF());
+    rememberShown(widget, "PointSize", font.pointSizeF());
+}
+
+// A control sized by its content keeps a minimum width of the layout's proportions.
+void scaleMinimumWidth(QWidget *widget, double scale)
+{
+    const double design = designValue(widget, "MinimumWidth", widget->minimumWidth());
+    const int shown = static_cast<int>(std::lround(design * scale));
+    widget->setMinimumWidth(shown);
+    rememberShown(widget, "MinimumWidth", shown);
 }
 }
 
@@ -189,6 +209,7 @@ void FormWindow::placeScaled(QWidget *control)
     const QPoint topLeft
         = origin + QPoint(scaledPixels(twips.left(), scale), scaledPixels(twips.top(), scale));
     if (twips.width() < 0) {
+        scaleMinimumWidth(control, scale);
         control->adjustSize();
         control->move(topLeft);
         return;

@@ -61,6 +61,9 @@ TEST(FormWindowTest, ResizedWindowScalesPositionsSizesAndFontsTogether)
     FormWindow::placeTwips(frame, 1500, 1500, 4500, 3000);
     FormWindow::placeTwips(inFrame, 150, 300, 1500, 450);
     FormWindow::placeTwips(label, 7500, 4500);
+    auto *value = new QLabel(&window); // a value shown later, in a box of a set width
+    FormWindow::placeTwips(value, 7500, 6000);
+    value->setMinimumWidth(64);
     const QSize labelSize = label->size();
     ASSERT_EQ(frame->geometry(), QRect(100, 100, 300, 200));
     window.show();
@@ -73,6 +76,7 @@ TEST(FormWindowTest, ResizedWindowScalesPositionsSizesAndFontsTogether)
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 24);
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 18);
     EXPECT_NEAR(label->width(), 2 * labelSize.width(), 4);
+    EXPECT_EQ(value->width(), 128);
 
     // Another shape of window: the layout keeps its proportions, centred in the free room.
     resizeShown(window, 1000, 900);
@@ -80,6 +84,7 @@ TEST(FormWindowTest, ResizedWindowScalesPositionsSizesAndFontsTogether)
     EXPECT_EQ(frame->geometry(), QRect(100, 250, 300, 200));
     EXPECT_EQ(inFrame->geometry(), QRect(10, 20, 100, 30));
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12);
+    EXPECT_EQ(value->width(), 64);
 
     // A font the window's code sets anew is the new design size.
     resizeShown(window, 500, 300);
