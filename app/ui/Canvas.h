@@ -147,8 +147,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    // True when the screen shows the canvas other than pixel for pixel of its image.
-    bool isTransformed() const { return m_displayScale != 1.0 || m_zoom != 1.0; }
+    // True when the screen shows the canvas other than pixel for pixel of its image (a screen
+    // of a device pixel ratio above 1 included: it gets the drawing at its own resolution).
+    bool isTransformed() const
+    {
+        return m_displayScale != 1.0 || m_zoom != 1.0 || devicePixelRatioF() != 1.0;
+    }
     void viewChanged();
     void paintTransformed(QPainter &painter);
     void placeFitButton();
