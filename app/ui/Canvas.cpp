@@ -8,6 +8,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainterPath>
+#include <QShortcut>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -272,8 +275,10 @@ void Canvas::setScaleSpan(double screenPixels)
 void Canvas::updateScale()
 {
     m_scale = m_givenScale;
-    if (m_scaleSpan > 0 && height() > 0)
-        m_scale.setHeight(m_givenScale.height() * height() / m_scaleSpan);
+    // The span is in layout pixels, as is the canvas's height whatever the window's scale.
+    const int layoutHeight = m_designSize.isValid() ? m_designSize.height() : height();
+    if (m_scaleSpan > 0 && layoutHeight > 0)
+        m_scale.setHeight(m_givenScale.height() * layoutHeight / m_scaleSpan);
 }
 
 QSize Canvas::printedPixelSize() const
@@ -299,8 +304,89 @@ void Canvas::setImageDpi(double dpi)
 
 QSize Canvas::pixelSize() const
 {
-    return QSize(std::max(1, static_cast<int>(std::lround(width() * pixelRatio()))),
-        std::max(1, static_cast<int>(std::lround(height() * pixelRatio()))));
+    const QSize screenSize = m_designSize.isValid() ? m_designSize : size();
+    return QSize(std::max(1, static_cast<int>(std::lround(screenSize.width() * pixelRatio()))),
+        std::max(1, static_cast<int>(std::lround(screenSize.height() * pixelRatio()))));
+}
+
+void Canvas::setDisplayScale(double scale, QSize designSize)
+{
+    m_displayScale = scale > 0 ? scale : 1.0;
+    m_designSize = designSize;
+    updateScale();
+    ensureImage();
+    viewChanged();
+}
+
+void Canvas::setZoomable(bool zoomable)
+{
+    if (m_zoomable == zoomable)
+        return;
+    m_zoomable = zoomable;
+    if (!zoomable || m_fitButton)
+        return;
+    m_fitButton = new QToolButton(this);
+    m_fitButton->setObjectName(QStringLiteral("FitWhole"));
+    m_fitButton->setText(QStringLiteral("全体表示"));
+    m_fitButton->setCursor(Qt::ArrowCursor);
+    m_fitButton->hide();
+    connect(m_fitButton, &QToolButton::clicked, this, &Canvas::zoomToFit);
+    const auto addShortcut = [this](const QKeySequence &keys, auto action) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    constexpr double KeyZoomStep = 1.25;
+    const auto zoomIn = [this] { setZoom(m_zoom * KeyZoomStep, QPointF(width() / 2.0, height() / 2.0)); };
+    const auto zoomOut = [this] { setZoom(m_zoom / KeyZoomStep, QPointF(width() / 2.0, height() / 2.0)); };
+    addShortcut(QKeySequence::ZoomIn, zoomIn);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomIn);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Semicolon), zoomIn); // "+" of Japanese keyboards
+    addShortcut(QKeySequence::ZoomOut, zoomOut);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoomToFit(); });
+}
+
+void Canvas::setZoom(double zoom, QPointF anchor)
+{
+    const double clamped = std::clamp(zoom, 1.0, MaxZoom);
+    const QPointF content = (anchor + m_pan) / m_zoom; // the spot under the anchor at zoom 1
+    m_zoom = clamped;
+    setPan(content * m_zoom - anchor);
+    if (m_fitButton) {
+        m_fitButton->setVisible(m_zoom > 1.0);
+        placeFitButton();
+    }
+}
+
+void Canvas::zoomToFit()
+{
+    setZoom(1.0, QPointF());
+}
+
+void Canvas::setPan(QPointF pan)
+{
+    const QPointF largest(width() * (m_zoom - 1.0), height() * (m_zoom - 1.0));
+    m_pan = QPointF(std::clamp(pan.x(), 0.0, largest.x()), std::clamp(pan.y(), 0.0, largest.y()));
+    viewChanged();
+}
+
+QPointF Canvas::widgetToUser(QPointF widgetPoint) const
+{
+    return m_scale.toUser(widgetPoint + m_pan, QRectF(QPointF(0, 0), QSizeF(size()) * m_zoom));
+}
+
+void Canvas::viewChanged()
+{
+    m_viewStale = true;
+    update();
+}
+
+void Canvas::placeFitButton()
+{
+    if (!m_fitButton)
+        return;
+    m_fitButton->adjustSize();
+    m_fitButton->move(width() - m_fitButton->width() - 4, 4);
 }
 
 QRectF Canvas::imageArea() const
@@ -316,7 +402,7 @@ QPointF Canvas::userToPixel(QPointF user) const
 void Canvas::setBackgroundColor(const QColor &color)
 {
     m_background = color;
-    update();
+    viewChanged();
 }
 
 void Canvas::ensureImage() const
@@ -357,6 +443,7 @@ void Canvas::endImagePainter() const
 
 void Canvas::markDirty(const QRectF &pixelRect)
 {
+    m_viewStale = true;
     if (!isVisible())
         return;
     const double toWidget = 1.0 / pixelRatio();
@@ -371,7 +458,10 @@ void Canvas::markDirty(const QRectF &pixelRect)
 void Canvas::flushDirty()
 {
     m_flushQueued = false;
-    update(m_pendingDirty.toAlignedRect().adjusted(-1, -1, 1, 1));
+    if (isTransformed())
+        update();
+    else
+        update(m_pendingDirty.toAlignedRect().adjusted(-1, -1, 1, 1));
     m_pendingDirty = QRectF();
 }
 
@@ -416,7 +506,7 @@ void Canvas::clear()
     m_recordedScales.clear();
     m_currentX = 0;
     m_currentY = 0;
-    update();
+    viewChanged();
 }
 
 void Canvas::removeAnnotations(const std::function<bool(const CanvasPrimitive &)> &which)
@@ -583,8 +673,8 @@ void Canvas::addOverlay(std::map<QString, std::unique_ptr<Element>> &elements,
         return;
     slot = std::make_unique<Element>();
     order.push_back(slot.get());
-    slot->setChangeNotifier([this] { update(); });
-    update();
+    slot->setChangeNotifier([this] { viewChanged(); });
+    viewChanged();
 }
 
 namespace {
@@ -789,8 +879,12 @@ void Canvas::render(QPainter &painter, const QRectF &target) const
 
 void Canvas::paintEvent(QPaintEvent *event)
 {
-    const QImage &picture = image();
     QPainter painter(this);
+    if (isTransformed()) {
+        paintTransformed(painter);
+        return;
+    }
+    const QImage &picture = image();
     if (picture.size() == size())
         painter.drawImage(event->rect(), picture, event->rect());
     else
@@ -800,19 +894,72 @@ void Canvas::paintEvent(QPaintEvent *event)
     drawOverlays(painter, QRectF(rect()), 1.0);
 }
 
+void Canvas::paintTransformed(QPainter &painter)
+{
+    // Only the shown part is rendered, at the screen's own resolution.
+    const double deviceRatio = devicePixelRatioF();
+    const QSize deviceSize(static_cast<int>(std::ceil(width() * deviceRatio)),
+        static_cast<int>(std::ceil(height() * deviceRatio)));
+    if (m_viewStale || m_view.size() != deviceSize) {
+        m_view = QImage(deviceSize, QImage::Format_RGB32);
+        m_view.setDevicePixelRatio(deviceRatio);
+        m_view.fill(m_background);
+        QPainter viewPainter(&m_view);
+        render(viewPainter, QRectF(-m_pan, QSizeF(size()) * m_zoom));
+        m_viewStale = false;
+    }
+    painter.drawImage(QPointF(0, 0), m_view);
+}
+
 void Canvas::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     updateScale();
     ensureImage();
+    setPan(m_pan); // keeps the pan inside the zoomed canvas
+    placeFitButton();
 }
 
 void Canvas::mousePressEvent(QMouseEvent *event)
 {
-    emit mouseDown(event->button(), m_scale.toUser(event->position(), QRectF(rect())));
+    if (m_zoomable && event->button() == Qt::MiddleButton) {
+        m_panning = true;
+        m_panGrip = m_pan + event->position();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    emit mouseDown(event->button(), widgetToUser(event->position()));
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent *event)
 {
-    emit mouseMoved(m_scale.toUser(event->position(), QRectF(rect())));
+    if (m_panning)
+        setPan(m_panGrip - event->position());
+    emit mouseMoved(widgetToUser(event->position()));
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_panning && event->button() == Qt::MiddleButton) {
+        m_panning = false;
+        unsetCursor();
+    }
+}
+
+void Canvas::wheelEvent(QWheelEvent *event)
+{
+    if (!m_zoomable) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const QPoint steps = event->angleDelta(); // 120 per notch
+    if (event->modifiers() & Qt::ControlModifier) {
+        constexpr double NotchZoom = 1.25;
+        setZoom(m_zoom * std::pow(NotchZoom, steps.y() / 120.0), event->position());
+    } else if (event->modifiers() & Qt::ShiftModifier) {
+        setPan(m_pan - QPointF(steps.y(), 0) / 2.0);
+    } else {
+        setPan(m_pan - QPointF(steps.x(), steps.y()) / 2.0);
+    }
+    event->accept();
 }

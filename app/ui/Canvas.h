@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <QPointF>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +28,13 @@
 // while hidden. Widths given in pixels are screen pixels (1/96 inch) and are multiplied by
 // imageDpi()/96 in the image, so a line keeps its thickness relative to the picture; text
 // sizes are points of the image's resolution.
+//
+// Display: a canvas in a window shown larger or smaller than its layout (setDisplayScale) keeps
+// its image at the layout's size, and a zoomable canvas can be magnified and panned; either way
+// the screen shows the recorded drawing rendered afresh at the shown size, so lines and text stay
+// sharp, and mouse positions are reported in the same user units at every scale, zoom and pan.
+class QToolButton;
+
 class Canvas : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +69,25 @@ public:
     // A thin white outline around the overlay's figures and texts, so that they stay visible on
     // a painted band of their own colour.
     void setOverlayHalo(bool halo);
+
+    // Shown at `scale` screen pixels per layout pixel; `designSize` is the canvas's size in the
+    // layout, the size of its image (pixelSize) whatever the scale.
+    void setDisplayScale(double scale, QSize designSize);
+    double displayScale() const { return m_displayScale; }
+
+    // Zoom and pan of a zoomable canvas (Ctrl + wheel, Ctrl + "+"/"-", Ctrl + 0 or the
+    // "全体表示" button to see it whole; wheel or middle-button drag to pan). Zoom 1 shows the
+    // whole canvas; the pan is the shown part's top-left corner in zoomed widget pixels.
+    static constexpr double MaxZoom = 8.0;
+    void setZoomable(bool zoomable);
+    double zoom() const { return m_zoom; }
+    // Zooms keeping the point under `anchor` (widget pixels) in place.
+    void setZoom(double zoom, QPointF anchor);
+    void zoomToFit();
+    QPointF pan() const { return m_pan; }
+    void setPan(QPointF pan);
+    // The user position under a point of the widget.
+    QPointF widgetToUser(QPointF widgetPoint) const;
 
     // Image resolution (dots per inch); 96 = the screen.
     void setImageDpi(double dpi);
@@ -159,8 +187,19 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // True when the screen shows the canvas other than pixel for pixel of its image (a screen
+    // of a device pixel ratio above 1 included: it gets the drawing at its own resolution).
+    bool isTransformed() const
+    {
+        return m_displayScale != 1.0 || m_zoom != 1.0 || devicePixelRatioF() != 1.0;
+    }
+    void viewChanged();
+    void paintTransformed(QPainter &painter);
+    void placeFitButton();
     double pixelRatio() const { return m_imageDpi / ScreenDpi; }
     void updateScale();
     QRectF imageArea() const;
@@ -209,6 +248,17 @@ private:
     std::vector<const OverlayShape *> m_shapeOrder;
     std::vector<const OverlayLine *> m_lineOrder;
     std::vector<const OverlayLabel *> m_labelOrder;
+
+    double m_displayScale = 1.0;
+    QSize m_designSize; // invalid: the image follows the widget's size
+    double m_zoom = 1.0;
+    QPointF m_pan;
+    bool m_zoomable = false;
+    bool m_panning = false;
+    QPointF m_panGrip; // pan + mouse position at the start of a middle-button drag
+    QToolButton *m_fitButton = nullptr;
+    mutable QImage m_view; // the shown part, rendered from the recorded drawing
+    mutable bool m_viewStale = true;
 
     QRectF m_pendingDirty; // in image pixels
     bool m_flushQueued = false;

@@ -1,5 +1,8 @@
 #include "ui/FormWindow.h"
 
+#include "ui/Canvas.h"
+#include "ui/WindowScale.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include <cmath>
 
 QColor paletteColor(int index)
 {
@@ -95,9 +100,128 @@ FormWindow::FormWindow(QWidget *parent)
     setFont(makeFont(QStringLiteral("メイリオ"), 9));
 }
 
+namespace {
+// The twips geometry a control was placed with; a negative width means "sized by its content".
+const char *const TwipsGeometry = "kelvoTwipsGeometry";
+// A window can be made this much smaller than its layout, not less.
+constexpr double SmallestScale = 0.5;
+
+int scaledPixels(int twips, double scale)
+{
+    if (scale == 1.0)
+        return twipsToPixels(twips); // the layout's exact pixels
+    return static_cast<int>(std::lround(twips * scale / TwipsPerPixel));
+}
+
+const FormWindow *formOf(const QWidget *control)
+{
+    for (const QWidget *parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (const auto *form = qobject_cast<const FormWindow *>(parent))
+            return form;
+    }
+    return nullptr;
+}
+
+// The value the window's code gave a control (a font size, a minimum width), remembered beside
+// the value shown at the window's scale: a value set anew by the code is told apart from the
+// one scaled here and becomes the new design value.
+double designValue(QWidget *widget, const char *name, double current)
+{
+    const QByteArray shownName = QByteArray("kelvoShown") + name;
+    const QByteArray designName = QByteArray("kelvoDesign") + name;
+    const QVariant shown = widget->property(shownName.constData());
+    if (!shown.isValid() || shown.toDouble() != current)
+        widget->setProperty(designName.constData(), current);
+    return widget->property(designName.constData()).toDouble();
+}
+
+void rememberShown(QWidget *widget, const char *name, double shown)
+{
+    widget->setProperty((QByteArray("kelvoShown") + name).constData(), shown);
+}
+
+void scaleOwnFont(QWidget *widget, double scale)
+{
+    if (!widget->testAttribute(Qt::WA_SetFont))
+        return;
+    const double design = designValue(widget, "PointSize", widget->font().pointSizeF());
+    if (design <= 0)
+        return;
+    QFont font = widget->font();
+    font.setPointSizeF(design * scale);
+    widget->setFont(font);
+    rememberShown(widget, "PointSize", font.pointSizeF());
+}
+
+// A control sized by its content keeps a minimum width of the layout's proportions.
+void scaleMinimumWidth(QWidget *widget, double scale)
+{
+    const double design = designValue(widget, "MinimumWidth", widget->minimumWidth());
+    const int shown = static_cast<int>(std::lround(design * scale));
+    widget->setMinimumWidth(shown);
+    rememberShown(widget, "MinimumWidth", shown);
+}
+}
+
 void FormWindow::setClientSizeTwips(int width, int height)
 {
-    setFixedSize(twipsToPixels(width), twipsToPixels(height));
+    m_designSize = QSize(twipsToPixels(width), twipsToPixels(height));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double scale = screen ? fitWindowScale(screen->availableGeometry().size(), m_designSize) : 1.0;
+    setMinimumSize(QSize(static_cast<int>(std::ceil(m_designSize.width() * SmallestScale)),
+        static_cast<int>(std::ceil(m_designSize.height() * SmallestScale))));
+    resize(QSize(static_cast<int>(std::lround(m_designSize.width() * scale)),
+        static_cast<int>(std::lround(m_designSize.height() * scale))));
+    applyScale(scale);
+}
+
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_designSize.isEmpty())
+        return;
+    const double scale
+        = std::min(double(width()) / m_designSize.width(), double(height()) / m_designSize.height());
+    applyScale(scale);
+}
+
+void FormWindow::applyScale(double scale)
+{
+    m_scale = scale;
+    m_origin = QPoint((width() - static_cast<int>(std::lround(m_designSize.width() * scale))) / 2,
+        (height() - static_cast<int>(std::lround(m_designSize.height() * scale))) / 2);
+    const QList<QWidget *> controls = findChildren<QWidget *>();
+    scaleOwnFont(this, scale);
+    for (QWidget *control : controls)
+        scaleOwnFont(control, scale);
+    for (QWidget *control : controls)
+        placeScaled(control);
+}
+
+void FormWindow::placeScaled(QWidget *control)
+{
+    const QVariant stored = control->property(TwipsGeometry);
+    if (!stored.isValid())
+        return;
+    const QRect twips = stored.toRect();
+    const FormWindow *form = formOf(control);
+    const double scale = form ? form->m_scale : 1.0;
+    const QPoint origin = form && control->parentWidget() == form ? form->m_origin : QPoint();
+    const QPoint topLeft
+        = origin + QPoint(scaledPixels(twips.left(), scale), scaledPixels(twips.top(), scale));
+    if (twips.width() < 0) {
+        scaleMinimumWidth(control, scale);
+        control->adjustSize();
+        control->move(topLeft);
+        return;
+    }
+    if (auto *canvas = qobject_cast<Canvas *>(control))
+        canvas->setDisplayScale(scale, QSize(twipsToPixels(twips.width()), twipsToPixels(twips.height())));
+    // A picture made for its box (a pin, an arrow) grows and shrinks with the box.
+    if (auto *picture = qobject_cast<QLabel *>(control); picture && !picture->pixmap().isNull())
+        picture->setScaledContents(true);
+    control->setGeometry(
+        QRect(topLeft, QSize(scaledPixels(twips.width(), scale), scaledPixels(twips.height(), scale))));
 }
 
 void FormWindow::centerOnScreen()
@@ -113,14 +237,14 @@ void FormWindow::centerOnScreen()
 
 void FormWindow::placeTwips(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(
-        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    control->setProperty(TwipsGeometry, QRect(left, top, width, height));
+    placeScaled(control);
 }
 
 void FormWindow::placeTwips(QWidget *control, int left, int top)
 {
-    control->adjustSize();
-    control->move(twipsToPixels(left), twipsToPixels(top));
+    control->setProperty(TwipsGeometry, QRect(left, top, -1, -1));
+    placeScaled(control);
 }
 
 QLabel *FormWindow::newLabel(const QString &text, int left, int top)

@@ -44,10 +44,15 @@ public:
     // The load-time handler, run once when the window is created.
     virtual void Form_Load() { }
 
-    // Client area size in twips.
+    // Client area size in twips at scale 1. The window opens at the scale that fits the screen
+    // (fitWindowScale) and can be resized and maximised: positions, sizes and fonts of every
+    // control follow the window's size together, keeping the layout's proportions.
     void setClientSizeTwips(int width, int height);
     void centerOnScreen();
-    // Places a control inside its container (twips relative to the container).
+    // Screen pixels per layout pixel (1 = the layout's own size).
+    double displayScale() const { return m_scale; }
+    // Places a control inside its container (twips relative to the container). The geometry is
+    // kept with the control and applied again at each new scale of its window.
     static void placeTwips(QWidget *control, int left, int top, int width, int height);
     // Places a control whose size follows its content (a label without a fixed size).
     static void placeTwips(QWidget *control, int left, int top);
@@ -84,9 +89,20 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Shows the layout at `scale`, centred in the client area: fonts first, then the geometry
+    // of every control placed in twips (sizes that follow the content need the new fonts).
+    // Shows the layout at `scale`, centred in the client area: fonts first, then the geometry
+    // of every control placed in twips (sizes that follow the content need the new fonts).
+    void applyScale(double scale);
+    static void placeScaled(QWidget *control);
+
     QPixmap m_background;
+    QSize m_designSize; // client size at scale 1; empty until setClientSizeTwips
+    double m_scale = 1.0;
+    QPoint m_origin; // where the layout's top-left corner lies in the client area
 };
 
 // The one instance of a window class, created (and its load handler run) on first use.

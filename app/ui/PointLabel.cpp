@@ -24,7 +24,7 @@ double textWidthInUnits(const Canvas &canvas, const QString &fontName, const QSt
     reference.setDotsPerMeterY(dotsPerMeterAt96Dpi);
     QFont font = makeFont(fontName, canvas.fontSize());
     const double pixels = QFontMetricsF(font, &reference).horizontalAdvance(text);
-    const double pixelsPerUnit = canvas.width() / canvas.scaleWidth();
+    const double pixelsPerUnit = canvas.pixelSize().width() / canvas.scaleWidth(); // layout pixels
     return pixelsPerUnit > 0 ? pixels / pixelsPerUnit : 0;
 }
 

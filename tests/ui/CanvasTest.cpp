@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QSvgGenerator>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +329,85 @@ TEST_F(CanvasFixture, MouseEventsArriveInUserUnits)
     EXPECT_EQ(downs[0][1].toPointF(), QPointF(200, 100));
     ASSERT_EQ(moves.size(), 1);
     EXPECT_EQ(moves[0][0].toPointF(), QPointF(500, 250));
+}
+
+// Where a click at `widgetPoint` lands, in user units.
+QPointF clickedUser(Canvas &canvas, QPoint widgetPoint)
+{
+    QSignalSpy downs(&canvas, &Canvas::mouseDown);
+    QTest::mousePress(&canvas, Qt::LeftButton, Qt::NoModifier, widgetPoint);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, Qt::NoModifier, widgetPoint);
+    return downs.size() == 1 ? downs[0][1].toPointF() : QPointF(-1, -1);
+}
+
+TEST_F(CanvasFixture, ClicksGiveTheSameUserPointAtEveryZoomScaleAndPan)
+{
+    canvas.setZoomable(true);
+    canvas.show();
+    EXPECT_EQ(clickedUser(canvas, QPoint(40, 20)), QPointF(200, 100));
+
+    canvas.setZoom(2, QPointF(0, 0));
+    EXPECT_EQ(clickedUser(canvas, QPoint(80, 40)), QPointF(200, 100));
+    canvas.setPan(QPointF(60, 30));
+    EXPECT_EQ(clickedUser(canvas, QPoint(20, 10)), QPointF(200, 100));
+
+    // Ctrl + wheel zooms about the mouse: the point under it stays under it.
+    QWheelEvent wheel(QPointF(100, 50), canvas.mapToGlobal(QPointF(100, 50)), QPoint(), QPoint(0, 120),
+        Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    const QPointF underMouse = canvas.widgetToUser(QPointF(100, 50));
+    QCoreApplication::sendEvent(&canvas, &wheel);
+    EXPECT_DOUBLE_EQ(canvas.zoom(), 2.5);
+    EXPECT_EQ(clickedUser(canvas, QPoint(100, 50)), underMouse);
+
+    // A middle-button drag pans (the pan follows the mouse) and is no click for the window.
+    const QPointF panBefore = canvas.pan();
+    QSignalSpy downs(&canvas, &Canvas::mouseDown);
+    QTest::mousePress(&canvas, Qt::MiddleButton, Qt::NoModifier, QPoint(100, 50));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(80, 40), canvas.mapToGlobal(QPointF(80, 40)),
+        Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&canvas, &drag);
+    QTest::mouseRelease(&canvas, Qt::MiddleButton, Qt::NoModifier, QPoint(80, 40));
+    EXPECT_EQ(canvas.pan(), panBefore + QPointF(20, 10));
+    EXPECT_EQ(downs.size(), 0);
+
+    // The pan stays inside the zoomed canvas; the "全体表示" button shows it whole again.
+    canvas.setPan(QPointF(-50, 1e6));
+    EXPECT_EQ(canvas.pan(), QPointF(0, 100 * 1.5));
+    auto *fit = canvas.findChild<QToolButton *>(QStringLiteral("FitWhole"));
+    ASSERT_NE(fit, nullptr);
+    EXPECT_TRUE(fit->isVisible());
+    fit->click();
+    EXPECT_EQ(canvas.zoom(), 1.0);
+    EXPECT_FALSE(fit->isVisible());
+    EXPECT_EQ(clickedUser(canvas, QPoint(40, 20)), QPointF(200, 100));
+
+    // Shown at twice the layout's size in a scaled window: the image keeps the layout's size.
+    canvas.setDisplayScale(2, QSize(200, 100));
+    canvas.resize(400, 200);
+    EXPECT_EQ(canvas.image().size(), QSize(200, 100));
+    EXPECT_EQ(clickedUser(canvas, QPoint(80, 40)), QPointF(200, 100));
+}
+
+TEST_F(CanvasFixture, ZoomedViewIsRenderedFromTheDrawingNotMagnified)
+{
+    canvas.setZoomable(true);
+    canvas.drawLine({ 0, 250 }, { 1000, 250 }, Qt::red); // image row 50, one pixel wide
+    canvas.setZoom(4, QPointF(0, 0));
+    const QImage view = canvas.grab().toImage();
+    ASSERT_EQ(view.size(), QSize(200, 100));
+    // Drawn afresh, the line is 4 pixels wide about its zoomed place, row 200 (mid-view at pan
+    // 150); magnified pixels would fill rows 200..203 instead.
+    ASSERT_EQ(canvas.pan(), QPointF(0, 0));
+    canvas.setPan(QPointF(0, 150));
+    const QImage panned = canvas.grab().toImage();
+    for (int row = 45; row <= 54; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(panned.pixelColor(100, row), row >= 48 && row <= 51 ? QColor(Qt::red) : QColor(Qt::white));
+    }
+    EXPECT_EQ(countPixels(view, Qt::red), 0); // the line lies below the first view
+    // The image the program draws into and reads back is untouched by the zoom.
+    EXPECT_EQ(canvas.image().size(), QSize(200, 100));
+    EXPECT_EQ(pixelAtUser(500, 250), QColor(Qt::red));
 }
 
 TEST(CanvasResolutionTest, PrintPageImageIsFinerAndKeepsLineProportions)

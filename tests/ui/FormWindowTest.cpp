@@ -1,6 +1,8 @@
 #include "ui/FormWindow.h"
+#include "ui/WindowScale.h"
 
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +18,79 @@ TEST(FormWindowTest, PlacesControlsInTwips)
     auto *button = new QPushButton(&window);
     FormWindow::placeTwips(button, 2400, 6600, 3615, 855);
     EXPECT_EQ(button->geometry(), QRect(160, 440, 241, 57));
+}
+
+TEST(WindowScaleTest, WindowsFitTheScreenWholeAndGrowOnLargeOnes)
+{
+    const QSize input(1065, 904); // the largest layout, the input window
+    struct Case {
+        QSize available;
+        double scale;
+    };
+    const Case cases[] = {
+        { QSize(1366, 768 - 40), (728.0 - WindowFrameHeight) / 904 }, // laptop, task bar below
+        { QSize(1280, 720), (720.0 - WindowFrameHeight) / 904 }, { QSize(1920, 1080), 1.0 },
+        { QSize(2560, 1440), 1.25 }, // 4K at a device pixel ratio of 1.5
+        { QSize(3840, 2160), 2.0 }, // 4K at 1; at 2 it is the 1920 x 1080 case
+        { QSize(1000, 2160), (1000.0 - WindowFrameWidth) / 1065 }, // a tall narrow screen
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.available.width() << "x" << c.available.height());
+        const double scale = fitWindowScale(c.available, input);
+        EXPECT_NEAR(scale, c.scale, 1e-9);
+        EXPECT_LE(input.width() * scale + WindowFrameWidth, c.available.width());
+        EXPECT_LE(input.height() * scale + WindowFrameHeight, c.available.height());
+    }
+}
+
+void resizeShown(QWidget &window, int width, int height)
+{
+    window.resize(width, height);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.size(), QSize(width, height));
+}
+
+TEST(FormWindowTest, ResizedWindowScalesPositionsSizesAndFontsTogether)
+{
+    FormWindow window;
+    auto *frame = new QWidget(&window);
+    auto *inFrame = new QPushButton(frame);
+    auto *label = new QLabel(QStringLiteral("散乱線"), &window);
+    label->setFont(makeFont(QStringLiteral("メイリオ"), 12, true));
+    window.setClientSizeTwips(15000, 9000); // 1000 x 600
+    FormWindow::placeTwips(frame, 1500, 1500, 4500, 3000);
+    FormWindow::placeTwips(inFrame, 150, 300, 1500, 450);
+    FormWindow::placeTwips(label, 7500, 4500);
+    auto *value = new QLabel(&window); // a value shown later, in a box of a set width
+    FormWindow::placeTwips(value, 7500, 6000);
+    value->setMinimumWidth(64);
+    const QSize labelSize = label->size();
+    ASSERT_EQ(frame->geometry(), QRect(100, 100, 300, 200));
+    window.show();
+
+    resizeShown(window, 2000, 1200);
+    EXPECT_DOUBLE_EQ(window.displayScale(), 2.0);
+    EXPECT_EQ(frame->geometry(), QRect(200, 200, 600, 400));
+    EXPECT_EQ(inFrame->geometry(), QRect(20, 40, 200, 60));
+    EXPECT_EQ(label->pos(), QPoint(1000, 600));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 24);
+    EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 18);
+    EXPECT_NEAR(label->width(), 2 * labelSize.width(), 4);
+    EXPECT_EQ(value->width(), 128);
+
+    // Another shape of window: the layout keeps its proportions, centred in the free room.
+    resizeShown(window, 1000, 900);
+    EXPECT_DOUBLE_EQ(window.displayScale(), 1.0);
+    EXPECT_EQ(frame->geometry(), QRect(100, 250, 300, 200));
+    EXPECT_EQ(inFrame->geometry(), QRect(10, 20, 100, 30));
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 12);
+    EXPECT_EQ(value->width(), 64);
+
+    // A font the window's code sets anew is the new design size.
+    resizeShown(window, 500, 300);
+    label->setFont(makeFont(QStringLiteral("メイリオ"), 20));
+    resizeShown(window, 1000, 600);
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 20);
 }
 
 TEST(FormWindowTest, KeyDownHandlersReceiveWindowsKeyCodesAndTheBoxStillGetsTheKey)

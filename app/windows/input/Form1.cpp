@@ -207,6 +207,7 @@ void Form1::createCanvas()
 {
     Picture1 = new Canvas(this);
     placeTwips(Picture1, 5160, 360, 10575, 9975);
+    Picture1->setZoomable(true);
     Picture1->setBackgroundColor(Qt::white);
     Picture1->setForeColor(Qt::black);
     Picture1->setFontName(QStringLiteral("メイリオ"));

@@ -204,6 +204,7 @@ void Form5::createMapCanvas()
 {
     Picture1 = new Canvas(this);
     placeTwips(Picture1, 7800, 240, 10575, 9975);
+    Picture1->setZoomable(true);
     Picture1->setBackgroundColor(Qt::white);
     Picture1->setForeColor(Qt::black);
     Picture1->setFontName(QStringLiteral("メイリオ"));
