@@ -276,7 +276,7 @@ void Canvas::updateScale()
 {
     m_scale = m_givenScale;
     // The span is in layout pixels, as is the canvas's height whatever the window's scale.
-    const int layoutHeight = m_designSize.isValid() ? m_designSize.height() : height();
+    const int layoutHeight = layoutSize().height();
     if (m_scaleSpan > 0 && layoutHeight > 0)
         m_scale.setHeight(m_givenScale.height() * layoutHeight / m_scaleSpan);
 }
@@ -304,7 +304,7 @@ void Canvas::setImageDpi(double dpi)
 
 QSize Canvas::pixelSize() const
 {
-    const QSize screenSize = m_designSize.isValid() ? m_designSize : size();
+    const QSize screenSize = layoutSize();
     return QSize(std::max(1, static_cast<int>(std::lround(screenSize.width() * pixelRatio()))),
         std::max(1, static_cast<int>(std::lround(screenSize.height() * pixelRatio()))));
 }
@@ -634,16 +634,6 @@ void Canvas::drawHaloText(
     primitive.color = color;
     primitive.detail = detail;
     record(std::move(primitive));
-}
-
-QSizeF Canvas::textSize(const QString &text)
-{
-    QPainter &painter = imagePainter();
-    const QFont font = deviceFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic, painter, pixelRatio());
-    const QFontMetricsF metrics(font, painter.device());
-    const QRectF area = imageArea();
-    return QSizeF(metrics.horizontalAdvance(text) / std::fabs(m_scale.deviceUnitsPerUserX(area)),
-        metrics.height() / std::fabs(m_scale.deviceUnitsPerUserY(area)));
 }
 
 std::vector<QRectF> Canvas::planTextAreas()

@@ -73,6 +73,9 @@ public:
     // Shown at `scale` screen pixels per layout pixel; `designSize` is the canvas's size in the
     // layout, the size of its image (pixelSize) whatever the scale.
     void setDisplayScale(double scale, QSize designSize);
+    // The canvas's size in the layout (screen pixels at display scale 1), which the user scale
+    // and the image follow whatever the window's scale.
+    QSize layoutSize() const { return m_designSize.isValid() ? m_designSize : size(); }
     double displayScale() const { return m_displayScale; }
 
     // Zoom and pan of a zoomable canvas (Ctrl + wheel, Ctrl + "+"/"-", Ctrl + 0 or the
@@ -148,8 +151,6 @@ public:
     // on a white halo; `box` is the area (user units) it is meant to cover, kept with it.
     void drawHaloText(
         const QString &text, QPointF centre, double degrees, const QColor &color, const QPolygonF &box);
-    // The size of `text` in the canvas font, in user units, as it is drawn into the image.
-    QSizeF textSize(const QString &text);
     // The areas (user units) of the room plan's visible texts.
     std::vector<QRectF> planTextAreas();
 

@@ -60,12 +60,12 @@ SheetPen::~SheetPen()
 
 double SheetPen::width() const
 {
-    return m_page.width();
+    return m_page.layoutSize().width();
 }
 
 double SheetPen::height() const
 {
-    return m_page.height();
+    return m_page.layoutSize().height();
 }
 
 double SheetPen::sheetTop() const
@@ -139,13 +139,13 @@ QStringList SheetPen::wrapped(const QString &text, double width) const
 
 QPointF SheetPen::user(QPointF pagePixels) const
 {
-    const QRectF area(QPointF(0, 0), QSizeF(m_page.width(), m_page.height()));
+    const QRectF area(QPointF(0, 0), QSizeF(m_page.layoutSize()));
     return m_page.scale().toUser(pagePixels, area);
 }
 
 QSizeF SheetPen::pagePixels(QSizeF userSize) const
 {
-    const QRectF area(QPointF(0, 0), QSizeF(m_page.width(), m_page.height()));
+    const QRectF area(QPointF(0, 0), QSizeF(m_page.layoutSize()));
     const CanvasScale &scale = m_page.scale();
     return QSizeF(std::fabs(userSize.width() * scale.deviceUnitsPerUserX(area)),
         std::fabs(userSize.height() * scale.deviceUnitsPerUserY(area)));
