@@ -550,7 +550,7 @@ void Canvas::drawCircle(QPointF centre, double radius, const QColor &color)
     record(std::move(primitive));
 }
 
-void Canvas::printText(const QString &text)
+std::shared_ptr<CanvasPrimitiveDetail> Canvas::textDetail(const QString &text) const
 {
     auto detail = std::make_shared<CanvasPrimitiveDetail>();
     detail->text = text;
@@ -558,12 +558,17 @@ void Canvas::printText(const QString &text)
     detail->fontSize = m_fontSize;
     detail->bold = m_fontBold;
     detail->italic = m_fontItalic;
+    return detail;
+}
+
+void Canvas::printText(const QString &text)
+{
     CanvasPrimitive primitive;
     primitive.kind = CanvasPrimitiveKind::Text;
     primitive.from = QPointF(m_currentX, m_currentY);
     primitive.to = primitive.from;
     primitive.color = m_foreColor;
-    primitive.detail = detail;
+    primitive.detail = textDetail(text);
     record(std::move(primitive));
 
     // The next output starts on the following line at the left edge.
@@ -619,12 +624,7 @@ void Canvas::drawPolyline(const QPolygonF &points, const QColor &color)
 void Canvas::drawHaloText(
     const QString &text, QPointF centre, double degrees, const QColor &color, const QPolygonF &box)
 {
-    auto detail = std::make_shared<CanvasPrimitiveDetail>();
-    detail->text = text;
-    detail->fontName = m_fontName;
-    detail->fontSize = m_fontSize;
-    detail->bold = m_fontBold;
-    detail->italic = m_fontItalic;
+    auto detail = textDetail(text);
     detail->degrees = degrees;
     detail->box = box;
     CanvasPrimitive primitive;

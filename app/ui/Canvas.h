@@ -211,6 +211,8 @@ private:
     void flushDirty();
     int currentScaleIndex();
     void record(CanvasPrimitive primitive);
+    // The detail of a text primitive: the text in the current font.
+    std::shared_ptr<CanvasPrimitiveDetail> textDetail(const QString &text) const;
     QFont canvasFont(double pixelsPerPoint) const;
     void drawOverlays(QPainter &painter, const QRectF &area, double pixelScale) const;
     void drawAnnotations(QPainter &painter, const QRectF &area, double pixelScale) const;
