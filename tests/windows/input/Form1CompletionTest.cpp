@@ -25,12 +25,7 @@ protected:
     {
         setUpGrid(pointsX, pointsY);
         enterAll(doses);
-        dialogs->messageAnswers = { DialogAnswer::Yes };
-        QTest::mouseClick(button("Command3"), Qt::LeftButton);
-        QTest::mouseClick(button("Command14"), Qt::LeftButton);
-        dialogs->messageAnswers = { DialogAnswer::Yes };
-        QTest::mouseClick(button("Command20"), Qt::LeftButton);
-        dialogs->messages.clear();
+        passToConditionStep();
     }
 
     static QByteArray fileBytes(const QString &name)
@@ -174,12 +169,7 @@ TEST_F(CompletionTest, AUnitChangedAfterTheGridSetUpReachesLabelFileAndMap)
 
     form->setFocus();
     enterAll({ "1", "2", "3", "4" });
-    dialogs->messageAnswers = { DialogAnswer::Yes };
-    QTest::mouseClick(button("Command3"), Qt::LeftButton);
-    QTest::mouseClick(button("Command14"), Qt::LeftButton);
-    dialogs->messageAnswers = { DialogAnswer::Yes };
-    QTest::mouseClick(button("Command20"), Qt::LeftButton);
-    dialogs->messages.clear();
+    passToConditionStep();
     QTest::mouseClick(button("Command23"), Qt::LeftButton);
     ASSERT_TRUE(dialogs->messages.empty());
     QStringEncoder toShiftJis("windows-31j");

@@ -46,12 +46,7 @@ TEST_F(DoseLimitTest, TheLargestDoseTakenPassesInputCompletion)
 {
     setUpGrid(2, 2);
     enterAll({ "999999", "1", "2", "3" });
-    dialogs->messageAnswers = { DialogAnswer::Yes };
-    QTest::mouseClick(button("Command3"), Qt::LeftButton);
-    QTest::mouseClick(button("Command14"), Qt::LeftButton);
-    dialogs->messageAnswers = { DialogAnswer::Yes };
-    QTest::mouseClick(button("Command20"), Qt::LeftButton);
-    dialogs->messages.clear();
+    passToConditionStep();
     QTest::mouseClick(button("Command23"), Qt::LeftButton);
     ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
 

@@ -62,6 +62,18 @@ protected:
             typeAndEnter(box("Text11"), value);
     }
 
+    // From a walk that has passed the last point to step ③: "入力終了" and "次へ" of the layout
+    // step, both answered Yes; the messages so far are forgotten.
+    void passToConditionStep()
+    {
+        dialogs->messageAnswers = { DialogAnswer::Yes };
+        QTest::mouseClick(button("Command3"), Qt::LeftButton);
+        QTest::mouseClick(button("Command14"), Qt::LeftButton);
+        dialogs->messageAnswers = { DialogAnswer::Yes };
+        QTest::mouseClick(button("Command20"), Qt::LeftButton);
+        dialogs->messages.clear();
+    }
+
     // Step ② on a grid whose points all hold `dose`, as after "入力終了" answered Yes.
     void enterLayoutStep(int pointsX, int pointsY, double dose = 1)
     {
