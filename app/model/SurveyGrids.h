@@ -15,11 +15,15 @@ inline GridView doseValueView(SurveyRecord &record)
         &record.DoseGrid(0, 0, 1) - base);
 }
 
+inline GridView fineGridView(FineCellGrid &grid)
+{
+    double *base = &grid(0, 0);
+    return GridView(base, { FineCellGrid::Size, FineCellGrid::Size }, &grid(1, 0) - base, &grid(0, 1) - base);
+}
+
 inline GridView fineGridView(SurveyRecord &record)
 {
-    double *base = &record.FineGrid(0, 0);
-    return GridView(base, { FineCellGrid::Size, FineCellGrid::Size }, &record.FineGrid(1, 0) - base,
-        &record.FineGrid(0, 1) - base);
+    return fineGridView(record.FineGrid);
 }
 
 // Last refined index along one axis for `points` measured points and `factor` refined steps

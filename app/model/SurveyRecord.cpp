@@ -23,11 +23,6 @@ FineCellGrid::FineCellGrid()
     m_cells.reset(cells);
 }
 
-void FineCellGrid::fill(double value)
-{
-    std::fill_n(m_cells.get(), std::size_t(Size) * Size, value);
-}
-
 void FineCellGrid::FreeDeleter::operator()(double *cells) const
 {
     std::free(cells);

@@ -41,8 +41,9 @@ private:
     std::unique_ptr<double[]> m_cells;
 };
 
-// The hundredfold-refined grid, one value per canvas unit (x and y 0..2500). Allocated once per
-// process with zeroed pages, so memory is only touched where values are stored.
+// The hundredfold-refined grid, one value per canvas unit (x and y 0..2500). Allocated with zeroed
+// pages, so memory is only touched where values are stored; a new grid is read aside and moved in
+// whole rather than cleared and copied.
 class FineCellGrid {
 public:
     static constexpr int Size = 2501;
@@ -58,9 +59,6 @@ public:
         checkGridIndex("FineGrid", x, y, Size, Size);
         return m_cells.get()[index(x, y)];
     }
-    // Sets every cell (touches all 50 MB; prefer overwriting the part in use).
-    void fill(double value);
-
 private:
     // x varies fastest.
     static std::size_t index(int x, int y) { return static_cast<std::size_t>(y) * Size + x; }

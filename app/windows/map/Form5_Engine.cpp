@@ -33,39 +33,40 @@ std::optional<PointCounts> headerCounts(const QString &name)
     return PointCounts { reader.headerCountX(), reader.headerCountY() };
 }
 
-// A refined grid read aside, so that a file found incomplete half-way leaves the survey's grids
-// as they were: columns × rows values, X outer.
-struct StagedGrid {
-    std::vector<double> values;
-    int columns = 0;
-    int rows = 0;
+// The tenfold grid read aside, so that a file found incomplete half-way leaves the survey's grid as
+// it was: the value layer of DoseGrid, X outer.
+struct StagedDoseValues {
+    std::vector<double> values
+        = std::vector<double>(std::size_t(DoseCellGrid::Size) * DoseCellGrid::Size, 0.0);
 
-    GridView view() { return GridView(values.data(), { columns, rows }, rows, 1); }
-    // Puts the values into `target` from (0, 0) on.
+    GridView view()
+    {
+        return GridView(values.data(), { DoseCellGrid::Size, DoseCellGrid::Size }, DoseCellGrid::Size, 1);
+    }
+    // Puts every value, zeros included, into `target`.
     void copyTo(const GridView &target) const
     {
-        for (int x = 0; x < columns; ++x)
-            for (int y = 0; y < rows; ++y)
-                target(x, y) = values[std::size_t(x) * std::size_t(rows) + std::size_t(y)];
+        for (int x = 0; x < DoseCellGrid::Size; ++x)
+            for (int y = 0; y < DoseCellGrid::Size; ++y)
+                target(x, y) = values[std::size_t(x) * DoseCellGrid::Size + std::size_t(y)];
     }
 };
 
-// Reads one result file into `staged`: the refined grid of the survey's `counts` points, each
-// value limited to [low, high]. False on any failure, including a header with other counts and
-// counts whose grid would not fit `target`, the grid it is meant for.
-bool readResultFile(const QString &name, int factor, PointCounts counts, GridSize target, double low,
-    double high, StagedGrid &staged)
+// Reads one result file into `target`: the refined grid of the survey's `counts` points from
+// (0, 0) on, each value limited to [low, high]. False on any failure, including a header with
+// other counts and counts whose grid would not fit the target.
+bool readResultFile(
+    const QString &name, int factor, PointCounts counts, const GridView &target, double low, double high)
 {
     ResultFileReader reader;
     if (!reader.open(name) || reader.headerCountX() != counts.x || reader.headerCountY() != counts.y)
         return false;
-    if (counts.x < 1 || counts.y < 1 || counts.x > (target.x - 1) / factor + 1
-        || counts.y > (target.y - 1) / factor + 1)
+    const GridSize size = target.size();
+    if (counts.x < 1 || counts.y < 1 || counts.x > (size.x - 1) / factor + 1
+        || counts.y > (size.y - 1) / factor + 1)
         return false;
-    staged.columns = factor * (counts.x - 1) + 1;
-    staged.rows = factor * (counts.y - 1) + 1;
-    staged.values.assign(std::size_t(staged.columns) * std::size_t(staged.rows), 0.0);
-    const bool complete = reader.readGrid(staged.columns, staged.rows, staged.view(), low, high);
+    const bool complete
+        = reader.readGrid(factor * (counts.x - 1) + 1, factor * (counts.y - 1) + 1, target, low, high);
     reader.close();
     return complete;
 }
@@ -115,24 +116,23 @@ ResultLoad Form5::loadResults()
     // still draw.
     const double low = r.DoseMin.toDouble();
     const double high = r.DoseMax.toDouble();
-    StagedGrid tenFold, hundredFold;
-    bool loaded
-        = readResultFile(WorkFiles::TenFoldResult, 10, counts, doseValueView(r).size(), low, high, tenFold);
+    // The hundredfold grid is read into a fresh, zeroed grid that replaces the survey's whole:
+    // no 50 MB clearing and copying.
+    StagedDoseValues tenFold;
+    bool loaded = readResultFile(WorkFiles::TenFoldResult, 10, counts, tenFold.view(), low, high);
+    std::optional<FineCellGrid> hundredFold;
     if (loaded) {
         processPendingEvents();
+        hundredFold.emplace();
         loaded = readResultFile(
-            WorkFiles::HundredFoldResult, 100, counts, fineGridView(r).size(), low, high, hundredFold);
+            WorkFiles::HundredFoldResult, 100, counts, fineGridView(*hundredFold), low, high);
     }
     if (!loaded)
         return ResultLoad::NotFinished;
     processPendingEvents();
 
-    for (int y = 0; y < DoseCellGrid::Size; ++y)
-        for (int x = 0; x < DoseCellGrid::Size; ++x)
-            r.DoseGrid(0, x, y) = 0;
-    r.FineGrid.fill(0);
     tenFold.copyTo(doseValueView(r));
-    hundredFold.copyTo(fineGridView(r));
+    r.FineGrid = std::move(*hundredFold);
     processPendingEvents();
 
     WorkFiles::deleteResults();
