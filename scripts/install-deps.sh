@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake g++ make clang-format
-  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n zlib1g-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-liberation fonts-urw-base35
   desktop-file-utils appstream shared-mime-info dpkg-dev

@@ -824,7 +824,13 @@ void Canvas::drawAnnotations(QPainter &painter, const QRectF &area, double scree
 
 QImage Canvas::renderImage() const
 {
-    QImage picture = image().copy(QRect(QPoint(0, 0), printedPixelSize()));
+    // The printed rows converted straight to 24-bit RGB, the page file's pixel format: one pass and
+    // no full-size copy of the 32-bit image.
+    const QImage &whole = image();
+    const QSize printed = printedPixelSize();
+    QImage picture
+        = QImage(whole.constBits(), printed.width(), printed.height(), whole.bytesPerLine(), whole.format())
+              .convertToFormat(QImage::Format_RGB888);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, pixelRatio() > 1.0);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

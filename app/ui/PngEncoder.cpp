@@ -2,34 +2,18 @@
 
 #include <QtEndian>
 
-#include <array>
+#include <zlib.h>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
 // Deflate level: the fastest; on flat colour the file stays within about half again of the
 // smallest size.
 constexpr int DeflateLevel = 1;
-
-constexpr std::array<quint32, 256> crcTable()
-{
-    std::array<quint32, 256> table {};
-    for (quint32 n = 0; n < 256; ++n) {
-        quint32 c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-constexpr std::array<quint32, 256> CrcTable = crcTable();
-
-quint32 crc32(const QByteArray &bytes)
-{
-    quint32 c = 0xffffffffu;
-    for (const char byte : bytes)
-        c = CrcTable[(c ^ quint8(byte)) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
-}
+// Compressed data is taken from deflate in pieces of this size.
+constexpr std::size_t OutputPiece = 64 * 1024;
 
 QByteArray bigEndian(quint32 value)
 {
@@ -41,40 +25,63 @@ QByteArray bigEndian(quint32 value)
 // A chunk: length, type, data, and the CRC of type and data.
 void appendChunk(QByteArray &file, const char *type, const QByteArray &data)
 {
-    const QByteArray typed = QByteArray(type, 4) + data;
     file += bigEndian(quint32(data.size()));
-    file += typed;
-    file += bigEndian(crc32(typed));
+    file += QByteArray(type, 4);
+    file += data;
+    uLong crc = crc32(0L, reinterpret_cast<const Bytef *>(type), 4);
+    crc = crc32(crc, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()));
+    file += bigEndian(quint32(crc));
+}
+
+// The image data as one zlib stream: each row is filter type 0 (none) followed by its red,
+// green and blue bytes, which is how a 24-bit RGB image lies in memory. Rows are handed to deflate
+// one at a time, so no copy of the whole image is made. Empty when deflate fails.
+QByteArray deflateRows(const QImage &rgb)
+{
+    z_stream stream {};
+    if (deflateInit(&stream, DeflateLevel) != Z_OK)
+        return QByteArray();
+    const std::size_t rowBytes = std::size_t(rgb.width()) * 3;
+    std::vector<unsigned char> row(rowBytes + 1, 0);
+    std::vector<unsigned char> piece(OutputPiece);
+    QByteArray compressed;
+    bool failed = false;
+    auto run = [&](int flush) {
+        do {
+            stream.next_out = piece.data();
+            stream.avail_out = uInt(piece.size());
+            const int status = deflate(&stream, flush);
+            if (status == Z_STREAM_ERROR) {
+                failed = true;
+                return;
+            }
+            compressed.append(
+                reinterpret_cast<const char *>(piece.data()), qsizetype(piece.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    for (int y = 0; y < rgb.height() && !failed; ++y) {
+        std::memcpy(row.data() + 1, rgb.constScanLine(y), rowBytes);
+        stream.next_in = row.data();
+        stream.avail_in = uInt(row.size());
+        run(Z_NO_FLUSH);
+    }
+    if (!failed)
+        run(Z_FINISH);
+    deflateEnd(&stream);
+    return failed ? QByteArray() : compressed;
 }
 
 } // namespace
 
 QByteArray encodePng(const QImage &image, int dotsPerMetre)
 {
-    const QImage pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-        ? image
-        : image.convertToFormat(QImage::Format_RGB32);
-    const int width = pixels.width();
-    const int height = pixels.height();
-    const qsizetype rowBytes = qsizetype(width) * 3;
+    const QImage rgb
+        = image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+    const QByteArray compressed = deflateRows(rgb);
+    if (compressed.isEmpty())
+        return QByteArray();
 
-    // Each row: filter type 0 (none), then red, green and blue of each pixel.
-    QByteArray rows(qsizetype(height) * (rowBytes + 1), Qt::Uninitialized);
-    for (int y = 0; y < height; ++y) {
-        uchar *out = reinterpret_cast<uchar *>(rows.data()) + qsizetype(y) * (rowBytes + 1);
-        *out++ = 0;
-        const auto *in = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            *out++ = uchar(qRed(in[x]));
-            *out++ = uchar(qGreen(in[x]));
-            *out++ = uchar(qBlue(in[x]));
-        }
-    }
-    // qCompress gives the data's length (4 bytes) followed by a zlib stream, which is what the
-    // image data chunk holds.
-    const QByteArray compressed = qCompress(rows, DeflateLevel).mid(4);
-
-    QByteArray header = bigEndian(quint32(width)) + bigEndian(quint32(height));
+    QByteArray header = bigEndian(quint32(rgb.width())) + bigEndian(quint32(rgb.height()));
     header += char(8); // bits per sample
     header += char(2); // colour type: RGB
     header += char(0); // deflate

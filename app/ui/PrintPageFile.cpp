@@ -29,7 +29,7 @@ QSizeF pageSizeInScreenPixels(const Canvas &page)
 bool writePng(const Canvas &page, QIODevice &device)
 {
     const QByteArray png = encodePng(page.renderImage(), qRound(page.imageDpi() / MetresPerInch));
-    return device.write(png) == png.size();
+    return !png.isEmpty() && device.write(png) == png.size();
 }
 
 bool writePdf(const Canvas &page, QIODevice &device)
