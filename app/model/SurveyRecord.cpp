@@ -1,8 +1,6 @@
 #include "model/SurveyRecord.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 
 DoseCellGrid::DoseCellGrid()
     : m_cells(new double[std::size_t(Layers) * Size * Size]())
@@ -15,17 +13,8 @@ void DoseCellGrid::fill(double value)
 }
 
 FineCellGrid::FineCellGrid()
+    : m_cells(std::size_t(Size) * Size * sizeof(double))
 {
-    // calloc of a large block maps fresh zero pages: no 50 MB memset at start-up.
-    auto *cells = static_cast<double *>(std::calloc(std::size_t(Size) * Size, sizeof(double)));
-    if (!cells)
-        throw std::bad_alloc();
-    m_cells.reset(cells);
-}
-
-void FineCellGrid::FreeDeleter::operator()(double *cells) const
-{
-    std::free(cells);
 }
 
 SurveyRecord &Survey()

@@ -2,6 +2,7 @@
 
 #include "model/GridIndexCheck.h"
 #include "model/SurveyValue.h"
+#include "model/ZeroedPages.h"
 
 #include <QString>
 
@@ -52,20 +53,19 @@ public:
     double &operator()(int x, int y)
     {
         checkGridIndex("FineGrid", x, y, Size, Size);
-        return m_cells.get()[index(x, y)];
+        return cells()[index(x, y)];
     }
     double operator()(int x, int y) const
     {
         checkGridIndex("FineGrid", x, y, Size, Size);
-        return m_cells.get()[index(x, y)];
+        return cells()[index(x, y)];
     }
+
 private:
     // x varies fastest.
     static std::size_t index(int x, int y) { return static_cast<std::size_t>(y) * Size + x; }
-    struct FreeDeleter {
-        void operator()(double *cells) const;
-    };
-    std::unique_ptr<double, FreeDeleter> m_cells;
+    double *cells() const { return static_cast<double *>(m_cells.data()); }
+    ZeroedPages m_cells;
 };
 
 // The one shared state of kelvo. Fields keep the names every window and file format uses;

@@ -1,5 +1,6 @@
 #include "ui/Canvas.h"
 
+#include "model/ZeroedPages.h"
 #include "ui/Fonts.h"
 #include "ui/NumberText.h"
 
@@ -20,6 +21,17 @@
 #include <unordered_map>
 
 namespace {
+// A 32-bit image of `size` on memory of its own that takes huge pages where the system has
+// them: the 300-dpi page is 43 MB, and touching it page by page is a large part of a page file.
+QImage newCanvasImage(QSize size)
+{
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    auto *pages = new ZeroedPages(std::size_t(bytesPerLine) * std::size_t(size.height()));
+    return QImage(
+        static_cast<uchar *>(pages->data()), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+        [](void *info) { delete static_cast<ZeroedPages *>(info); }, pages);
+}
+
 // The width of the white outline of the overlay on each side, in screen pixels.
 constexpr double HaloScreenPixels = 1;
 
@@ -411,7 +423,7 @@ void Canvas::ensureImage() const
     if (m_image.size() == wanted)
         return;
     endImagePainter();
-    QImage resized(wanted, QImage::Format_RGB32);
+    QImage resized = newCanvasImage(wanted);
     resized.fill(m_background);
     if (!m_image.isNull()) {
         // What was drawn stays where it was, as on a resized picture box.

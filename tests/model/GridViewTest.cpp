@@ -25,6 +25,20 @@ TEST(GridViewTest, ElementsFollowTheStridesAndWritesReachTheStorage)
     EXPECT_EQ(readOnly.size().y, 2);
 }
 
+TEST(GridViewTest, AFreshFineGridIsZeroAndAGridMovedInKeepsItsValues)
+{
+    // The result loader reads a new grid aside and moves it over the survey's.
+    FineCellGrid survey;
+    survey(3, 4) = 7;
+    FineCellGrid loaded;
+    EXPECT_EQ(loaded(3, 4), 0);
+    EXPECT_EQ(loaded(FineCellGrid::Size - 1, FineCellGrid::Size - 1), 0);
+    loaded(2400, 2400) = 1.5;
+    survey = std::move(loaded);
+    EXPECT_EQ(survey(2400, 2400), 1.5);
+    EXPECT_EQ(survey(3, 4), 0);
+}
+
 using GridViewDeathTest = ::testing::Test;
 
 TEST_F(GridViewDeathTest, AnIndexOffTheGridStopsTheProgramNamingIt)
