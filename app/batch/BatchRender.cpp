@@ -146,7 +146,9 @@ public:
                     Form5::instance().repairCurveBreaks();
                 return QString();
             },
-            [this] { return PrintPageFile::write(mapCanvases().page, m_outputPath, m_options.format); },
+            [this] {
+                return PrintPageFile::writeAndDrop(mapCanvases().page, m_outputPath, m_options.format);
+            },
         };
         for (const auto &step : steps) {
             if (BatchSignals::received() != 0)

@@ -843,12 +843,35 @@ QImage Canvas::renderImage() const
     QImage picture
         = QImage(whole.constBits(), printed.width(), printed.height(), whole.bytesPerLine(), whole.format())
               .convertToFormat(QImage::Format_RGB888);
+    drawOverlaysOnImage(picture);
+    return picture;
+}
+
+QImage Canvas::takeRenderedImage()
+{
+    ensureImage();
+    endImagePainter();
+    const QSize printed = printedPixelSize();
+    auto *whole = new QImage(std::move(m_image));
+    m_image = QImage();
+    drawOverlaysOnImage(*whole);
+    m_primitives.clear();
+    m_annotations.clear();
+    m_recordedScales.clear();
+    viewChanged();
+    // The printed rows of the image, which the returned picture keeps alive.
+    return QImage(
+        whole->bits(), printed.width(), printed.height(), whole->bytesPerLine(), whole->format(),
+        [](void *image) { delete static_cast<QImage *>(image); }, whole);
+}
+
+void Canvas::drawOverlaysOnImage(QImage &picture) const
+{
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, pixelRatio() > 1.0);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     drawAnnotations(painter, imageArea(), pixelRatio());
     drawOverlays(painter, imageArea(), pixelRatio());
-    return picture;
 }
 
 void Canvas::replay(

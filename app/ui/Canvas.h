@@ -170,8 +170,12 @@ public:
 
     // The persistent image, without overlays.
     const QImage &image() const;
-    // The printed part of the image with the overlays drawn on it.
+    // The printed part of the image with the overlays drawn on it (24-bit RGB).
     QImage renderImage() const;
+    // The same picture made from the canvas's own image, which is taken rather than copied (32-bit
+    // RGB): the canvas is left blank. For a page written once and then dropped, as in the batch
+    // mode, where copying the 300-dpi page would cost more than drawing it.
+    QImage takeRenderedImage();
     // Replays background, recorded drawing and overlays of the printed part into `target` of any
     // paint device.
     void render(QPainter &painter, const QRectF &target) const;
@@ -215,6 +219,8 @@ private:
     std::shared_ptr<CanvasPrimitiveDetail> textDetail(const QString &text) const;
     QFont canvasFont(double pixelsPerPoint) const;
     void drawOverlays(QPainter &painter, const QRectF &area, double pixelScale) const;
+    // Annotations and overlays onto a picture of the image.
+    void drawOverlaysOnImage(QImage &picture) const;
     void drawAnnotations(QPainter &painter, const QRectF &area, double pixelScale) const;
     void replay(QPainter &painter, const QRectF &area, double pixelScale, double printedBottom) const;
     template <class Element>

@@ -33,9 +33,24 @@ void appendChunk(QByteArray &file, const char *type, const QByteArray &data)
     file += bigEndian(quint32(crc));
 }
 
+// Puts the red, green and blue bytes of row y of `image` (24-bit RGB or 32-bit RGB) at `out`.
+void rgbRow(const QImage &image, int y, unsigned char *out)
+{
+    if (image.format() == QImage::Format_RGB888) {
+        std::memcpy(out, image.constScanLine(y), std::size_t(image.width()) * 3);
+        return;
+    }
+    const auto *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+        *out++ = uchar(qRed(in[x]));
+        *out++ = uchar(qGreen(in[x]));
+        *out++ = uchar(qBlue(in[x]));
+    }
+}
+
 // The image data as one zlib stream: each row is filter type 0 (none) followed by its red,
-// green and blue bytes, which is how a 24-bit RGB image lies in memory. Rows are handed to deflate
-// one at a time, so no copy of the whole image is made. Empty when deflate fails.
+// green and blue bytes. Rows are made and handed to deflate one at a time, so no copy of the
+// whole image is made. Empty when deflate fails.
 QByteArray deflateRows(const QImage &rgb)
 {
     z_stream stream {};
@@ -60,7 +75,7 @@ QByteArray deflateRows(const QImage &rgb)
         } while (stream.avail_out == 0);
     };
     for (int y = 0; y < rgb.height() && !failed; ++y) {
-        std::memcpy(row.data() + 1, rgb.constScanLine(y), rowBytes);
+        rgbRow(rgb, y, row.data() + 1);
         stream.next_in = row.data();
         stream.avail_in = uInt(row.size());
         run(Z_NO_FLUSH);
@@ -75,8 +90,9 @@ QByteArray deflateRows(const QImage &rgb)
 
 QByteArray encodePng(const QImage &image, int dotsPerMetre)
 {
-    const QImage rgb
-        = image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+    const bool rowsReadable = image.format() == QImage::Format_RGB888
+        || image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage rgb = rowsReadable ? image : image.convertToFormat(QImage::Format_RGB888);
     const QByteArray compressed = deflateRows(rgb);
     if (compressed.isEmpty())
         return QByteArray();

@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <functional>
+
 namespace {
 
 constexpr double PointsPerInch = 72;
@@ -26,9 +28,9 @@ QSizeF pageSizeInScreenPixels(const Canvas &page)
     return QSizeF(page.printedPixelSize()) / ratio;
 }
 
-bool writePng(const Canvas &page, QIODevice &device)
+bool writePng(const QImage &picture, const Canvas &page, QIODevice &device)
 {
-    const QByteArray png = encodePng(page.renderImage(), qRound(page.imageDpi() / MetresPerInch));
+    const QByteArray png = encodePng(picture, qRound(page.imageDpi() / MetresPerInch));
     return !png.isEmpty() && device.write(png) == png.size();
 }
 
@@ -67,21 +69,9 @@ bool writeSvg(const Canvas &page, QIODevice &device)
     return painter.end();
 }
 
-} // namespace
-
-std::optional<PageFileFormat> pageFileFormatOf(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return PageFileFormat::Png;
-    if (suffix == QLatin1String("pdf"))
-        return PageFileFormat::Pdf;
-    if (suffix == QLatin1String("svg"))
-        return PageFileFormat::Svg;
-    return std::nullopt;
-}
-
-QString PrintPageFile::write(const Canvas &page, const QString &path, PageFileFormat format)
+// Writes the page file; `picture` gives the page image for a PNG.
+QString writePage(
+    const Canvas &page, const QString &path, PageFileFormat format, const std::function<QImage()> &picture)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
     // The whole file is made in memory first, so that only complete bytes reach the disk.
@@ -91,7 +81,7 @@ QString PrintPageFile::write(const Canvas &page, const QString &path, PageFileFo
     bool rendered = false;
     switch (format) {
     case PageFileFormat::Png:
-        rendered = writePng(page, buffer);
+        rendered = writePng(picture(), page, buffer);
         break;
     case PageFileFormat::Pdf:
         rendered = writePdf(page, buffer);
@@ -115,4 +105,28 @@ QString PrintPageFile::write(const Canvas &page, const QString &path, PageFileFo
         return QStringLiteral("出力ファイルを書き込めません: %1 (%2)").arg(shownPath, written.reason);
     }
     return QString();
+}
+
+} // namespace
+
+std::optional<PageFileFormat> pageFileFormatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return PageFileFormat::Png;
+    if (suffix == QLatin1String("pdf"))
+        return PageFileFormat::Pdf;
+    if (suffix == QLatin1String("svg"))
+        return PageFileFormat::Svg;
+    return std::nullopt;
+}
+
+QString PrintPageFile::write(const Canvas &page, const QString &path, PageFileFormat format)
+{
+    return writePage(page, path, format, [&page] { return page.renderImage(); });
+}
+
+QString PrintPageFile::writeAndDrop(Canvas &page, const QString &path, PageFileFormat format)
+{
+    return writePage(page, path, format, [&page] { return page.takeRenderedImage(); });
 }

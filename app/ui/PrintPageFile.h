@@ -20,4 +20,7 @@ class PrintPageFile {
 public:
     // Empty on success, else one line saying what failed.
     static QString write(const Canvas &page, const QString &path, PageFileFormat format);
+    // As write, for a page that is dropped afterwards (the batch mode): a PNG is made from the
+    // canvas's own image without copying it, which leaves the canvas blank.
+    static QString writeAndDrop(Canvas &page, const QString &path, PageFileFormat format);
 };

@@ -1,4 +1,5 @@
 #include "ui/Canvas.h"
+#include "ui/PngEncoder.h"
 
 #include <QBuffer>
 #include <QMouseEvent>
@@ -289,6 +290,36 @@ TEST_F(CanvasFixture, TheHaloKeepsTheOverlayVisibleOnItsOwnColour)
     EXPECT_GT(countPixels(haloed.copy(80, 30, 40, 40), Qt::white), 20);
     EXPECT_GT(countPixels(haloed.copy(15, 5, 60, 20), Qt::white), 20);
     EXPECT_EQ(haloed.pixelColor(100, 50), QColor(Qt::red));
+}
+
+TEST_F(CanvasFixture, ATakenPictureIsTheRenderedOneAndItsPngTooAndLeavesTheCanvasBlank)
+{
+    addHiddenRoomPlan();
+    canvas.fillBox({ 0, 0 }, { 1000, 250 }, QColor(0, 128, 255));
+    canvas.drawLine({ 0, 400 }, { 1000, 450 }, Qt::red); // partly below the printed rows
+    canvas.setLayer(Canvas::Layer::Annotations);
+    canvas.drawLine({ 0, 0 }, { 1000, 300 }, Qt::black);
+    canvas.setLayer(Canvas::Layer::Image);
+    OverlayShape &dot = canvas.shape(PlanElement::SourceDot);
+    dot.setKind(OverlayShapeKind::Circle);
+    dot.setFilled(true);
+    dot.setFillColor(Qt::green);
+    dot.setBounds(450, 200, 100, 100);
+    dot.setVisible(true);
+    canvas.setPrintedHeight(90);
+
+    const QImage rendered = canvas.renderImage();
+    const QByteArray renderedPng = encodePng(rendered, 3780);
+    const QImage taken = canvas.takeRenderedImage();
+    EXPECT_EQ(taken.size(), QSize(200, 90));
+    EXPECT_EQ(taken.convertToFormat(QImage::Format_RGB888), rendered);
+    // Both pixel layouts give the same file, which reads back as the picture.
+    EXPECT_EQ(encodePng(taken, 3780), renderedPng);
+    EXPECT_EQ(QImage::fromData(renderedPng, "PNG").convertToFormat(QImage::Format_RGB888), rendered);
+
+    EXPECT_TRUE(canvas.primitives().empty());
+    EXPECT_TRUE(canvas.annotations().empty());
+    EXPECT_EQ(countPixels(canvas.image(), Qt::white), 200 * 100);
 }
 
 TEST_F(CanvasFixture, RasterLayersCoverOnlyTheirPaintedPixelsAndStaySmall)
