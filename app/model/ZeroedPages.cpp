@@ -11,6 +11,8 @@
 ZeroedPages::ZeroedPages(std::size_t bytes)
     : m_size(bytes)
 {
+    if (bytes == 0)
+        return;
 #ifdef __linux__
     void *block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)

@@ -8,7 +8,7 @@
 // Pages are only backed where they are touched. Elsewhere it is calloc'd.
 class ZeroedPages {
 public:
-    // Throws std::bad_alloc when the memory cannot be had.
+    // Throws std::bad_alloc when the memory cannot be had. No block for 0 bytes (data() is null).
     explicit ZeroedPages(std::size_t bytes);
     ~ZeroedPages();
     ZeroedPages(ZeroedPages &&other) noexcept;
