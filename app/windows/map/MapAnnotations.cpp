@@ -3,10 +3,9 @@
 #include "drawing/CurveLabels.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
+#include "ui/NumberText.h"
 #include "ui/PointLabel.h"
 #include "windows/map/Form5.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -40,10 +39,11 @@ std::vector<QPolygonF> takenAreas(Canvas &canvas)
     return taken;
 }
 
-// A level's value as its labels show it: up to seven significant digits, with its leading zero.
+// A level's value as its labels show it: as the page's legend writes it (its leading zero kept),
+// to seven significant digits.
 QString labelText(double value)
 {
-    return QLocale::c().toString(value, 'g', 7);
+    return pageNumberText(value, 7);
 }
 
 } // namespace
