@@ -37,13 +37,13 @@ constexpr double HaloScreenPixels = 1;
 
 // A font whose size in points is shown at the same physical size on every device:
 // `screenPixelScale` device units per screen pixel (1/96 inch).
-QFont deviceFont(const QString &name, double points, bool bold, bool italic, const QPainter &painter,
+QFont deviceFont(const QString &name, double points, bool bold, bool italic, const QPaintDevice *device,
     double screenPixelScale)
 {
     QFont font = makeFont(name, 0, bold);
     font.setItalic(italic);
     const double devicePixels = points * Canvas::ScreenDpi / 72.0 * screenPixelScale;
-    const int deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    const int deviceDpi = device ? device->logicalDpiY() : 96;
     font.setPointSizeF(std::max(0.5, devicePixels * 72.0 / (deviceDpi > 0 ? deviceDpi : 96)));
     return font;
 }
@@ -136,7 +136,7 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     case CanvasPrimitiveKind::Text: {
         const CanvasPrimitiveDetail &detail = *primitive.detail;
         const QFont font = deviceFont(
-            detail.fontName, detail.fontSize, detail.bold, detail.italic, painter, screenPixelScale);
+            detail.fontName, detail.fontSize, detail.bold, detail.italic, painter.device(), screenPixelScale);
         return drawTextAt(painter, detail.text, font, primitive.color, from).adjusted(-1, -1, 1, 1);
     }
     case CanvasPrimitiveKind::Raster:
@@ -164,7 +164,7 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     case CanvasPrimitiveKind::HaloText: {
         const CanvasPrimitiveDetail &detail = *primitive.detail;
         const QFont font = deviceFont(
-            detail.fontName, detail.fontSize, detail.bold, detail.italic, painter, screenPixelScale);
+            detail.fontName, detail.fontSize, detail.bold, detail.italic, painter.device(), screenPixelScale);
         const QFontMetricsF metrics(font, painter.device());
         QPainterPath text;
         text.addText(
@@ -499,9 +499,14 @@ void Canvas::record(CanvasPrimitive primitive)
 
 QSizeF Canvas::textSize(const QString &text) const
 {
+    return userTextSize(text, m_fontName, m_fontSize, m_fontBold, m_fontItalic);
+}
+
+QSizeF Canvas::userTextSize(
+    const QString &text, const QString &fontName, double points, bool bold, bool italic) const
+{
     ensureImage();
-    QPainter measuring;
-    const QFont font = deviceFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic, measuring, pixelRatio());
+    const QFont font = deviceFont(fontName, points, bold, italic, &m_image, pixelRatio());
     const QFontMetricsF metrics(font, &m_image);
     const QRectF area = imageArea();
     return QSizeF(std::fabs(metrics.horizontalAdvance(text) / m_scale.deviceUnitsPerUserX(area)),
@@ -585,7 +590,8 @@ void Canvas::printText(const QString &text)
 
     // The next output starts on the following line at the left edge.
     QPainter &painter = imagePainter();
-    const QFont font = deviceFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic, painter, pixelRatio());
+    const QFont font
+        = deviceFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic, painter.device(), pixelRatio());
     const double lineHeight = QFontMetricsF(font, painter.device()).height();
     m_currentX = m_scale.left();
     m_currentY += lineHeight / m_scale.deviceUnitsPerUserY(imageArea());
@@ -648,20 +654,14 @@ void Canvas::drawHaloText(
     record(std::move(primitive));
 }
 
-std::vector<QRectF> Canvas::planTextAreas()
+std::vector<QRectF> Canvas::planTextAreas() const
 {
     std::vector<QRectF> areas;
-    QPainter &painter = imagePainter();
-    const QRectF area = imageArea();
     for (const OverlayLabel *label : m_labelOrder) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;
-        const QFont font
-            = deviceFont(label->fontName(), label->fontSize(), label->isBold(), false, painter, pixelRatio());
-        const QFontMetricsF metrics(font, painter.device());
         areas.emplace_back(QPointF(label->left(), label->top()),
-            QSizeF(metrics.horizontalAdvance(label->text()) / std::fabs(m_scale.deviceUnitsPerUserX(area)),
-                metrics.height() / std::fabs(m_scale.deviceUnitsPerUserY(area))));
+            userTextSize(label->text(), label->fontName(), label->fontSize(), label->isBold(), false));
     }
     return areas;
 }
@@ -812,8 +812,8 @@ void Canvas::drawOverlays(QPainter &painter, const QRectF &area, double screenPi
         for (const OverlayLabel *label : m_labelOrder) {
             if (!label->isVisible() || label->text().isEmpty())
                 continue;
-            const QFont font = deviceFont(
-                label->fontName(), label->fontSize(), label->isBold(), false, painter, screenPixelScale);
+            const QFont font = deviceFont(label->fontName(), label->fontSize(), label->isBold(), false,
+                painter.device(), screenPixelScale);
             const QPointF topLeft = m_scale.toDevice(QPointF(label->left(), label->top()), area);
             if (halo)
                 drawTextHalo(painter, label->text(), font, topLeft, haloWidth);

@@ -152,7 +152,7 @@ public:
     void drawHaloText(
         const QString &text, QPointF centre, double degrees, const QColor &color, const QPolygonF &box);
     // The areas (user units) of the room plan's visible texts.
-    std::vector<QRectF> planTextAreas();
+    std::vector<QRectF> planTextAreas() const;
 
     // Overlay elements: the room plan. addRoomPlan() creates every element of the plan with
     // default looks, in the plan's order (the drawing order of each kind); the canvas's owner
@@ -222,6 +222,9 @@ private:
     // Annotations and overlays onto a picture of the image.
     void drawOverlaysOnImage(QImage &picture) const;
     void drawAnnotations(QPainter &painter, const QRectF &area, double pixelScale) const;
+    // The size `text` takes in the given font on the image, in user units.
+    QSizeF userTextSize(
+        const QString &text, const QString &fontName, double points, bool bold, bool italic) const;
     void replay(QPainter &painter, const QRectF &area, double pixelScale, double printedBottom) const;
     template <class Element>
     void addOverlay(std::map<QString, std::unique_ptr<Element>> &elements,
