@@ -482,8 +482,7 @@ void Form5::drawLevelButton(int level)
             QStringLiteral(" 線量(率) %1 が前のレベル %2 以上です。大きい順に入力して下さい ")
                 .arg(QString::number(outcome.value, 'g', 7), QString::number(outcome.previousValue, 'g', 7)),
             MessageStyle::Warning);
-        levelBox(level)->setFocus();
-        levelBox(level)->selectAll();
+        keepForCorrection(levelBox(level));
         return;
     case LevelDrawStatus::CurveIncomplete:
         Dialogs().message(QStringLiteral("この等線量曲線は正しく描けません。"), MessageStyle::Warning);
