@@ -298,6 +298,9 @@ private:
     // The walk is over: no current point (marker hidden, dose box emptied and disabled until a
     // point is chosen by index or click), the step's commands open.
     void endWalk();
+    // "修 正", "未入力点補填" and "入力終了": opened once every point has been passed or is shown
+    // in the table.
+    void openPointCommands();
     // Shows "　未入力点があります !! " naming the first grid point without a value, in the
     // order of the walk; false when every point holds one.
     bool reportMissingPoint();

@@ -221,10 +221,15 @@ void Form1::endWalk()
     Picture1->shape(PointMarker).setVisible(false);
     Text11->clear();
     Text11->setEnabled(false);
+    openPointCommands();
+    Command3->setFocus();
+}
+
+void Form1::openPointCommands()
+{
     Command3->setEnabled(true);
     Command9->setEnabled(true);
     Command19->setEnabled(true);
-    Command3->setFocus();
 }
 
 void Form1::clearPointLabelArea(int i, int j)

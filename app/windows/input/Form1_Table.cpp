@@ -58,9 +58,7 @@ void Form1::openPointTable()
 {
     if (!pointEntryOpen())
         return;
-    Command3->setEnabled(true);
-    Command9->setEnabled(true);
-    Command19->setEnabled(true);
+    openPointCommands();
     m_pointTable->present();
 }
 
