@@ -328,6 +328,14 @@ void FormWindow::connectLostFocus(QWidget *control, std::function<void()> handle
     });
 }
 
+void FormWindow::connectEnabledChange(QWidget *control, std::function<void()> handler)
+{
+    new EventForwarder(control, [handler = std::move(handler)](QEvent *event) {
+        if (event->type() == QEvent::EnabledChange)
+            handler();
+    });
+}
+
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     bool cancel = false;

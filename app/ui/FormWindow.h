@@ -67,6 +67,8 @@ public:
     static void connectClick(QWidget *control, std::function<void()> handler);
     // Calls handler() when `control` loses the keyboard focus.
     static void connectLostFocus(QWidget *control, std::function<void()> handler);
+    // Calls handler() whenever `control` is enabled or disabled.
+    static void connectEnabledChange(QWidget *control, std::function<void()> handler);
 
 protected:
     // Controls of this window, created and placed in one step (twips).

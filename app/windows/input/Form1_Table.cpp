@@ -5,39 +5,11 @@
 #include "ui/Canvas.h"
 #include "windows/input/PointTableWindow.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
-#include <functional>
-
-namespace {
-
-// Calls `changed` whenever the watched control is enabled or disabled.
-class EnabledWatcher : public QObject {
-public:
-    EnabledWatcher(QWidget *watched, std::function<void()> changed)
-        : QObject(watched)
-        , m_changed(std::move(changed))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            m_changed();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_changed;
-};
-
-} // namespace
 
 void Form1::createPointTable()
 {
@@ -48,7 +20,7 @@ void Form1::createPointTable()
     connect(m_pointTableButton, &QPushButton::clicked, this, &Form1::openPointTable);
     m_pointTable = new PointTableWindow(*this);
     // The table is usable exactly while the point entry is: the dose box tells.
-    new EnabledWatcher(Text11, [this] {
+    connectEnabledChange(Text11, [this] {
         m_pointTableButton->setEnabled(pointEntryOpen());
         m_pointTable->updateEditable();
     });
