@@ -45,6 +45,20 @@ for section in "EXIT STATUS" ENVIRONMENT FILES; do
   grep -qx "\.SH \"\?$section\"\?" <<<"$manual" || fail "the manual page has no section $section"
 done
 bash -n "$prefix/share/bash-completion/completions/kelvo" || fail "the completion is not bash"
+if [[ -f /usr/share/bash-completion/bash_completion ]]; then
+  # Completed as bash does it: an option from its start, survey files after --render.
+  mkdir "$prefix/surveys" && touch "$prefix/surveys/room.kvd" "$prefix/surveys/notes.txt"
+  completed=$(cd "$prefix/surveys" && bash -c '
+    source /usr/share/bash-completion/bash_completion && source "$1"
+    for line in "kelvo --ren" "kelvo --render "; do
+      read -ra COMP_WORDS <<<"$line"; [[ $line == *" " ]] && COMP_WORDS+=("")
+      COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) COMP_LINE=$line COMP_POINT=${#line}
+      _kelvo; echo "${COMPREPLY[*]}"
+    done' _ "$prefix/share/bash-completion/completions/kelvo")
+  [[ $completed == $'--render\nroom.kvd' ]] || fail "completion gave: $completed"
+else
+  echo "skipped: bash-completion is not installed"
+fi
 if command -v man >/dev/null; then
   for page in kelvo sub_kelvo; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
