@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace ApplicationNames {
 
@@ -12,12 +13,15 @@ void apply()
 {
     const QString name = QStringLiteral("kelvo");
     QCoreApplication::setApplicationName(name);
-    // Before it had a name, Qt filed the settings under "Unknown Organization".
-    const QString earlier = QSettings(QStringLiteral("Unknown Organization"), name).fileName();
+    // Before it had a name, Qt filed the settings under "Unknown Organization" and the data
+    // directly in the application's folder.
+    const QString earlierSettings = QSettings(QStringLiteral("Unknown Organization"), name).fileName();
+    const QString earlierData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCoreApplication::setOrganizationName(name);
     QCoreApplication::setOrganizationDomain(QStringLiteral("kelvo.org"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvo.Kelvo"));
-    adoptEarlierSettings(earlier, QSettings().fileName());
+    adoptEarlierSettings(earlierSettings, QSettings().fileName());
+    adoptEarlierData(earlierData, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 bool adoptEarlierSettings(const QString &earlier, const QString &current)
@@ -28,6 +32,18 @@ bool adoptEarlierSettings(const QString &earlier, const QString &current)
         return false;
     QDir().rmdir(QFileInfo(earlier).path()); // only when nothing else is left in it
     return true;
+}
+
+void adoptEarlierData(const QString &earlier, const QString &current)
+{
+    if (earlier == current || QFileInfo::exists(current))
+        return;
+    const QDir from(earlier);
+    const QStringList files = from.entryList(QDir::Files | QDir::Hidden);
+    if (files.isEmpty() || !QDir().mkpath(current))
+        return;
+    for (const QString &file : files)
+        QFile::rename(from.filePath(file), QDir(current).filePath(file));
 }
 
 } // namespace ApplicationNames

@@ -154,9 +154,10 @@ TEST_F(SurveyFolderTest, ANewFolderGetsTheSamplesAndAnExistingOneIsLeftAsItIs)
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
-// Settings written while the application had no organisation name lie in "Unknown Organization":
-// an upgrade moves them once, so the survey folder is still remembered.
-TEST(ApplicationNamesTest, SettingsOfTheUnnamedOrganisationAreAdoptedOnce)
+// Settings written while the application had no organisation name lie in "Unknown Organization",
+// its data directly in the application's data folder: an upgrade moves them once, so the survey
+// folder is still remembered and a recovery copy still found.
+TEST(ApplicationNamesTest, SettingsAndDataOfTheUnnamedOrganisationAreAdoptedOnce)
 {
     const QString folder = QDir::home().filePath(QStringLiteral("surveys/remembered"));
     QSettings earlier(QStringLiteral("Unknown Organization"), QStringLiteral("kelvo"));
@@ -164,8 +165,16 @@ TEST(ApplicationNamesTest, SettingsOfTheUnnamedOrganisationAreAdoptedOnce)
     earlier.sync();
     const QString earlierFile = earlier.fileName();
     ASSERT_TRUE(QFileInfo::exists(earlierFile));
-
+    // A recovery copy a crash left in the earlier data folder.
     const QString testName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("kelvo"));
+    QDir earlierData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    ASSERT_TRUE(QDir().mkpath(earlierData.path()));
+    QFile copy(earlierData.filePath(QStringLiteral("recovery.temp")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write("copy\r\n");
+    copy.close();
+
     ApplicationNames::apply();
     const QString current = QSettings().fileName();
     const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
@@ -174,8 +183,10 @@ TEST(ApplicationNamesTest, SettingsOfTheUnnamedOrganisationAreAdoptedOnce)
     EXPECT_EQ(SurveyFolder::remembered(), folder);
     EXPECT_FALSE(QFileInfo::exists(earlierFile));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(earlierFile).path())); // its emptied folder too
-    EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                    .startsWith(data.filePath(QStringLiteral("kelvo/"))));
+    const QDir currentData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    EXPECT_TRUE(currentData.path().startsWith(data.filePath(QStringLiteral("kelvo/"))));
+    EXPECT_TRUE(QFileInfo::exists(currentData.filePath(QStringLiteral("recovery.temp"))));
+    EXPECT_FALSE(copy.exists());
 
     // Settings of the current names win over an earlier file that shows up again.
     QFile stale(earlierFile);
@@ -187,6 +198,7 @@ TEST(ApplicationNamesTest, SettingsOfTheUnnamedOrganisationAreAdoptedOnce)
     EXPECT_EQ(SurveyFolder::remembered(), folder);
 
     QSettings().clear();
+    earlierData.removeRecursively();
     QFile::remove(earlierFile);
     QDir().rmdir(QFileInfo(earlierFile).path());
     QCoreApplication::setOrganizationName(QString());
