@@ -20,17 +20,28 @@ QString ProgramOptions::version()
 
 QString ProgramOptions::help()
 {
-    return version() + QStringLiteral(": X線診療室内 散乱線分布図作成\n")
-        + QStringLiteral("使い方: kelvo [--desktop] [--choose-folder] [SURVEY.kvd|SURVEY.bnp]\n")
-        + BatchOptions::usage() + QStringLiteral("\n       kelvo --version | --help\n\n")
-        + QStringLiteral(
-            "  SURVEY.kvd|SURVEY.bnp  保存した散乱線分布データを開いて散乱線分布図を表示します\n"
-            "  --desktop              作業フォルダ (初回に選択、既定はドキュメントの kelvo) で作業します\n"
-            "                         (指定しなければ現在のフォルダで作業します)\n"
-            "  --choose-folder        作業フォルダを選び直します (--desktop を含みます)\n"
-            "  --render ...           画面を表示せずに散乱線分布図を PNG / PDF / SVG に書き出します\n"
-            "  --version              版数を表示します\n"
-            "  --help                 この説明を表示します\n");
+    return version() + QStringLiteral(": X線診療室内 散乱線分布図作成\n\n使い方:\n")
+        + QStringLiteral("  kelvo [--desktop] [--choose-folder] [SURVEY.kvd|SURVEY.bnp]\n")
+        + BatchOptions::usage() + QStringLiteral("  kelvo --version | --help\n\n")
+        + QStringLiteral("画面を表示して作業する:\n"
+                         "  SURVEY.kvd|SURVEY.bnp  散乱線分布データを開いて散乱線分布図を表示します\n"
+                         "  --desktop              作業フォルダで作業します (初回に選択、既定は\n"
+                         "                         ドキュメントの kelvo; 指定しなければ現在のフォルダ)\n"
+                         "  --choose-folder        作業フォルダを選び直します (--desktop を含みます)\n\n")
+        + BatchOptions::help()
+        + QStringLiteral("\n"
+                         "その他:\n"
+                         "  --version              版数を表示します\n"
+                         "  --help, -h             この説明を表示します\n\n"
+                         "終了ステータス:\n"
+                         "  0                      正常に終了しました\n"
+                         "  1                      失敗しました (ファイルを開けない・書き出せない、\n"
+                         "                         作業フォルダが別の kelvo に使用されている、など)\n"
+                         "  2                      コマンドラインの誤りです\n"
+                         "  128+N                  --render がシグナル N (Ctrl-C など) で中断されました\n\n"
+                         "環境変数:\n"
+                         "  KELVO_ENGINE_TIME_LIMIT  --render の補間計算の制限時間 (秒、既定 120)\n\n"
+                         "詳しくは man kelvo を参照して下さい。\n");
 }
 
 QString ProgramOptions::information(const QStringList &arguments)

@@ -1,10 +1,13 @@
 // kelvo: the interactive program. Opens the start window (or, given a survey, the map window);
 // the program ends from the start window.
 #include "ProgramOptions.h"
+#include "batch/BatchOptions.h"
 #include "batch/BatchRender.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/QtTranslation.h"
+#include "ui/ScreenScale.h"
+#include "windows/start/ApplicationNames.h"
 #include "windows/start/Form7.h"
 #include "windows/start/SurveyFolder.h"
 #include "windows/start/WorkFolderLock.h"
@@ -38,15 +41,14 @@ int main(int argc, char **argv)
     // The batch mode works in a private temporary folder and takes no lock.
     if (BatchRender::requested(argc, argv))
         return BatchRender::run(argc, argv);
+    scaleForLargeScreen(argc, argv);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kelvo"));
-    // The desktop shell matches the windows to the installed desktop entry (its name and icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvo.Kelvo"));
+    ApplicationNames::apply();
     QString error;
     const std::optional<ProgramOptions> options
         = ProgramOptions::parse(QApplication::arguments().mid(1), error);
     if (!options) {
-        print(stderr, QStringLiteral("kelvo: %1\n%2").arg(error, ProgramOptions::help()));
+        print(stderr, QStringLiteral("kelvo: %1\n").arg(BatchOptions::mistake(error)));
         return ExitUsage;
     }
     // Every caption is Japanese: make a font with Japanese glyphs the default everywhere.
@@ -56,7 +58,7 @@ int main(int argc, char **argv)
     // From the desktop entry kelvo works in the survey folder; a folder that cannot be made was
     // reported, and kelvo then stays in the current one. From a shell the current folder is it.
     if (options->desktop)
-        SurveyFolder::enter(options->chooseFolder);
+        SurveyFolder::enter(options->chooseFolder, SurveyFolder::installedSamples());
 
     // One kelvo per work folder; the lock file goes when `lock` does, at the end of main. A
     // folder where no lock can be made is worked in without one.

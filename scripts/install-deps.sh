@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n zlib1g-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-liberation fonts-urw-base35
-  desktop-file-utils appstream shared-mime-info dpkg-dev
+  desktop-file-utils appstream shared-mime-info dpkg-dev man-db bash-completion
 )
 missing=()
 for p in "${packages[@]}"; do

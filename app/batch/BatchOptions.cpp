@@ -122,11 +122,34 @@ bool BatchOptions::requested(const QStringList &arguments)
 
 QString BatchOptions::usage()
 {
-    return QStringLiteral(
-        "使い方: kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] "
-        "[--fill] [--repair] [--plain] [--labels] [--points] [--continuous] --out MAP.png|MAP.pdf|MAP.svg / "
-        "kelvo --render GRID.csv --spacing CM [--unit UNIT] [...] --out MAP.png|MAP.pdf|MAP.svg / "
-        "kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd");
+    return QStringLiteral("  kelvo --render SURVEY.kvd|SURVEY.bnp [OPTION...] --out MAP.png|MAP.pdf|MAP.svg\n"
+                          "  kelvo --render GRID.csv --spacing CM [--unit UNIT] [OPTION...]\n"
+                          "        --out MAP.png|MAP.pdf|MAP.svg\n"
+                          "  kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd\n");
+}
+
+QString BatchOptions::help()
+{
+    return QStringLiteral("画面を表示せずに散乱線分布図を書き出す (--render) / CSV を変換する (--convert):\n"
+                          "  --render FILE          FILE (.kvd / .bnp / .csv) の散乱線分布図を書き出します\n"
+                          "  --convert GRID.csv     CSV の格子を散乱線分布データ (.kvd) に変換します\n"
+                          "  --out FILE             出力ファイル: .png (300 dpi), .pdf, .svg\n"
+                          "                         (--convert では .kvd)\n"
+                          "  --levels V1,V2,...     描画するレベル (11 個まで、空欄は飛ばします)。省略時は\n"
+                          "                         ファイルのレベル、CSV では測定範囲内の 1, 2, 5 の各桁\n"
+                          "  --fill                 等線量曲線の代わりに塗り分けます\n"
+                          "  --repair               最後に曲線の途切れを補修します\n"
+                          "  --plain                地図だけを書き出します (表題欄・凡例・スケールなし)\n"
+                          "  --labels               曲線に値を付けます (数値ラベル)\n"
+                          "  --points               測定点に測定値を表示します (測定値表示)\n"
+                          "  --continuous           連続曲線で描きます (補修は不要です)\n"
+                          "  --spacing CM           CSV の格子のメッシュ間隔 (cm、999 以下)\n"
+                          "  --unit UNIT            CSV の線量の単位 (省略時は μSv/h)\n");
+}
+
+QString BatchOptions::mistake(const QString &error)
+{
+    return QStringLiteral("%1 (使い方は kelvo --help で表示されます)").arg(error);
 }
 
 std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QString &error)

@@ -42,6 +42,10 @@ struct BatchOptions {
     // `error` to one line that says what is wrong.
     static std::optional<BatchOptions> parse(const QStringList &arguments, QString &error);
 
-    // The usage line shown with a command-line mistake.
+    // The forms of the batch command line, one indented line each, for --help.
     static QString usage();
+    // One line per option of the batch mode, under a heading, for --help.
+    static QString help();
+    // What a command-line mistake prints after "kelvo: ": what is wrong and where the usage is.
+    static QString mistake(const QString &error);
 };

@@ -309,7 +309,7 @@ int BatchRender::run(int argc, char **argv)
     QString error;
     const std::optional<BatchOptions> options = BatchOptions::parse(argumentsOf(argc, argv), error);
     if (!options) {
-        printLine(error + QStringLiteral("  ") + BatchOptions::usage());
+        printLine(BatchOptions::mistake(error));
         return ExitUsage;
     }
     if (options->convert) {

@@ -48,12 +48,12 @@ QFont deviceFont(const QString &name, double points, bool bold, bool italic, con
     return font;
 }
 
-// Square caps let the short segments of a curve join without gaps and are much cheaper to
-// stroke than round ones.
+// Round caps and joins let the short segments of a curve meet without gaps and without the
+// corners square caps leave sticking out at each joint of a zoomed curve.
 QPen canvasPen(const QColor &color, int screenPixels, double screenPixelScale)
 {
     return QPen(
-        color, std::max(1.0, screenPixels * screenPixelScale), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        color, std::max(1.0, screenPixels * screenPixelScale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // Sets the drawing pen unless the painter already has it; curves set the same pen for
@@ -62,7 +62,7 @@ void setCanvasPen(QPainter &painter, const QColor &color, int screenPixels, doub
 {
     const QPen &current = painter.pen();
     const double width = std::max(1.0, screenPixels * screenPixelScale);
-    if (current.color() != color || current.widthF() != width || current.capStyle() != Qt::SquareCap
+    if (current.color() != color || current.widthF() != width || current.capStyle() != Qt::RoundCap
         || current.style() != Qt::SolidLine)
         painter.setPen(canvasPen(color, screenPixels, screenPixelScale));
 }

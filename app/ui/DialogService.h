@@ -40,6 +40,12 @@ public:
     }
     // A one-line text input box; returns an empty text on cancel.
     virtual QString inputBox(const QString &prompt, const QString &title, const QString &proposed) = 0;
+    // A one-line input box for a folder, with a button beside the text that opens a folder
+    // chooser; returns an empty text on cancel. Without a chooser of its own it is the input box.
+    virtual QString folderBox(const QString &prompt, const QString &title, const QString &proposed)
+    {
+        return inputBox(prompt, title, proposed);
+    }
     // A save-file dialog; returns an empty text on cancel.
     virtual QString saveFileName(
         QWidget *parent, const QString &caption, const QString &proposedPath, const QString &filter)

@@ -1,5 +1,7 @@
 #include "ui/QtDialogService.h"
 
+#include "ui/FolderInputDialog.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -104,6 +106,12 @@ QString QtDialogService::inputBox(const QString &prompt, const QString &title, c
     const QString answer
         = QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, proposed, &accepted);
     return accepted ? answer : QString();
+}
+
+QString QtDialogService::folderBox(const QString &prompt, const QString &title, const QString &proposed)
+{
+    FolderInputDialog dialog(dialogParent(), prompt, title, proposed);
+    return dialog.exec() == QDialog::Accepted ? dialog.folder() : QString();
 }
 
 QString QtDialogService::saveFileName(

@@ -6,6 +6,7 @@
 class QtDialogService : public DialogService {
 public:
     QString inputBox(const QString &prompt, const QString &title, const QString &proposed) override;
+    QString folderBox(const QString &prompt, const QString &title, const QString &proposed) override;
     QString saveFileName(
         QWidget *parent, const QString &caption, const QString &proposedPath, const QString &filter) override;
     QString openFileName(

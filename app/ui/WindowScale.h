@@ -10,6 +10,10 @@
 // taken out of them).
 double fitWindowScale(QSize available, QSize design);
 
+// The enlargement of a screen `screenHeight` logical pixels high: 1 up to 1080 pixels, then in
+// quarter steps (2 for a 4K screen).
+double screenEnlargement(int screenHeight);
+
 // Room left around a window's client area for the title bar and the frame.
 constexpr int WindowFrameWidth = 16;
 constexpr int WindowFrameHeight = 48;

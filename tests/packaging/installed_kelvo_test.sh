@@ -14,7 +14,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.kelvo.Kelvo
 for file in bin/kelvo libexec/kelvo/sub_kelvo "share/applications/$id.desktop" \
   "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml" \
-  "share/mime/packages/$id.xml"; do
+  "share/mime/packages/$id.xml" share/man/man1/kelvo.1.gz share/man/man1/sub_kelvo.1.gz \
+  share/bash-completion/completions/kelvo share/doc/kelvo/copyright share/doc/kelvo/changelog.gz \
+  share/kelvo/samples/sample_fluoroscopy_room.kvd; do
   [[ -f $prefix/$file ]] || fail "$file is not installed"
 done
 [[ -x $prefix/bin/kelvo && -x $prefix/libexec/kelvo/sub_kelvo ]] || fail "programs not executable"
@@ -25,15 +27,59 @@ nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 out=$("${nodisplay[@]}" "$prefix/bin/kelvo" --version) || fail "--version exits with $?"
 [[ $out == "kelvo $version" ]] || fail "--version printed: $out"
 out=$("${nodisplay[@]}" "$prefix/bin/kelvo" --help) || fail "--help exits with $?"
-for line in "使い方: kelvo [--desktop] [--choose-folder] [SURVEY.kvd|SURVEY.bnp]" \
-  "使い方: kelvo --render SURVEY.kvd|SURVEY.bnp" "kelvo --version | --help" "--levels" "--fill" "--out"; do
+for line in "kelvo [--desktop] [--choose-folder] [SURVEY.kvd|SURVEY.bnp]" \
+  "kelvo --render SURVEY.kvd|SURVEY.bnp" "kelvo --convert GRID.csv" "kelvo --version | --help" \
+  "終了ステータス:" "KELVO_ENGINE_TIME_LIMIT"; do
   grep -qF -- "$line" <<<"$out" || fail "--help lacks: $line"
 done
-# A mistake on the command line is reported with the usage, exit status 2.
-status=0
-err=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/kelvo" --no-such-option 2>&1 >/dev/null) || status=$?
-[[ $status == 2 ]] || fail "an unknown option exits with $status"
-grep -qF "不明な引数です: --no-such-option" <<<"$err" || fail "unknown option reported as: $err"
+# Every option has a line of its own in --help, and the manual page and the completion know it.
+mapfile -t options < <(grep -oE -- '--[a-z][a-z-]+' <<<"$out" | sort -u)
+((${#options[@]} >= 16)) || fail "--help lists only: ${options[*]}"
+manual=$(gzip -dc "$prefix/share/man/man1/kelvo.1.gz" | sed 's/\\-/-/g')
+for option in "${options[@]}"; do
+  grep -qE -- "^  $option( |,|$)" <<<"$out" || fail "--help has no line for $option"
+  grep -qF -- "$option" <<<"$manual" || fail "the manual page lacks $option"
+  grep -qwF -- "$option" "$prefix/share/bash-completion/completions/kelvo" || fail "no completion of $option"
+done
+for section in "EXIT STATUS" ENVIRONMENT FILES; do
+  grep -qx "\.SH \"\?$section\"\?" <<<"$manual" || fail "the manual page has no section $section"
+done
+bash -n "$prefix/share/bash-completion/completions/kelvo" || fail "the completion is not bash"
+if [[ -f /usr/share/bash-completion/bash_completion ]]; then
+  # Completed as bash does it: an option from its start, survey files after --render.
+  mkdir "$prefix/surveys" && touch "$prefix/surveys/room.kvd" "$prefix/surveys/notes.txt"
+  completed=$(cd "$prefix/surveys" && bash -c '
+    source /usr/share/bash-completion/bash_completion && source "$1"
+    for line in "kelvo --ren" "kelvo --render "; do
+      read -ra COMP_WORDS <<<"$line"; [[ $line == *" " ]] && COMP_WORDS+=("")
+      COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) COMP_LINE=$line COMP_POINT=${#line}
+      _kelvo; echo "${COMPREPLY[*]}"
+    done' _ "$prefix/share/bash-completion/completions/kelvo")
+  [[ $completed == $'--render\nroom.kvd' ]] || fail "completion gave: $completed"
+else
+  echo "skipped: bash-completion is not installed"
+fi
+if command -v man >/dev/null; then
+  for page in kelvo sub_kelvo; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man $page warns: $warnings"
+  done
+fi
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$prefix/share/doc/kelvo/copyright" || fail "the copyright file is not machine-readable"
+grep -q '^License: ' "$prefix/share/doc/kelvo/copyright" || fail "the copyright file names no license"
+
+# A mistake on the command line is one short line naming it, with a hint to --help; status 2.
+for mistake in "--no-such-option" "--render"; do
+  status=0
+  err=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/kelvo" $mistake 2>&1 >/dev/null) || status=$?
+  [[ $status == 2 ]] || fail "$mistake exits with $status"
+  err=$(grep '^kelvo: ' <<<"$err") # without Qt's own notes about the environment
+  [[ $(wc -l <<<"$err") == 1 && ${#err} -lt 160 ]] || fail "$mistake reported as: $err"
+  grep -qF -- "kelvo --help" <<<"$err" || fail "$mistake gives no hint to --help: $err"
+done
+grep -qF "不明な引数です: --no-such-option" <<<"$(QT_QPA_PLATFORM=offscreen "$prefix/bin/kelvo" --no-such-option 2>&1)" ||
+  fail "the unknown option is not named"
 
 # The installed kelvo runs the engine from libexec (no engine lies beside it): a batch map needs it.
 cd "$prefix"

@@ -52,8 +52,11 @@ Form3::Form3()
 
 void Form3::open()
 {
+    // Each visit starts without a choice: a file still highlighted from the last visit would sit
+    // beside an empty comment and be opened by "OK" without having been picked.
     Text1->clear();
     File1->refresh();
+    File1->clearChoice();
     show();
     activateWindow();
 }

@@ -5,6 +5,7 @@
 #include "model/TypedNumber.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "ui/NarrowedText.h"
 #include "ui/RefusedText.h"
 #include "windows/map/Form10.h"
 #include "windows/map/LayoutOverlayStyle.h"
@@ -107,6 +108,9 @@ void Form5::createDescription()
     };
     row(Label4, QStringLiteral("検査室名"), Text3, 240, BoxWidth);
     row(Label2, QStringLiteral("装置型名"), Text4, 720, BoxWidth);
+    // Model names are often longer than the box. Its own font, as the window's, is scaled with it.
+    Text4->setFont(makeFont(QStringLiteral("メイリオ"), 9));
+    keepTextNarrowedToFit(*Text4);
     row(Label21, QStringLiteral("Ｘ線管電圧"), Text5, 1320, ShortBoxWidth);
     Label22 = makeLabel(this, QStringLiteral("kV"), UnitLeft, 1350);
     row(Label23, QStringLiteral("Ｘ線管電流"), Text6, 1800, ShortBoxWidth);

@@ -121,7 +121,16 @@ void Form5::Command19_Click()
     size.scale(area.size(), Qt::KeepAspectRatio);
     const QRectF target(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
     page.render(painter, target);
-    painter.end();
+    if (!painter.end()) {
+        Dialogs().message(QStringLiteral("散乱線分布図を印刷できませんでした。"), MessageStyle::Warning);
+        return;
+    }
+    // Where the page went, as the saves confirm theirs: a file, or the printer's queue.
+    Dialogs().message(printer.outputFileName().isEmpty()
+            ? QStringLiteral(" 散乱線分布図をプリンタ %1 に送りました ").arg(printer.printerName())
+            : QStringLiteral(" 散乱線分布図を印刷しました \n%1")
+                  .arg(QDir::toNativeSeparators(printer.outputFileName())),
+        MessageStyle::Ok);
 }
 
 void Form5::Command16_Click()

@@ -2,7 +2,9 @@
 
 #include "ui/DialogService.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -20,13 +22,24 @@ QString absoluteFolder(const QString &typed)
     return QDir::cleanPath(QDir::home().absoluteFilePath(path));
 }
 
-// The folder the user typed, with `proposed` in the box; empty on cancel.
+// The folder the user typed or chose, with `proposed` in the box; empty on cancel.
 QString askFolder(const QString &proposed)
 {
     const QString typed
-        = Dialogs().inputBox(QStringLiteral("散乱線分布データを保存するフォルダを入力して下さい"),
+        = Dialogs().folderBox(QStringLiteral("散乱線分布データを保存するフォルダを入力して下さい"),
             QStringLiteral("作業フォルダ"), QDir::toNativeSeparators(proposed));
     return QDir::fromNativeSeparators(typed.trimmed());
+}
+
+// Copies the files of `samples` into the new survey folder; a missing samples folder copies
+// nothing, and a sample that cannot be copied only leaves the folder without it.
+void copySamples(const QString &samples, const QString &folder)
+{
+    if (samples.isEmpty())
+        return;
+    const QDir from(samples);
+    for (const QString &name : from.entryList(QDir::Files))
+        QFile::copy(from.filePath(name), QDir(folder).filePath(name));
 }
 
 } // namespace
@@ -42,7 +55,13 @@ QString SurveyFolder::remembered()
     return QSettings().value(FolderKey).toString();
 }
 
-bool SurveyFolder::enter(bool ask)
+QString SurveyFolder::installedSamples()
+{
+    return QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KELVO_INSTALLED_SAMPLES_DIR)));
+}
+
+bool SurveyFolder::enter(bool ask, const QString &samples)
 {
     QString proposed = remembered();
     if (proposed.isEmpty()) {
@@ -58,7 +77,10 @@ bool SurveyFolder::enter(bool ask)
             else if (failed)
                 return false; // cancelled after the proposal could not be made
         }
+        const bool created = !QFileInfo::exists(folder);
         if (QDir().mkpath(folder) && QDir::setCurrent(folder)) {
+            if (created)
+                copySamples(samples, folder);
             QSettings().setValue(FolderKey, folder);
             return true;
         }

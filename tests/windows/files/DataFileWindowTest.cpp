@@ -230,6 +230,22 @@ TEST_F(DataFileWindowTest, PreviewOfAFileThatCannotBeReadIsEmptyAndKeepsTheComme
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
+TEST_F(DataFileWindowTest, OpeningAgainStartsWithoutAChoiceAndWithoutAComment)
+{
+    writeFile(QStringLiteral("last.kvd"), "last survey\r\n");
+    clickFile(QStringLiteral("last.kvd"));
+    ASSERT_EQ(commentBox()->text(), QStringLiteral("last survey"));
+    window->Command2_Click();
+
+    window->open();
+    EXPECT_EQ(fileList()->fileName(), QString());
+    EXPECT_EQ(fileList()->selectedItems().size(), 0);
+    EXPECT_EQ(commentBox()->text(), QString());
+    // "OK" then asks for a file instead of opening the last one unseen.
+    window->Command1_Click();
+    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { QStringLiteral("ファイルを選択して下さい") });
+}
+
 TEST_F(DataFileWindowTest, CloseBoxGoesBackToTheStartWindowLikeCancel)
 {
     Form7 &start = Form7::instance();

@@ -174,6 +174,10 @@ TEST_F(HousekeepingTest, ImageAndPrintOutputCarryTheMap)
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.read(4) == "%PDF");
     EXPECT_GT(printed.size(), 1000);
+    // Printing confirms where the page went, as the saves do.
+    EXPECT_EQ(printDialogs.messageTexts(),
+        std::vector<QString> { QStringLiteral(" 散乱線分布図を印刷しました \n") + printDialogs.pdfPath });
+    EXPECT_EQ(printDialogs.messages[0].style, MessageStyle::Ok);
 }
 
 TEST_F(HousekeepingTest, LeavingAsksOnlyWhileTheSurveyIsUnsaved)

@@ -2,11 +2,14 @@
 // remembered, created when missing, and asked for again on request or when it cannot be made.
 #include "windows/start/SurveyFolder.h"
 #include "FakeDialogService.h"
+#include "windows/start/ApplicationNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,87 @@ TEST_F(SurveyFolderTest, AFolderThatCannotBeMadeIsReportedAndAskedForAgain)
     EXPECT_EQ(current(), previous);
     EXPECT_EQ(SurveyFolder::remembered(), QDir::home().filePath(QStringLiteral("elsewhere")));
     QFile::remove(blocker.fileName());
+}
+
+TEST_F(SurveyFolderTest, ANewFolderGetsTheSamplesAndAnExistingOneIsLeftAsItIs)
+{
+    QTemporaryDir samples;
+    ASSERT_TRUE(samples.isValid());
+    QFile sample(QDir(samples.path()).filePath(QStringLiteral("room.kvd")));
+    ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+    sample.write("sample\r\n");
+    sample.close();
+
+    // Created at the first start: the sample is there to open.
+    EXPECT_TRUE(SurveyFolder::enter(false, samples.path()));
+    QFile copied(QDir(current()).filePath(QStringLiteral("room.kvd")));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("sample\r\n"));
+    copied.close();
+
+    // A folder that exists already (the user's own, or one whose sample was deleted) gets none.
+    const QString own = QDir::home().filePath(QStringLiteral("surveys"));
+    ASSERT_TRUE(QDir().mkpath(own));
+    dialogs->inputAnswers = { own };
+    EXPECT_TRUE(SurveyFolder::enter(true, samples.path()));
+    EXPECT_EQ(QDir(own).entryList(QDir::Files), QStringList());
+    ASSERT_TRUE(QFile::remove(copied.fileName()));
+    dialogs->inputAnswers = { SurveyFolder::defaultPath() };
+    EXPECT_TRUE(SurveyFolder::enter(true, samples.path()));
+    EXPECT_FALSE(copied.exists());
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// Settings written while the application had no organisation name lie in "Unknown Organization",
+// its data directly in the application's data folder: an upgrade moves them once, so the survey
+// folder is still remembered and a recovery copy still found.
+TEST(ApplicationNamesTest, SettingsAndDataOfTheUnnamedOrganisationAreAdoptedOnce)
+{
+    const QString folder = QDir::home().filePath(QStringLiteral("surveys/remembered"));
+    QSettings earlier(QStringLiteral("Unknown Organization"), QStringLiteral("kelvo"));
+    earlier.setValue(QStringLiteral("desktop/surveyFolder"), folder);
+    earlier.sync();
+    const QString earlierFile = earlier.fileName();
+    ASSERT_TRUE(QFileInfo::exists(earlierFile));
+    // A recovery copy a crash left in the earlier data folder.
+    const QString testName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("kelvo"));
+    QDir earlierData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    ASSERT_TRUE(QDir().mkpath(earlierData.path()));
+    QFile copy(earlierData.filePath(QStringLiteral("recovery.temp")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write("copy\r\n");
+    copy.close();
+
+    ApplicationNames::apply();
+    const QString current = QSettings().fileName();
+    const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    EXPECT_EQ(current, config.filePath(QStringLiteral("kelvo/kelvo.conf")));
+    EXPECT_EQ(SurveyFolder::remembered(), folder);
+    EXPECT_FALSE(QFileInfo::exists(earlierFile));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(earlierFile).path())); // its emptied folder too
+    const QDir currentData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    EXPECT_TRUE(currentData.path().startsWith(data.filePath(QStringLiteral("kelvo/"))));
+    EXPECT_TRUE(QFileInfo::exists(currentData.filePath(QStringLiteral("recovery.temp"))));
+    EXPECT_FALSE(copy.exists());
+
+    // Settings of the current names win over an earlier file that shows up again.
+    QFile stale(earlierFile);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(earlierFile).path()));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("[desktop]\nsurveyFolder=/elsewhere\n");
+    stale.close();
+    EXPECT_FALSE(ApplicationNames::adoptEarlierSettings(earlierFile, current));
+    EXPECT_EQ(SurveyFolder::remembered(), folder);
+
+    QSettings().clear();
+    earlierData.removeRecursively();
+    QFile::remove(earlierFile);
+    QDir().rmdir(QFileInfo(earlierFile).path());
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setOrganizationDomain(QString());
+    QCoreApplication::setApplicationName(testName);
 }
 
 } // namespace
