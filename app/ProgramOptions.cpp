@@ -29,6 +29,8 @@ QString ProgramOptions::help()
             "                         (指定しなければ現在のフォルダで作業します)\n"
             "  --choose-folder        作業フォルダを選び直します (--desktop を含みます)\n"
             "  --render ...           画面を表示せずに散乱線分布図を PNG / PDF / SVG に書き出します\n"
+            "  --workload H|N         線量評価: 週あたりの照射時間 (時間) または照射回数 (回) "
+            "から境界線と評価表を求めます\n"
             "  --version              版数を表示します\n"
             "  --help                 この説明を表示します\n");
 }
