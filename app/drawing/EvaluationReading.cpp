@@ -40,3 +40,13 @@ std::optional<double> valueAtPoint(const ConstGridView &fine, const MeasuredGrid
     const double top = along(y0);
     return fy == 0 ? top : top + (along(y0 + 1) - top) * fy;
 }
+
+std::vector<std::optional<double>> valuesAtPoints(
+    const ConstGridView &fine, const MeasuredGrid &measured, const std::vector<EvaluationPoint> &points)
+{
+    std::vector<std::optional<double>> values;
+    values.reserve(points.size());
+    for (const EvaluationPoint &point : points)
+        values.push_back(valueAtPoint(fine, measured, QPointF(point.x, point.y)));
+    return values;
+}

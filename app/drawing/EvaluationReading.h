@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/DoseEvaluation.h"
 #include "model/GridView.h"
 #include "model/MeasuredGrid.h"
 
 #include <QPointF>
 
 #include <optional>
+#include <vector>
 
 // Values of the survey at the evaluation's points, read where the point is.
 
@@ -19,3 +21,7 @@ bool insideSurveyedArea(const MeasuredGrid &measured, QPointF point);
 // measured point reads its measured value (the refined grid keeps only three decimals). Nothing
 // for a point outside the surveyed area.
 std::optional<double> valueAtPoint(const ConstGridView &fine, const MeasuredGrid &measured, QPointF point);
+
+// valueAtPoint for each of the evaluation's points, in order: what the page's table lists.
+std::vector<std::optional<double>> valuesAtPoints(
+    const ConstGridView &fine, const MeasuredGrid &measured, const std::vector<EvaluationPoint> &points);

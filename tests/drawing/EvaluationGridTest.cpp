@@ -101,6 +101,13 @@ TEST(EvaluationGridTest, PointReadsTheGridWhereItIsAndAMeasuredPointItsMeasuredV
     }
     EXPECT_EQ(valueAtPoint(survey.view(), survey.measured, { 100, 0 }).value_or(-1), 9.0004); // exactly
 
+    const std::vector<EvaluationPoint> points { { QStringLiteral("扉"), 100, 0 },
+        { QStringLiteral("外"), -1, 0 } };
+    const std::vector<std::optional<double>> values = valuesAtPoints(survey.view(), survey.measured, points);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].value_or(-1), 9.0004);
+    EXPECT_FALSE(values[1].has_value());
+
     for (const QPointF outside : { QPointF(-0.5, 10), QPointF(200.5, 10), QPointF(10, 100.01),
              QPointF(10, -3), QPointF(qQNaN(), 10) }) {
         EXPECT_FALSE(valueAtPoint(survey.view(), survey.measured, outside))
