@@ -13,12 +13,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int NameColumn = 0;
 constexpr int OccupancyColumn = 1;
+constexpr int LimitColumn = 2;
 constexpr double HoursPerWeek = 7 * 24;
 constexpr double MaxExposuresPerWeek = 1e6;
 
@@ -54,7 +56,7 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     , m_ownPeriod(new QComboBox(this))
     , m_addLine(new QPushButton(QStringLiteral("追加"), this))
     , m_removeLine(new QPushButton(QStringLiteral("削除"), this))
-    , m_points(new QTableWidget(0, 2, this))
+    , m_points(new QTableWidget(0, 3, this))
     , m_removePoint(new QPushButton(QStringLiteral("評価点の削除"), this))
 {
     setObjectName(QStringLiteral("evaluationPanel"));
@@ -67,7 +69,8 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     m_addLine->setObjectName(QStringLiteral("addLine"));
     m_removeLine->setObjectName(QStringLiteral("removeLine"));
     m_points->setObjectName(QStringLiteral("points"));
-    m_points->setHorizontalHeaderLabels({ QStringLiteral("名前"), QStringLiteral("占有係数") });
+    m_points->setHorizontalHeaderLabels(
+        { QStringLiteral("名前"), QStringLiteral("占有係数"), QStringLiteral("限度") });
     m_points->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_points->verticalHeader()->hide();
     m_points->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -148,9 +151,34 @@ void EvaluationPanel::fillPoints()
         m_points->setItem(row, NameColumn, new QTableWidgetItem(point.name));
         m_points->setItem(
             row, OccupancyColumn, new QTableWidgetItem(QString::number(point.occupancy, 'g', 6)));
+        m_points->setCellWidget(row, LimitColumn, limitChoice(row));
     }
     m_filling = false;
     updateRemoveButtons();
+}
+
+QComboBox *EvaluationPanel::limitChoice(int row)
+{
+    // The limits of the lines, and the point's own when no line has it (a line removed since).
+    std::vector<DoseLimit> limits;
+    for (const BoundaryLine &line : m_evaluation.lines)
+        limits.push_back(line.limit);
+    const DoseLimit own = m_evaluation.points[std::size_t(row)].limit;
+    if (std::find(limits.begin(), limits.end(), own) == limits.end())
+        limits.push_back(own);
+
+    auto *choice = new QComboBox;
+    choice->setObjectName(QStringLiteral("pointLimit%1").arg(row));
+    for (const DoseLimit &limit : limits)
+        choice->addItem(limitText(limit));
+    choice->setCurrentIndex(int(std::find(limits.begin(), limits.end(), own) - limits.begin()));
+    connect(choice, &QComboBox::currentIndexChanged, this, [this, row, limits](int index) {
+        if (m_filling || index < 0 || std::size_t(row) >= m_evaluation.points.size())
+            return;
+        m_evaluation.points[std::size_t(row)].limit = limits[std::size_t(index)];
+        changed();
+    });
+    return choice;
 }
 
 void EvaluationPanel::changed()
@@ -209,6 +237,7 @@ void EvaluationPanel::addLine()
     }
     m_evaluation.lines.push_back({ limit, true });
     fillLines();
+    fillPoints();
     changed();
 }
 
@@ -220,6 +249,7 @@ void EvaluationPanel::removeLine()
         return;
     m_evaluation.lines.erase(m_evaluation.lines.begin() + row);
     fillLines();
+    fillPoints();
     changed();
 }
 

@@ -17,7 +17,7 @@ class QTableWidgetItem;
 
 // The "線量評価" panel of the map window: edits one evaluation and emits evaluationChanged after
 // each change. Placing and moving the points happens on the map; the panel names them, sets their
-// occupancy and deletes them.
+// occupancy and limit, and deletes them.
 //
 // | control     | caption                   | what it is for                                      |
 // |-------------|---------------------------|-----------------------------------------------------|
@@ -29,7 +29,8 @@ class QTableWidgetItem;
 // | ownPeriod   |                           | its period: "/3月" or "/週"                          |
 // | addLine     | "追加"                    | adds a line at ownLimit                             |
 // | removeLine  | "削除"                    | removes the selected line of the user's own         |
-// | points      | "名前", "占有係数"         | the evaluation points; both columns editable        |
+// | points      | "名前", "占有係数", "限度" | the points: name and occupancy editable, and the    |
+// |             |                           | limit judged against (pointLimit0, 1, … per row)    |
 // | removePoint | "評価点の削除"            | deletes the selected point                          |
 class EvaluationPanel : public QGroupBox {
     Q_OBJECT
@@ -48,6 +49,8 @@ signals:
 private:
     void fillLines();
     void fillPoints();
+    // The limit the point of `row` is judged against, chosen among the lines' limits.
+    QComboBox *limitChoice(int row);
     void changed();
     void workloadChanged(double value);
     void weeksChanged(double value);

@@ -124,6 +124,13 @@ TEST_F(EvaluationPanelTest, PointsAreRenamedGivenAnOccupancyAndDeleted)
     points->item(0, 0)->setText(QStringLiteral("廊下"));
     EXPECT_EQ(emittedOnce().points[0].name, QStringLiteral("廊下"));
 
+    // The limit is chosen among the lines' limits.
+    auto *limit = control<QComboBox>(panel, "pointLimit1");
+    EXPECT_EQ(limit->currentText(), QStringLiteral("1.3 mSv/3月"));
+    ASSERT_EQ(limit->count(), 3);
+    limit->setCurrentIndex(2);
+    EXPECT_EQ(emittedOnce().points[1].limit, StandardLimits::RoomWall);
+
     points->setCurrentCell(0, 0);
     QTest::mouseClick(control<QPushButton>(panel, "removePoint"), Qt::LeftButton);
     const DoseEvaluation removed = emittedOnce();
