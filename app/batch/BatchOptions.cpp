@@ -144,7 +144,14 @@ QString BatchOptions::help()
                           "  --points               測定点に測定値を表示します (測定値表示)\n"
                           "  --continuous           連続曲線で描きます (補修は不要です)\n"
                           "  --spacing CM           CSV の格子のメッシュ間隔 (cm、999 以下)\n"
-                          "  --unit UNIT            CSV の線量の単位 (省略時は μSv/h)\n");
+                          "  --unit UNIT            CSV の線量の単位 (省略時は μSv/h)\n"
+                          "\n"
+                          "線量評価 (--render):\n"
+                          "  --workload H|N         週あたりの照射時間 (時間、線量率の単位) または照射回数\n"
+                          "                         (回、線量の単位) から境界線と評価表を求めます\n"
+                          "  --weeks W              3 か月の週数 (既定 13)\n"
+                          "  --gy-to-sv F           μGy から μSv への換算係数 (既定 1)\n"
+                          "  --boundaries L1,...    境界線の限度 (既定 1.3mSv/3m,250uSv/3m,1mSv/w)\n");
 }
 
 QString BatchOptions::mistake(const QString &error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/BatchEvaluation.h"
 #include "ui/PrintPageFile.h"
 
 #include <QString>
@@ -12,6 +13,8 @@
 //   [--labels] [--points] [--continuous] --out MAP.png|MAP.pdf|MAP.svg
 //   kelvo --render GRID.csv --spacing CM [--unit UNIT] [the options above] --out MAP.png|pdf|svg
 //   kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd
+// A render also takes the evaluation: --workload HOURS_OR_EXPOSURES_PER_WEEK [--weeks 13]
+//   [--gy-to-sv F] [--boundaries 1.3mSv/3m,250uSv/3m,1mSv/w]
 struct BatchOptions {
     QString surveyPath;
     // A CSV grid of values (rows Y, columns X) instead of a survey: its mesh spacing and unit.
@@ -31,6 +34,8 @@ struct BatchOptions {
     bool labels = false;
     bool points = false;
     bool continuous = false;
+    // The evaluation options; without them the survey's stored evaluation is drawn.
+    std::optional<BatchEvaluation> evaluation;
     QString outputPath;
     PageFileFormat format = PageFileFormat::Png;
 

@@ -20,6 +20,6 @@ InitialConditionTexts initialConditionTexts();
 constexpr int InitialMeshSpacingCm = 50;
 
 // The record's fields that a ".bnp" file does not hold, as a new survey starts them: the
-// exposure conditions, rectangles ② and ③ unplaced, no font size, and no mesh spacing (the file
-// does not say how far apart its points are: empty until the user enters it).
+// exposure conditions, rectangles ② and ③ unplaced, no font size, no mesh spacing (the file
+// does not say how far apart its points are: empty until the user enters it) and no evaluation.
 void startFromInitialValuesOutsideBnp(SurveyRecord &record);

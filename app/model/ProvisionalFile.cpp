@@ -1,5 +1,6 @@
 #include "model/ProvisionalFile.h"
 
+#include "model/EvaluationSection.h"
 #include "model/NumberFormat.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveySections.h"
@@ -41,6 +42,8 @@ FileResult ProvisionalFile::write(const SurveyRecord &record, const QString &com
     SurveySections::writeConditions(writer, record);
     SurveySections::writeLayoutAndScale(writer, record);
     SurveySections::writeRatios(writer, record);
+    if (record.Evaluation)
+        EvaluationSection::write(writer, *record.Evaluation);
     return writer.save(path);
 }
 
@@ -81,7 +84,7 @@ FileResult ProvisionalFile::parse(SurveyRecord &record, const QByteArray &conten
     }
 
     if (!SurveySections::readConditions(reader, record) || !SurveySections::readLayoutAndScale(reader, record)
-        || !SurveySections::readRatios(reader, record))
+        || !SurveySections::readRatios(reader, record) || !EvaluationSection::read(reader, record.Evaluation))
         return reader.result();
     return FileResult::success();
 }

@@ -1,5 +1,6 @@
 #include "model/SurveyDataFile.h"
 
+#include "model/EvaluationSection.h"
 #include "model/NumberFormat.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveySections.h"
@@ -41,6 +42,8 @@ FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path
     SurveySections::writeRatios(writer, record);
     for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
         writer.plainNumber(record.LevelValues[level]);
+    if (record.Evaluation)
+        EvaluationSection::write(writer, *record.Evaluation);
     return writer.save(path);
 }
 
@@ -83,6 +86,8 @@ FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content
         if (!reader.readNumber(record.LevelValues[level]))
             return reader.result();
     }
+    if (!EvaluationSection::read(reader, record.Evaluation))
+        return reader.result();
 
     record.MeshCountX = double(pointsX - 1);
     record.MeshCountY = double(pointsY - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DoseEvaluation.h"
 #include "model/GridIndexCheck.h"
 #include "model/SurveyValue.h"
 #include "model/ZeroedPages.h"
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 // The two-layer grid of tenths of a mesh interval: layer 0 is the value member (the grid handed
 // to the engine, later the tenfold-refined grid), layer 1 the entered member shown in the input
@@ -123,6 +125,10 @@ struct SurveyRecord {
     SurveyValue CurrentLevelIndex;
     SurveyValue CurrentLevel;
     SurveyValue LevelRed, LevelGreen, LevelBlue;
+
+    // The three-month evaluation (workload, boundary lines, evaluation points); empty for a
+    // survey without one. Kept in the survey's files as a section after their last line.
+    std::optional<DoseEvaluation> Evaluation;
 
     // Data file chosen in the data file window.
     QString SelectedFileName;

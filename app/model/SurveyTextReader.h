@@ -35,6 +35,8 @@ public:
     bool readNumber(const NumberRange &range, SurveyValue &value);
     // A number that must be a whole number within [minimum, maximum].
     bool readCount(int minimum, int maximum, int &count);
+    // True when every line has been read (a section after a file's last line is optional).
+    bool atEnd() const { return !m_lineEntered && m_lineIndex >= m_lines.size(); }
 
     // Why the last read failed (Japanese, with the line number).
     const QString &error() const { return m_error; }

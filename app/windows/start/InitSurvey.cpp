@@ -12,6 +12,8 @@ void InitSurvey()
     survey.MeshSpacingCm = InitialMeshSpacingCm;
     for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
         survey.LevelValues[level] = 0;
+    // A new survey has no evaluation: the previous survey's points belong to another room.
+    survey.Evaluation.reset();
 
     // The choice lists, default texts and the window before the grid set-up; this also resets
     // the grids and the layout elements of the record.

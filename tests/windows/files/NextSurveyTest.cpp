@@ -69,6 +69,9 @@ protected:
         s.CanvasFontSize = 10;
         s.Rect2Top = 120.0;
         s.Rect2Left = 40.0;
+        s.Evaluation = DoseEvaluation();
+        s.Evaluation->points.push_back(
+            { QStringLiteral("前の扉"), 100, 100, 1, StandardLimits::ControlledArea });
     }
 };
 
@@ -91,6 +94,7 @@ TEST_F(NextSurveyTest, OlderFileStartsFromTheInitialValuesOfWhatItDoesNotHold)
     EXPECT_TRUE(s.MeshSpacingCm.isEmpty());
     EXPECT_EQ(s.CanvasFontSize.toDouble(), 14); // the size for a 3 × 3 grid, not the 10 before
     EXPECT_EQ(s.Rect2Top.toDouble(), 10);
+    EXPECT_FALSE(s.Evaluation.has_value());
     EXPECT_FALSE(control<Canvas>(*map, "Picture1")->shape(QStringLiteral("Shape7")).isVisible());
     EXPECT_EQ(control<QLineEdit>(*map, "Text3")->text(), QString());
     EXPECT_EQ(control<QLineEdit>(*map, "Text7")->text(), QStringLiteral("水"));
@@ -126,6 +130,28 @@ TEST_F(NextSurveyTest, MeshSpacingOfAnOlderFileIsEnteredAfterTheReturnToInput)
     map->Command20_Click();
     EXPECT_EQ(spacing->text(), QStringLiteral("40"));
     EXPECT_FALSE(spacing->isEnabled());
+}
+
+TEST_F(NextSurveyTest, EvaluationOfASavedSurveyComesBackWithItAndNotWithANewOne)
+{
+    SurveyRecord &s = Survey();
+    writeFile(QStringLiteral("old.bnp"), bnpSurvey());
+    openFile(QStringLiteral("old.bnp"));
+    DoseEvaluation evaluation;
+    evaluation.workloadPerWeek = 20;
+    evaluation.points.push_back(
+        { QStringLiteral("操作者位置"), 50, 150, 0.5, StandardLimits::ControlledArea });
+    s.Evaluation = evaluation;
+    ASSERT_TRUE(SurveyDataFile::write(s, QStringLiteral("rated.kvd"), DoseRowSource::MeasuredDose));
+    s.Evaluation.reset();
+
+    ASSERT_TRUE(map->close());
+    openFile(QStringLiteral("rated.kvd"));
+    ASSERT_TRUE(s.Evaluation.has_value());
+    EXPECT_EQ(*s.Evaluation, evaluation);
+
+    InitSurvey();
+    EXPECT_FALSE(s.Evaluation.has_value());
 }
 
 TEST_F(NextSurveyTest, CloseBoxOfTheMapLeavesTheNextFileItsLevelsAndCaption)

@@ -152,6 +152,19 @@ TEST_F(CompletionTest, HandOffRefusesAPointWithoutAValueAfterAProvisionalLoad)
     EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(CompletionTest, HandOffKeepsTheSurveysEvaluationThroughTheHandOverFile)
+{
+    enterConditionStep(2, 2, { "1", "2", "3", "4" });
+    DoseEvaluation evaluation;
+    evaluation.workloadPerWeek = 20;
+    evaluation.points.push_back({ QStringLiteral("扉"), 100, 50, 1, StandardLimits::ControlledArea });
+    Survey().Evaluation = evaluation;
+    QTest::mouseClick(button("Command23"), Qt::LeftButton);
+    ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
+    ASSERT_TRUE(Survey().Evaluation.has_value());
+    EXPECT_EQ(*Survey().Evaluation, evaluation);
+}
+
 TEST_F(CompletionTest, AUnitChangedAfterTheGridSetUpReachesLabelFileAndMap)
 {
     setUpGrid(2, 2);
