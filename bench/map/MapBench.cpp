@@ -128,10 +128,6 @@ void setUpSurvey(const std::vector<double> &values)
     r.CanvasScaleWidth = 2640.0;
     r.CanvasScaleHeight = 2640.0 * 9975 / 10575;
     r.DoseUnit = QStringLiteral("μSv/h");
-    r.CurrentLevelIndex = 1;
-    r.LevelRed = 255;
-    r.LevelGreen = 0;
-    r.LevelBlue = 255;
 }
 
 } // namespace
@@ -182,26 +178,26 @@ int main(int argc, char **argv)
     SurveyRecord &r = Survey();
     const double level = std::sqrt(r.DoseMin.toDouble() * r.DoseMax.toDouble());
     r.LevelValues[1] = level;
-    r.CurrentLevel = level;
+    const LevelStroke stroke = LevelStroke::of(1, level);
     r.DisplayStyle = 1;
     report("one fill level, both canvases",
         median(
-            runs, [] { DrawMapLayout(); }, [] { DrawLevel(); }),
+            runs, [] { DrawMapLayout(); }, [&] { DrawLevel(stroke); }),
         FillTargetSeconds);
     r.DisplayStyle = 0;
     report("one curve level, both canvases",
         median(
-            runs, [] { DrawMapLayout(); }, [] { DrawLevel(); }),
+            runs, [] { DrawMapLayout(); }, [&] { DrawLevel(stroke); }),
         CurveTargetSeconds);
 
     report("curve-break repair, both canvases",
         median(
-            runs, [] { DrawMapLayout(); }, [] { RepairCurveBreaks(); }),
+            runs, [] { DrawMapLayout(); }, [&] { RepairCurveBreaks(stroke); }),
         RepairTargetSeconds);
 
     // Leave a full map drawn: a fill level and a curve level on top of the loaded results.
     r.DisplayStyle = 1;
-    DrawLevel();
+    DrawLevel(stroke);
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     const double peakMegabytes = double(usage.ru_maxrss) / 1024.0;

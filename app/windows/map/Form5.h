@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/LevelStroke.h"
 #include "ui/FormWindow.h"
 #include "windows/map/MapOutcomes.h"
 #include "windows/map/MapPageOptions.h"
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class Canvas;
 struct SurveyRecord;
@@ -53,7 +55,10 @@ public:
     // level) and, in fill mode, below the level before it (OutOfOrder zeroes the level and keeps
     // the box), then its curve or band drawn on both canvases in its colour.
     LevelDrawOutcome drawLevel(int level);
-    // Marks the crossings of the last drawn level on both canvases.
+    // The level drawLevel() drew last (its curve incomplete included), until another survey is
+    // shown; nothing before.
+    std::optional<LevelStroke> lastDrawnLevel() const { return m_lastDrawn; }
+    // Marks the crossings of the last drawn level on both canvases; nothing when none was drawn.
     void repairCurveBreaks();
     // Puts texts[k − 1] into level box k; boxes beyond the list are emptied.
     void setLevelTexts(const QStringList &texts);
@@ -172,6 +177,7 @@ private:
     QCheckBox *LabelsCheck, *PointsCheck, *ContinuousCheck;
 
     MapPageOptions m_pageOptions;
+    std::optional<LevelStroke> m_lastDrawn;
     std::array<QLineEdit *, LevelCount> m_levelBoxes {};
     std::array<QPushButton *, LevelCount> m_levelButtons {};
 };
