@@ -133,7 +133,7 @@ void DrawMapLayout()
         canvas->clear();
         canvas->setLineWidth(1);
         placeLayout(*canvas, r, canvas == &canvases.page);
-        DrawMapMesh();
+        drawMeshOn(*canvas, r);
         drawColourLegend(*canvas, r);
     }
     DrawMeasuredPoints();

@@ -70,8 +70,10 @@ TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
     EXPECT_EQ(unit.text(), QStringLiteral("μSv/h"));
     EXPECT_EQ(unit.from, QPointF(1000, bottom - 12 - 22.5));
 
-    // The map canvas has the same legend and its mesh twice.
-    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Line).size(), 2u * 19u);
+    // The map canvas has the same mesh and legend, each once: the mesh lies under the colour
+    // strip there too.
+    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Line).size(), 19u);
+    EXPECT_EQ(map().primitives().back().kind, CanvasPrimitiveKind::Text);
     EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Box).size(), 11u);
     EXPECT_EQ(map().scaleWidth(), 1200);
     EXPECT_EQ(page().scaleTop(), -80);
