@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header of a layer above its own. The layers, lowest first:
-#   engine  model  drawing  ui  windows  batch  (app/main.cpp on top)
-# The model includes no Qt Gui or Widgets header, the drawing algorithms no Widgets header.
+#   engine  model  drawing  scene  ui  windows  batch  (app/main.cpp on top)
+# The model includes no Qt Gui or Widgets header, the drawing algorithms and the scene no
+# Widgets header.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -15,9 +16,16 @@ forbidden_includes() {
   hits=$(git ls-files "$1" | grep -E '\.(cpp|h)$' | xargs -r grep -nE "^#include [<\"]($2)" || true)
   [[ -z "$hits" ]] || fail "$1 includes a layer above it:"$'\n'"$hits"
 }
-forbidden_includes engine '(model|drawing|ui|windows|batch)/|Q'
-forbidden_includes app/model '(drawing|ui|windows|batch)/|QtGui|QtWidgets|QColor|QImage|QPainter|QWidget|QApplication|QGuiApplication'
-forbidden_includes app/drawing '(ui|windows|batch)/|QtWidgets|QWidget|QApplication'
+# Widget headers: the QtWidgets module and its classes (QWidget, QApplication, QLabel, ...).
+widgets='QtWidgets|QWidget|QApplication|QBoxLayout|QCheckBox|QComboBox|QDialog|QFrame|QGroupBox|QLabel|QLayout|QLineEdit|QListWidget|QMainWindow|QMessageBox|QPushButton|QRadioButton|QScrollArea|QTableView|QToolButton'
+forbidden_includes engine '(model|drawing|scene|ui|windows|batch)/|Q'
+forbidden_includes app/model '(drawing|scene|ui|windows|batch)/|QtGui|QtWidgets|QColor|QImage|QPainter|QWidget|QApplication|QGuiApplication'
+forbidden_includes app/drawing "(scene|ui|windows|batch)/|$widgets"
+forbidden_includes app/scene "(ui|windows|batch)/|$widgets"
 forbidden_includes app/ui '(windows|batch)/'
 forbidden_includes app/windows 'batch/'
+# The drawing algorithms and the scene take every value as an argument, never from the shared
+# survey record.
+record_readers=$(git ls-files app/drawing app/scene | grep -E '\.(cpp|h)$' | xargs -r grep -nE '\bSurvey\(\)' || true)
+[[ -z "$record_readers" ]] || fail "the shared record is read below the windows:"$'\n'"$record_readers"
 exit $status

@@ -2,6 +2,8 @@
 // process that holds the map window and the print page as kelvo does:
 //  - "処理結果読込": clearing both grids and loading the two result files written by the real
 //    engine (69 MB for the factor-100 grid), limiting every value;
+//  - "全描画" of five fill levels as the button runs it, the first time after loading and then
+//    again on a map laid out afresh;
 //  - one fill level drawn on both canvases (map canvas and the page-sized print canvas);
 //  - one isodose curve level drawn on both canvases;
 //  - the curve-break repair of that level on both canvases;
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -41,6 +44,7 @@ constexpr double LoadTargetSeconds = 0.3;
 constexpr double FillTargetSeconds = 0.15;
 constexpr double CurveTargetSeconds = 0.02;
 constexpr double RepairTargetSeconds = 0.3;
+constexpr double DrawAllTargetSeconds = 0.2;
 constexpr double PeakTargetMegabytes = 200;
 
 struct Times {
@@ -76,6 +80,15 @@ Times median(int runs, const std::function<void()> &prepare, const std::function
     std::sort(walls.begin(), walls.end());
     std::sort(cpus.begin(), cpus.end());
     return { walls[walls.size() / 2], cpus[cpus.size() / 2] };
+}
+
+// Wall and CPU time of one call of `work`.
+Times once(const std::function<void()> &work)
+{
+    const double cpuStart = cpuSeconds();
+    const auto start = Clock::now();
+    work();
+    return { std::chrono::duration<double>(Clock::now() - start).count(), cpuSeconds() - cpuStart };
 }
 
 void report(const char *what, Times times, double target)
@@ -128,10 +141,6 @@ void setUpSurvey(const std::vector<double> &values)
     r.CanvasScaleWidth = 2640.0;
     r.CanvasScaleHeight = 2640.0 * 9975 / 10575;
     r.DoseUnit = QStringLiteral("μSv/h");
-    r.CurrentLevelIndex = 1;
-    r.LevelRed = 255;
-    r.LevelGreen = 0;
-    r.LevelBlue = 255;
 }
 
 } // namespace
@@ -179,29 +188,43 @@ int main(int argc, char **argv)
     report("処理結果読込 (load both files)", median(runs, restoreResults, [&] { form.Command14_Click(); }),
         LoadTargetSeconds);
 
+    // Five levels evenly spaced in log between the measured extremes, largest first.
     SurveyRecord &r = Survey();
+    QStringList fillLevels;
+    const double low = r.DoseMin.toDouble(), high = r.DoseMax.toDouble();
+    for (int k = 5; k >= 1; --k)
+        fillLevels << QString::number(low * std::pow(high / low, k / 6.0), 'g', 3);
+    form.setLevelTexts(fillLevels);
+    form.chooseDisplayStyle(MapDisplayStyle::Fill);
+    report("全描画, five fills (first time)", once([&] { form.Command12_Click(); }), DrawAllTargetSeconds);
+    report("全描画, five fills",
+        median(
+            runs, [] { DrawMapLayout(); }, [&] { form.Command12_Click(); }),
+        DrawAllTargetSeconds);
+    form.setLevelTexts({});
+
     const double level = std::sqrt(r.DoseMin.toDouble() * r.DoseMax.toDouble());
     r.LevelValues[1] = level;
-    r.CurrentLevel = level;
+    const LevelStroke stroke = LevelStroke::of(1, level);
     r.DisplayStyle = 1;
     report("one fill level, both canvases",
         median(
-            runs, [] { DrawMapLayout(); }, [] { DrawLevel(); }),
+            runs, [] { DrawMapLayout(); }, [&] { DrawLevel(stroke); }),
         FillTargetSeconds);
     r.DisplayStyle = 0;
     report("one curve level, both canvases",
         median(
-            runs, [] { DrawMapLayout(); }, [] { DrawLevel(); }),
+            runs, [] { DrawMapLayout(); }, [&] { DrawLevel(stroke); }),
         CurveTargetSeconds);
 
     report("curve-break repair, both canvases",
         median(
-            runs, [] { DrawMapLayout(); }, [] { RepairCurveBreaks(); }),
+            runs, [] { DrawMapLayout(); }, [&] { RepairCurveBreaks(stroke); }),
         RepairTargetSeconds);
 
     // Leave a full map drawn: a fill level and a curve level on top of the loaded results.
     r.DisplayStyle = 1;
-    DrawLevel();
+    DrawLevel(stroke);
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     const double peakMegabytes = double(usage.ru_maxrss) / 1024.0;

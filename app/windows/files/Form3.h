@@ -11,6 +11,13 @@ class QPushButton;
 
 // The data file window: pick a saved survey (".kvd" or ".bnp"), preview its comment line and
 // open it in the map window. Opened from the start window.
+//
+// Controls (name → caption → what it is for):
+//   Label1                → "ファイルを選択して下さい" → the instruction
+//   Drive1, Dir1, File1   → (drive, folder and file lists) → pick a ".kvd" or ".bnp" file
+//   Label3, Text1         → "この散乱線分布データについてのコメント" → the picked file's comment
+//   Command1              → "OK" → opens the picked survey in the map window
+//   Command2              → "Cancel" → back to the start window
 class Form3 : public FormWindow {
     Q_OBJECT
 public:

@@ -8,6 +8,14 @@ class QLineEdit;
 class QPushButton;
 
 // The provisional save dialog: names and comments the file that keeps unfinished input.
+//
+// Controls (name → caption → what it is for):
+//   Label1     → "データ暫定保存" → the title
+//   File1      → (file list) → the provisional files already there
+//   Label3, Text2 → "このデータについてのコメント" → the comment saved with the file
+//   Label2, Text1 → "ファイル名を 拡張子なし で入力して下さい" → the file's name, without extension
+//   Command1   → "OK" → saves
+//   Command2   → "キャンセル" → closes without saving
 class Form8 : public FormWindow {
     Q_OBJECT
 public:

@@ -8,6 +8,14 @@ class QLineEdit;
 class QPushButton;
 
 // The provisional load dialog: choose, preview, load or delete a provisional file.
+//
+// Controls (name → caption → what it is for):
+//   Label1, Label2 → "暫定データ読み込み", "ファイルを選択して下さい" → the title and the instruction
+//   File1          → (file list) → the provisional files
+//   Label3, Text2  → "このデータについてのコメント" → the picked file's comment
+//   Command1       → "OK" → loads the picked file into the input window
+//   Command2       → "キャンセル" → closes without loading
+//   Command3       → "消去" → deletes the picked file
 class Form9 : public FormWindow {
     Q_OBJECT
 public:

@@ -11,6 +11,9 @@ struct MapCanvases;
 // (mapCanvases().page). The page is A4 portrait: the map at the top, below it the sheet with the
 // title block, the legend with values, the scale bar and the method line. A plain page prints
 // the map alone, at the size the page had before the sheet was added.
+//
+// Controls (name → caption → what it is for):
+//   Picture1 → (the page) → the A4 page canvas at 300 dpi that printing and page files take
 class Form10 : public FormWindow {
     Q_OBJECT
 public:

@@ -411,6 +411,7 @@ void Form5::Form_Load()
 
     for (int k = 1; k <= LevelCount; ++k)
         r.LevelValues[k] = 0;
+    m_lastDrawn.reset();
 }
 
 void Form5::lockDrawingCommands()
@@ -440,7 +441,6 @@ LevelDrawOutcome Form5::drawLevel(int level)
         outcome.status = LevelDrawStatus::OutOfRange;
         return outcome;
     }
-    r.CurrentLevel = *typed;
     outcome.value = *typed;
     if (outcome.value >= outcome.range.max || outcome.value <= outcome.range.min) {
         box->clear();
@@ -461,12 +461,8 @@ LevelDrawOutcome Form5::drawLevel(int level)
         }
     }
     r.LevelValues[level] = outcome.value;
-    const LevelColor &c = LevelColors[std::size_t(level - 1)];
-    r.LevelRed = c.red;
-    r.LevelGreen = c.green;
-    r.LevelBlue = c.blue;
-    r.CurrentLevelIndex = level;
-    outcome.status = DrawLevel();
+    m_lastDrawn = LevelStroke::of(level, outcome.value);
+    outcome.status = DrawLevel(*m_lastDrawn);
     return outcome;
 }
 
@@ -500,7 +496,8 @@ void Form5::drawLevelButton(int level)
 
 void Form5::repairCurveBreaks()
 {
-    RepairCurveBreaks();
+    if (m_lastDrawn)
+        RepairCurveBreaks(*m_lastDrawn);
 }
 
 void Form5::setLevelTexts(const QStringList &texts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/LevelStroke.h"
 #include "ui/FormWindow.h"
 #include "windows/map/MapOutcomes.h"
 #include "windows/map/MapPageOptions.h"
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class Canvas;
 struct SurveyRecord;
@@ -26,6 +28,31 @@ class QRadioButton;
 // Handlers are spread over one file per concern: Form5.cpp (controls, load, level table),
 // Form5_Show.cpp (the first state), Form5_Engine.cpp (engine run, result loading),
 // Form5_Housekeeping.cpp (clear, save, image, print, leave).
+//
+// Controls (name → caption → what it is for):
+//   Text3, Text4, Text5, Text6, Text2, Text1, Text11, Text7, Text27, Text14, Text8, Text13
+//                       → beside "検査室名" … "測定日" (Label4 … Label28) → the survey's description,
+//                         read-only
+//   Text26              → below "このデータについてのコメント" (Label18) → the survey's comment, read-only
+//   Label10 … Label32, Picture4 → "線量分布描画", "右表の各色で表示する" … → how to draw the levels
+//   Command13           → "補間計算処理" → step ①: starts the engine
+//   Command14           → "処理結果読込" → step ②: loads the engine's results
+//   Label37, Label38, Label1 → (values) beside "最大値", "最小値" → the measured range and its unit
+//   Frame1, Option1, Option2 → "散乱線分布表示形式", "等線量(率)曲線", "塗りつぶし" → curves or bands
+//   Picture7            → (swatches) → the colour of each level row
+//   Text15 … Text25     → (empty) → the dose(rate) of levels 1 … 11
+//   Command1 … Command11 → "描画" → draws level 1 … 11
+//   Command21           → "曲線の途切れ補修" → marks the crossings of the last drawn level
+//   Command12           → "全描画" → draws every level in order
+//   Picture1            → (the map) → the map canvas, zoomable
+//   LabelsCheck, PointsCheck, ContinuousCheck → "数値ラベル", "測定値表示", "連続曲線" → the map options
+//   Command20           → "入力データ修正" → back to the input window
+//   Command18           → "散乱線分布クリア" → clears the drawn levels
+//   Command15           → "散乱線分布データ保存" → saves the survey file
+//   Check4              → "地図のみ印刷" → prints and saves the map without the sheet below it
+//   Command19           → "散乱線分布図印刷" → prints the page
+//   Command17           → "散乱線分布画像保存" → saves the page as PNG, PDF or SVG
+//   Command16           → "終 了" → back to the start window, asking first when unsaved
 class Form5 : public FormWindow {
     Q_OBJECT
 public:
@@ -53,7 +80,10 @@ public:
     // level) and, in fill mode, below the level before it (OutOfOrder zeroes the level and keeps
     // the box), then its curve or band drawn on both canvases in its colour.
     LevelDrawOutcome drawLevel(int level);
-    // Marks the crossings of the last drawn level on both canvases.
+    // The level drawLevel() drew last (its curve incomplete included), until another survey is
+    // shown; nothing before.
+    std::optional<LevelStroke> lastDrawnLevel() const { return m_lastDrawn; }
+    // Marks the crossings of the last drawn level on both canvases; nothing when none was drawn.
     void repairCurveBreaks();
     // Puts texts[k − 1] into level box k; boxes beyond the list are emptied.
     void setLevelTexts(const QStringList &texts);
@@ -98,7 +128,6 @@ public:
     void Command17_Click();
     void Command19_Click();
     void Command16_Click();
-    // "地図のみ印刷": the page's option `plain`, remembered.
     // Return to the input window (Form5_Return.cpp).
     void Command20_Click();
 
@@ -172,6 +201,7 @@ private:
     QCheckBox *LabelsCheck, *PointsCheck, *ContinuousCheck;
 
     MapPageOptions m_pageOptions;
+    std::optional<LevelStroke> m_lastDrawn;
     std::array<QLineEdit *, LevelCount> m_levelBoxes {};
     std::array<QPushButton *, LevelCount> m_levelButtons {};
 };

@@ -1,10 +1,9 @@
 // The map window, steps ① and ②: starting the engine and loading its results.
 #include "windows/map/Form5.h"
 
-#include "model/ResultFileReader.h"
-#include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
 #include "model/WorkFiles.h"
+#include "scene/RefinedGrids.h"
 #include "ui/DialogService.h"
 #include "ui/Events.h"
 #include "windows/map/EngineProgram.h"
@@ -14,64 +13,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <optional>
-#include <vector>
-
-namespace {
-
-struct PointCounts {
-    int x, y;
-};
-
-// The header counts of a result file, when it can be opened and its header is complete.
-std::optional<PointCounts> headerCounts(const QString &name)
-{
-    ResultFileReader reader;
-    if (!reader.open(name))
-        return std::nullopt;
-    return PointCounts { reader.headerCountX(), reader.headerCountY() };
-}
-
-// The tenfold grid read aside, so that a file found incomplete half-way leaves the survey's grid as
-// it was: the value layer of DoseGrid, X outer.
-struct StagedDoseValues {
-    std::vector<double> values
-        = std::vector<double>(std::size_t(DoseCellGrid::Size) * DoseCellGrid::Size, 0.0);
-
-    GridView view()
-    {
-        return GridView(values.data(), { DoseCellGrid::Size, DoseCellGrid::Size }, DoseCellGrid::Size, 1);
-    }
-    // Puts every value, zeros included, into `target`.
-    void copyTo(const GridView &target) const
-    {
-        for (int x = 0; x < DoseCellGrid::Size; ++x)
-            for (int y = 0; y < DoseCellGrid::Size; ++y)
-                target(x, y) = values[std::size_t(x) * DoseCellGrid::Size + std::size_t(y)];
-    }
-};
-
-// Reads one result file into `target`: the refined grid of the survey's `counts` points from
-// (0, 0) on, each value limited to [low, high]. False on any failure, including a header with
-// other counts and counts whose grid would not fit the target.
-bool readResultFile(
-    const QString &name, int factor, PointCounts counts, const GridView &target, double low, double high)
-{
-    ResultFileReader reader;
-    if (!reader.open(name) || reader.headerCountX() != counts.x || reader.headerCountY() != counts.y)
-        return false;
-    const GridSize size = target.size();
-    if (counts.x < 1 || counts.y < 1 || counts.x > (size.x - 1) / factor + 1
-        || counts.y > (size.y - 1) / factor + 1)
-        return false;
-    const bool complete
-        = reader.readGrid(factor * (counts.x - 1) + 1, factor * (counts.y - 1) + 1, target, low, high);
-    reader.close();
-    return complete;
-}
-
-} // namespace
 
 void Form5::Command13_Click()
 {
@@ -103,36 +44,16 @@ void Form5::engineFinished(QProcess &engine)
 ResultLoad Form5::loadResults()
 {
     SurveyRecord &r = Survey();
-    // Results of another grid would draw a wrong map: refused before the grids are cleared, so
-    // that what was loaded before stays.
-    const PointCounts counts { r.PointCountX.toInt(), r.PointCountY.toInt() };
-    for (const QString &name : { WorkFiles::TenFoldResult, WorkFiles::HundredFoldResult }) {
-        const std::optional<PointCounts> header = headerCounts(name);
-        if (header && (header->x != counts.x || header->y != counts.y))
-            return ResultLoad::Mismatch;
-    }
-    // Both files are read aside first: a file missing or cut short (the engine still writing, or
-    // the files of an earlier load already deleted) leaves the grids loaded before, so the levels
-    // still draw.
-    const double low = r.DoseMin.toDouble();
-    const double high = r.DoseMax.toDouble();
-    // The hundredfold grid is read into a fresh, zeroed grid that replaces the survey's whole:
-    // no 50 MB clearing and copying.
-    StagedDoseValues tenFold;
-    bool loaded = readResultFile(WorkFiles::TenFoldResult, 10, counts, tenFold.view(), low, high);
-    std::optional<FineCellGrid> hundredFold;
-    if (loaded) {
-        processPendingEvents();
-        hundredFold.emplace();
-        loaded = readResultFile(
-            WorkFiles::HundredFoldResult, 100, counts, fineGridView(*hundredFold), low, high);
-    }
-    if (!loaded)
-        return ResultLoad::NotFinished;
+    // Both files are read aside first: results of another grid are refused, and a file missing
+    // or cut short (the engine still writing, or the files of an earlier load already deleted)
+    // leaves the grids loaded before, so the levels still draw.
+    RefinedGrids::Read read = RefinedGrids::read(WorkFiles::TenFoldResult, WorkFiles::HundredFoldResult,
+        { r.PointCountX.toInt(), r.PointCountY.toInt() }, r.DoseMin.toDouble(), r.DoseMax.toDouble(),
+        processPendingEvents);
+    if (read.outcome != ResultLoad::Loaded)
+        return read.outcome;
     processPendingEvents();
-
-    tenFold.copyTo(doseValueView(r));
-    r.FineGrid = std::move(*hundredFold);
+    read.grids->moveInto(r);
     processPendingEvents();
 
     WorkFiles::deleteResults();

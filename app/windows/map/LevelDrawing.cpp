@@ -5,6 +5,7 @@
 #include "drawing/IsodoseTrace.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
+#include "scene/LevelStroke.h"
 #include "ui/Canvas.h"
 #include "ui/Events.h"
 #include "ui/NumberText.h"
@@ -17,21 +18,15 @@ namespace {
 
 constexpr int CurveLineWidth = 2;
 
-QColor currentLevelColor(const SurveyRecord &r)
-{
-    return QColor(r.LevelRed.toInt(), r.LevelGreen.toInt(), r.LevelBlue.toInt());
-}
-
 // The value of the level, in its cell of the legend row just above its colour box: the
 // number's line ends a little above the box (the box's height is a 75th of the scale's).
-void printLegendLabel(Canvas &canvas, const SurveyRecord &r)
+void printLegendLabel(Canvas &canvas, const SurveyRecord &r, const LevelStroke &stroke)
 {
     const double w = r.CanvasScaleWidth.toDouble() / 12;
     const double height = r.CanvasScaleHeight.toDouble();
     const double boxTop = r.CanvasScaleTop.toDouble() + height - height / 75;
-    const int k = r.CurrentLevelIndex.toInt();
-    const QString number = printedNumber(r.CurrentLevel.toDouble());
-    canvas.setCurrentX(r.CanvasScaleLeft.toDouble() + (k - 1) * w + 5);
+    const QString number = printedNumber(stroke.value);
+    canvas.setCurrentX(r.CanvasScaleLeft.toDouble() + (stroke.level - 1) * w + 5);
     canvas.setCurrentY(boxTop - height / 300 - canvas.textSize(number).height());
     canvas.printText(number);
 }
@@ -47,36 +42,35 @@ std::optional<IsolineGrid> fineContours(SurveyRecord &r)
 }
 
 // "数値ラベル": the level's value along its curves; in fill mode along the lower edge of its band.
-void labelLevel(SurveyRecord &r, const std::optional<IsolineGrid> &contours)
+void labelLevel(const LevelStroke &stroke, const std::optional<IsolineGrid> &contours)
 {
     if (!Form5::instance().pageOptions().labels || !contours)
         return;
-    LabelLevelCurves(contours->curves(r.CurrentLevel.toDouble()));
+    LabelLevelCurves(contours->curves(stroke.value), stroke.value);
 }
 
-// "連続曲線": the curves of the current level as unbroken polylines on both canvases.
-void drawContinuousLevel(SurveyRecord &r, const MapCanvases &canvases)
+// "連続曲線": the curves of the level as unbroken polylines on both canvases.
+void drawContinuousLevel(SurveyRecord &r, const MapCanvases &canvases, const LevelStroke &stroke)
 {
     const std::optional<IsolineGrid> contours = fineContours(r);
     const std::vector<QPolygonF> curves
-        = contours ? contours->curves(r.CurrentLevel.toDouble()) : std::vector<QPolygonF>();
-    const QColor color = currentLevelColor(r);
+        = contours ? contours->curves(stroke.value) : std::vector<QPolygonF>();
     for (Canvas *canvas : { &canvases.map, &canvases.page }) {
         canvas->setLineWidth(CurveLineWidth);
         for (const QPolygonF &curve : curves)
-            canvas->drawPolyline(curve, color);
+            canvas->drawPolyline(curve, stroke.colour);
     }
     processPendingEvents();
     DrawMapMesh();
     if (Form5::instance().pageOptions().labels)
-        LabelLevelCurves(curves);
+        LabelLevelCurves(curves, stroke.value);
 }
 
-// The band of the current level as a vector region on both canvases (the same figure on the
-// screen, the printer and in files), then the mesh.
-void fillLevel(SurveyRecord &r, const std::optional<IsolineGrid> &contours)
+// The band of the level as a vector region on both canvases (the same figure on the screen, the
+// printer and in files), then the mesh.
+void fillLevel(const SurveyRecord &r, const std::optional<IsolineGrid> &contours, const LevelStroke &stroke)
 {
-    const int k = r.CurrentLevelIndex.toInt();
+    const int k = stroke.level;
     if (k < 1 || k > Form5::LevelCount)
         return;
     const double previous = k >= 2 ? r.LevelValues[k - 1].toDouble() : 0.0;
@@ -91,10 +85,9 @@ void fillLevel(SurveyRecord &r, const std::optional<IsolineGrid> &contours)
             rings.insert(rings.end(), above.begin(), above.end());
         }
         if (!rings.empty()) {
-            const QColor color = currentLevelColor(r);
             const MapCanvases canvases = mapCanvases();
-            canvases.map.fillRegion(rings, color);
-            canvases.page.fillRegion(rings, color);
+            canvases.map.fillRegion(rings, stroke.colour);
+            canvases.page.fillRegion(rings, stroke.colour);
         }
     }
     DrawMapMesh();
@@ -102,37 +95,37 @@ void fillLevel(SurveyRecord &r, const std::optional<IsolineGrid> &contours)
 
 } // namespace
 
-LevelDrawStatus DrawLevel()
+LevelDrawStatus DrawLevel(const LevelStroke &stroke)
 {
     SurveyRecord &r = Survey();
     const MapCanvases canvases = mapCanvases();
-    printLegendLabel(canvases.map, r);
-    printLegendLabel(canvases.page, r);
-    Form10::instance().legend().addRow(canvases.page, r);
+    printLegendLabel(canvases.map, r, stroke);
+    printLegendLabel(canvases.page, r, stroke);
+    Form10::instance().legend().addRow(canvases.page, r, stroke);
 
     if (r.DisplayStyle.toInt() == 1) {
         const std::optional<IsolineGrid> contours = fineContours(r);
-        fillLevel(r, contours);
-        labelLevel(r, contours);
+        fillLevel(r, contours, stroke);
+        labelLevel(stroke, contours);
         return LevelDrawStatus::Drawn;
     }
     if (Form5::instance().pageOptions().continuous) {
-        drawContinuousLevel(r, canvases);
+        drawContinuousLevel(r, canvases, stroke);
         return LevelDrawStatus::Drawn;
     }
 
     canvases.map.setLineWidth(CurveLineWidth);
     canvases.page.setLineWidth(CurveLineWidth);
-    const QColor color = currentLevelColor(r);
+    const QColor color = stroke.colour;
     const int xmax = lastRefinedIndex(r.PointCountX.toInt(), 10, DoseCellGrid::Size);
     const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 10, DoseCellGrid::Size);
     if (xmax < 0 || ymax < 0)
         return LevelDrawStatus::Drawn;
-    const TraceOutcome outcome = traceIsodoseCurve(
-        doseValueView(r), xmax, ymax, r.CurrentLevel.toDouble(), [&](int, QPointF from, QPointF to) {
-            canvases.map.drawLine(from, to, color);
-            canvases.page.drawLine(from, to, color);
-        });
+    const TraceOutcome outcome
+        = traceIsodoseCurve(doseValueView(r), xmax, ymax, stroke.value, [&](int, QPointF from, QPointF to) {
+              canvases.map.drawLine(from, to, color);
+              canvases.page.drawLine(from, to, color);
+          });
     switch (outcome) {
     case TraceOutcome::EqualValues:
         return LevelDrawStatus::CurveIncomplete;
@@ -144,12 +137,6 @@ LevelDrawStatus DrawLevel()
         break;
     }
     if (Form5::instance().pageOptions().labels)
-        labelLevel(r, fineContours(r));
+        labelLevel(stroke, fineContours(r));
     return LevelDrawStatus::Drawn;
-}
-
-void DrawLevelFill()
-{
-    SurveyRecord &r = Survey();
-    fillLevel(r, fineContours(r));
 }

@@ -70,10 +70,10 @@ void DrawMeasuredPoints()
     }
 }
 
-void LabelLevelCurves(const std::vector<QPolygonF> &curves)
+void LabelLevelCurves(const std::vector<QPolygonF> &curves, double value)
 {
-    SurveyRecord &r = Survey();
-    const QString text = labelText(r.CurrentLevel.toDouble());
+    const SurveyRecord &r = Survey();
+    const QString text = labelText(value);
     const QRectF grid(0, 0, 100.0 * (r.PointCountX.toInt() - 1), 100.0 * (r.PointCountY.toInt() - 1));
     const MapCanvases canvases = mapCanvases();
     for (Canvas *canvas : { &canvases.map, &canvases.page }) {

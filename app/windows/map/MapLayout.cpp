@@ -6,7 +6,7 @@
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
-#include "windows/map/PageSheet.h"
+#include "windows/map/PageSheetDrawing.h"
 
 #include <cmath>
 
@@ -87,20 +87,15 @@ void placeLayout(Canvas &canvas, const SurveyRecord &r, bool keepSourceSize)
 }
 
 // Eleven boxes in the level colours along the lower edge, then the dose unit after them.
-void drawColourLegend(Canvas &canvas, SurveyRecord &r)
+void drawColourLegend(Canvas &canvas, const SurveyRecord &r)
 {
     const double w = num(r.CanvasScaleWidth);
     const double h = num(r.CanvasScaleHeight);
     const double left = num(r.CanvasScaleLeft);
     const double bottom = num(r.CanvasScaleTop) + h;
-    for (int k = 1; k <= Form5::LevelCount; ++k) {
-        const LevelColor &c = LevelColors[std::size_t(k - 1)];
-        r.LevelRed = c.red;
-        r.LevelGreen = c.green;
-        r.LevelBlue = c.blue;
+    for (int k = 1; k <= Form5::LevelCount; ++k)
         canvas.fillBox(QPointF(left + (k - 1) * w / 12, bottom - h / 75), QPointF(left + k * w / 12, bottom),
             levelColor(k));
-    }
     canvas.setCurrentX(left + 11 * w / 12);
     canvas.setCurrentY(bottom - h / 75 - h / 40);
     canvas.printText(r.DoseUnit);
@@ -138,7 +133,7 @@ void DrawMapLayout()
         canvas->clear();
         canvas->setLineWidth(1);
         placeLayout(*canvas, r, canvas == &canvases.page);
-        DrawMapMesh();
+        drawMeshOn(*canvas, r);
         drawColourLegend(*canvas, r);
     }
     DrawMeasuredPoints();

@@ -1,15 +1,9 @@
 #pragma once
 
+#include "scene/RefinedGrids.h" // ResultLoad
+
 // What the map window's intents report back. The window's own button handlers turn these into
 // their messages; the batch mode turns them into its lines on standard error.
-
-// The result of loading the engine's two result files.
-enum class ResultLoad {
-    Loaded, // both grids hold the results; the drawing commands are enabled
-    NotFinished, // a result file is missing, unreadable or too short: the engine has not finished;
-                 // the grids keep what they held
-    Mismatch, // a result file's header counts are not the survey's point counts: nothing changed
-};
 
 // How one level fared: drawn, skipped for an empty box, rejected, or drawn only in part.
 enum class LevelDrawStatus {

@@ -2,6 +2,7 @@
 
 #include "drawing/LevelColors.h"
 #include "model/SurveyRecord.h"
+#include "scene/LevelStroke.h"
 #include "ui/NumberText.h"
 #include "windows/map/PageSheet.h"
 
@@ -53,12 +54,12 @@ void PageLegend::restart(Canvas &page, const SurveyRecord &survey)
     pen.text(SheetLayout::of(pen).legend.topLeft(), legendTitle(survey.DoseUnit));
 }
 
-void PageLegend::addRow(Canvas &page, const SurveyRecord &survey)
+void PageLegend::addRow(Canvas &page, const SurveyRecord &survey, const LevelStroke &stroke)
 {
-    const int level = survey.CurrentLevelIndex.toInt();
+    const int level = stroke.level;
     if (level < 1 || level > int(LevelColors.size()))
         return;
-    const double value = survey.CurrentLevel.toDouble();
+    const double value = stroke.value;
     const double previous = level >= 2 ? survey.LevelValues[level - 1].toDouble() : 0.0;
     const bool fill = survey.DisplayStyle.toInt() == 1;
     // A band up to a level that was not drawn (its value 0) paints nothing: no row for it.
@@ -79,6 +80,6 @@ void PageLegend::addRow(Canvas &page, const SurveyRecord &survey)
     if (top + lineHeight > area.bottom())
         return;
     m_rows << row;
-    pen.box(QRectF(area.left(), top + lineHeight * 0.15, SwatchWidth, lineHeight * 0.7), levelColor(level));
+    pen.box(QRectF(area.left(), top + lineHeight * 0.15, SwatchWidth, lineHeight * 0.7), stroke.colour);
     pen.text(QPointF(area.left() + SwatchWidth + SwatchGap, top), text);
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Canvas;
+struct LevelStroke;
 struct SurveyRecord;
 
 // The legend of the print page: "線量率" for a unit per hour, else "線量".
@@ -20,10 +21,10 @@ class PageLegend {
 public:
     // Starts an empty legend under its title (the page was just cleared).
     void restart(Canvas &page, const SurveyRecord &survey);
-    // A row for the level the level buttons put into the record; none for a fill band that
-    // paints nothing because the level before it is not above it, and none when the level was
-    // drawn with the same value before (its row is there).
-    void addRow(Canvas &page, const SurveyRecord &survey);
+    // A row for `stroke`; none for a fill band that paints nothing because the level before it is
+    // not above it, and none when the level was drawn with the same value before (its row is
+    // there).
+    void addRow(Canvas &page, const SurveyRecord &survey, const LevelStroke &stroke);
 
 private:
     QStringList m_rows; // level and text of each row, in drawing order

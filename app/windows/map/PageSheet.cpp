@@ -1,10 +1,6 @@
 #include "windows/map/PageSheet.h"
 
-#include "drawing/ScaleBar.h"
-#include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
-#include "ui/NumberText.h"
-#include "windows/map/PageTitleBlock.h"
 
 #include <cmath>
 
@@ -14,33 +10,9 @@ namespace {
 constexpr double Margin = 48;
 constexpr double SheetGap = 18;
 constexpr double TitleBlockShare = 0.56;
-constexpr double ColumnGap = 32;
 // The bottom band with the scale bar, and the method line below it.
 constexpr double ScaleBandHeight = 56;
 constexpr double MethodLineHeight = 22;
-constexpr double ScaleTickHeight = 5;
-constexpr double ScalePoints = 8;
-constexpr double MethodPoints = 7;
-const QColor Ink(Qt::black);
-
-void drawScaleBar(SheetPen &pen, const SurveyRecord &survey, const QRectF &area)
-{
-    const double spacing = survey.MeshSpacingCm.toDouble();
-    const std::optional<ScaleBar> bar = ScaleBar::forMeshSpacing(spacing);
-    if (!bar)
-        return;
-    // One mesh is 100 user units along X.
-    const double length = bar->meshes * 100 * pen.pixelsPerUnit();
-    pen.setFont(ScalePoints);
-    const double barY = area.top() + pen.lineHeight() + ScaleTickHeight;
-    const double left = area.left();
-    pen.text(QPointF(left + (length - pen.textWidth(bar->label)) / 2, area.top()), bar->label);
-    pen.line(QPointF(left, barY), QPointF(left + length, barY), Ink, 2);
-    for (const double x : { left, left + length })
-        pen.line(QPointF(x, barY - ScaleTickHeight), QPointF(x, barY), Ink);
-    pen.text(QPointF(left + length + ColumnGap / 2, barY - pen.lineHeight() / 2),
-        QStringLiteral("メッシュ間隔 %1 cm").arg(pageNumberText(spacing)));
-}
 
 } // namespace
 
@@ -161,21 +133,8 @@ SheetLayout SheetLayout::of(const SheetPen &pen)
     const double titleRight = Margin + (right - Margin) * TitleBlockShare;
     SheetLayout layout;
     layout.titleBlock = QRectF(QPointF(Margin, top), QPointF(titleRight, scaleTop));
-    layout.legend = QRectF(QPointF(titleRight + ColumnGap, top), QPointF(right, methodTop));
+    layout.legend = QRectF(QPointF(titleRight + SheetLayout::ColumnGap, top), QPointF(right, methodTop));
     layout.scale = QRectF(QPointF(Margin, scaleTop), QPointF(titleRight, methodTop));
     layout.methodLine = QPointF(Margin, methodTop);
     return layout;
-}
-
-void composePageSheet(Canvas &page, const SurveyRecord &survey)
-{
-    SheetPen pen(page);
-    const SheetLayout layout = SheetLayout::of(pen);
-    drawTitleBlock(pen, survey, layout.titleBlock);
-    drawScaleBar(pen, survey, layout.scale);
-    pen.setFont(MethodPoints);
-    pen.text(layout.methodLine,
-        QStringLiteral("測定 %1 × %2 点、対数スプライン補間")
-            .arg(survey.PointCountX.toInt())
-            .arg(survey.PointCountY.toInt()));
 }

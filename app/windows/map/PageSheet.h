@@ -7,7 +7,6 @@
 #include <QStringList>
 
 class Canvas;
-struct SurveyRecord;
 
 // Draws on the print page's sheet, the part of the page canvas below the map, in page pixels
 // (1/96 inch from the page's top-left corner): converts them to the canvas's user units (the
@@ -51,6 +50,9 @@ private:
 
 // The areas of the sheet, in page pixels.
 struct SheetLayout {
+    // Page pixels between the sheet's columns.
+    static constexpr double ColumnGap = 32;
+
     QRectF titleBlock; // left: the title and the survey's fields
     QRectF legend; // right: the legend with values
     QRectF scale; // bottom left: the scale bar and the mesh spacing
@@ -58,7 +60,3 @@ struct SheetLayout {
 
     static SheetLayout of(const SheetPen &pen);
 };
-
-// The sheet below the map: title block, scale bar and method line from the survey. The legend
-// (PageLegend) has its own part of the sheet and fills it as levels are drawn.
-void composePageSheet(Canvas &page, const SurveyRecord &survey);

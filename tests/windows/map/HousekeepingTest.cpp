@@ -63,12 +63,7 @@ protected:
         r.DisplayStyle = 1;
         r.LevelValues[1] = 19.0;
         r.LevelValues[2] = 10.0;
-        r.CurrentLevel = 10.0;
-        r.CurrentLevelIndex = 2;
-        r.LevelRed = 255;
-        r.LevelGreen = 0;
-        r.LevelBlue = 0;
-        DrawLevel();
+        DrawLevel(LevelStroke::of(2, 10.0));
     }
 
     static bool hasColour(const QImage &image, const QColor &colour)
@@ -103,7 +98,6 @@ TEST_F(HousekeepingTest, ClearRemovesTheLevelsButKeepsValuesAndResults)
     EXPECT_EQ(Survey().LevelValues[2].toDouble(), 10);
     EXPECT_EQ(Survey().FineGrid(80, 50), 16);
     EXPECT_TRUE(levelButton(form, 2)->isEnabled());
-    EXPECT_EQ(Survey().LevelRed.toInt(), 200);
 }
 
 TEST_F(HousekeepingTest, SavedSurveyReopensIntoTheSameRecordAndBytes)

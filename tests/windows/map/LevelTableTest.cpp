@@ -16,6 +16,16 @@ namespace {
 
 const QString OutOfRange = QStringLiteral(" 線量(率)が 最大値-最小値 の範囲から逸脱しています ");
 
+// The number and the value of the level drawn last; 0 when none was.
+int drawnLevelNumber(const Form5 &form)
+{
+    return form.lastDrawnLevel() ? form.lastDrawnLevel()->level : 0;
+}
+double drawnLevelValue(const Form5 &form)
+{
+    return form.lastDrawnLevel() ? form.lastDrawnLevel()->value : 0;
+}
+
 class LevelTableTest : public MapWindowTest {
 protected:
     void SetUp() override
@@ -46,13 +56,13 @@ TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
         const char *name;
         QString text;
         bool accepted;
-        double currentLevel;
+        double drawnValue; // the value of the level drawn, when accepted
         bool textKept; // a refused text that is no number stays in the box for correction
     };
     const Case cases[] = {
-        { "equal to the largest value", QStringLiteral("100"), false, 100, false },
-        { "equal to the smallest value", QStringLiteral("2"), false, 2, false },
-        { "above the range", QStringLiteral("1e3"), false, 1000, false },
+        { "equal to the largest value", QStringLiteral("100"), false, 0, false },
+        { "equal to the smallest value", QStringLiteral("2"), false, 0, false },
+        { "above the range", QStringLiteral("1e3"), false, 0, false },
         { "not a number", QStringLiteral("abc"), false, 0, true },
         { "a number and more", QStringLiteral(" 2 5.5 μSv"), false, 0, true },
         { "inside the range", QStringLiteral("50"), true, 50, false },
@@ -64,19 +74,18 @@ TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
         SCOPED_TRACE(c.name);
         dialogs->messages.clear();
         Survey().LevelValues[3] = 77;
-        Survey().CurrentLevel = 0;
         Survey().EditTool = 0;
+        const std::optional<LevelStroke> before = form.lastDrawnLevel();
         control<QLineEdit>(form, "Text17")->setText(c.text);
         form.Command3_Click();
         EXPECT_EQ(Survey().EditTool.toInt(), -1);
-        EXPECT_EQ(Survey().CurrentLevel.toDouble(), c.currentLevel);
         if (c.accepted) {
             EXPECT_TRUE(dialogs->messages.empty());
-            EXPECT_EQ(Survey().LevelValues[3].toDouble(), c.currentLevel);
-            EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 3);
-            EXPECT_EQ(
-                QColor(Survey().LevelRed.toInt(), Survey().LevelGreen.toInt(), Survey().LevelBlue.toInt()),
-                QColor(255, 192, 0));
+            EXPECT_EQ(Survey().LevelValues[3].toDouble(), c.drawnValue);
+            ASSERT_TRUE(form.lastDrawnLevel());
+            EXPECT_EQ(form.lastDrawnLevel()->level, 3);
+            EXPECT_EQ(form.lastDrawnLevel()->value, c.drawnValue);
+            EXPECT_EQ(form.lastDrawnLevel()->colour, QColor(255, 192, 0));
             EXPECT_EQ(control<QLineEdit>(form, "Text17")->text(), c.text);
             EXPECT_EQ(form.focusWidget(), control<QLineEdit>(form, "Text18"));
         } else {
@@ -84,6 +93,9 @@ TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
             EXPECT_EQ(dialogs->messages[0].text, OutOfRange);
             EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
             EXPECT_EQ(Survey().LevelValues[3].toDouble(), 0);
+            // A refused level is not drawn: the repair stays with the level drawn before it.
+            EXPECT_EQ(drawnLevelNumber(form), before ? before->level : 0);
+            EXPECT_EQ(drawnLevelValue(form), before ? before->value : 0);
             QLineEdit *box = control<QLineEdit>(form, "Text17");
             EXPECT_EQ(box->text(), c.textKept ? c.text : QString());
             EXPECT_EQ(box->selectedText(), box->text());
@@ -142,7 +154,7 @@ TEST_F(LevelTableTest, DrawAllRunsTheFilledRowsInOrderAndKeepsTheFocusOfTheLastO
     control<Canvas>(form, "Picture1")->clear();
     form.Command12_Click();
     EXPECT_TRUE(dialogs->messages.empty());
-    EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 5);
+    EXPECT_EQ(drawnLevelNumber(form), 5);
     EXPECT_EQ(form.focusWidget(), control<QLineEdit>(form, "Text20"));
     // Each drawn level printed its value in its legend cell, in this order.
     std::vector<QString> labels;
@@ -156,15 +168,15 @@ TEST_F(LevelTableTest, DrawAllRunsTheFilledRowsInOrderAndKeepsTheFocusOfTheLastO
 TEST_F(LevelTableTest, EmptyBoxIsSkippedAndLevelElevenKeepsTheFocus)
 {
     Form5 &form = Form5::instance();
-    Survey().CurrentLevelIndex = 4;
+    const int drawnBefore = drawnLevelNumber(form);
     form.Command2_Click();
     EXPECT_TRUE(dialogs->messages.empty());
-    EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 4);
+    EXPECT_EQ(drawnLevelNumber(form), drawnBefore);
 
     control<QLineEdit>(form, "Text25")->setText(QStringLiteral("5"));
     control<QPushButton>(form, "Command11")->setFocus();
     form.Command11_Click();
-    EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 11);
+    EXPECT_EQ(drawnLevelNumber(form), 11);
     EXPECT_EQ(form.focusWidget(), control<QPushButton>(form, "Command11"));
 }
 
@@ -177,7 +189,7 @@ TEST_F(LevelTableTest, EnterMovesToTheButtonAndTheOptionsSwitchTheRepairButton)
     EXPECT_EQ(form.focusWidget(), control<QPushButton>(form, "Command7"));
     QTest::keyClick(
         control<QPushButton>(form, "Command7"), Qt::Key_Return); // Enter presses the focused button
-    EXPECT_EQ(Survey().CurrentLevelIndex.toInt(), 7);
+    EXPECT_EQ(drawnLevelNumber(form), 7);
     EXPECT_EQ(form.focusWidget(), control<QLineEdit>(form, "Text22"));
 
     // Clicked on the indicator: the rest of the option's width does not take clicks.

@@ -70,12 +70,13 @@ TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
     EXPECT_EQ(unit.text(), QStringLiteral("μSv/h"));
     EXPECT_EQ(unit.from, QPointF(1000, bottom - 12 - 22.5));
 
-    // The map canvas has the same legend and its mesh twice.
-    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Line).size(), 2u * 19u);
+    // The map canvas has the same mesh and legend, each once: the mesh lies under the colour
+    // strip there too.
+    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Line).size(), 19u);
+    EXPECT_EQ(map().primitives().back().kind, CanvasPrimitiveKind::Text);
     EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Box).size(), 11u);
     EXPECT_EQ(map().scaleWidth(), 1200);
     EXPECT_EQ(page().scaleTop(), -80);
-    EXPECT_EQ(QColor(r.LevelRed.toInt(), r.LevelGreen.toInt(), r.LevelBlue.toInt()), QColor(200, 200, 200));
 }
 
 TEST_F(MapDrawingTest, LayoutElementsArePlacedAndUnplacedOnesHidden)
@@ -153,11 +154,6 @@ protected:
         setUpSurvey(2, 2, 0, 20); // one mesh interval: DoseGrid 0…10, FineGrid 0…100
         DrawMapLayout();
         SurveyRecord &r = Survey();
-        r.LevelRed = 255;
-        r.LevelGreen = 0;
-        r.LevelBlue = 0;
-        r.CurrentLevelIndex = 2;
-        r.CurrentLevel = 5.0;
         // A diamond of values 10 − 2·distance around refined point (5, 5).
         for (int x = 0; x <= 10; ++x)
             for (int y = 0; y <= 10; ++y)
@@ -171,11 +167,13 @@ protected:
         const CanvasPrimitive &last = canvas.primitives().back();
         EXPECT_EQ(last.kind == CanvasPrimitiveKind::Line && last.color == Grey, expected);
     }
+
+    LevelStroke stroke { 2, 5.0, QColor(255, 0, 0) };
 };
 
 TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOverIt)
 {
-    DrawLevel();
+    DrawLevel(stroke);
     for (Canvas *canvas : { &map(), &page() }) {
         const std::vector<CanvasPrimitive> &drawn = canvas->primitives();
         ASSERT_FALSE(drawn.empty());
@@ -207,9 +205,7 @@ TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOver
 
 TEST_F(LevelDrawingTest, LevelAboveEveryValueOnlyPrintsItsLabel)
 {
-    Survey().CurrentLevel = 15.0;
-    Survey().CurrentLevelIndex = 11;
-    DrawLevel();
+    DrawLevel(LevelStroke::of(11, 15.0));
     for (Canvas *canvas : { &map(), &page() }) {
         // The page adds the level's row to the legend of its sheet: its colour and value.
         ASSERT_EQ(canvas->primitives().size(), canvas == &map() ? 1u : 3u);
@@ -229,7 +225,7 @@ TEST_F(LevelDrawingTest, EqualValuesLeaveThePartialCurveWithoutMeshAndTheLevelBu
         r.DoseGrid(0, 5, y) = y >= 6 ? 8.0 : 1.0;
         r.DoseGrid(0, 6, y) = (y == 4 || y >= 6) ? 8.0 : 1.0;
     }
-    EXPECT_EQ(DrawLevel(), LevelDrawStatus::CurveIncomplete);
+    EXPECT_EQ(DrawLevel(stroke), LevelDrawStatus::CurveIncomplete);
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_FALSE(ofKind(map(), CanvasPrimitiveKind::Line).empty());
     expectMeshAtEnd(map(), false);
@@ -253,7 +249,7 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
             r.FineGrid(x, y) = x / 5.0; // 0 … 20 from left to right
     r.LevelValues[1] = 16.0;
     r.LevelValues[2] = 8.0; // band 8 … 16: x = 40 … 80
-    DrawLevel();
+    DrawLevel(stroke);
     // Both canvases get the band as one vector region, the same figure.
     ASSERT_EQ(ofKind(map(), CanvasPrimitiveKind::Region).size(), 1u);
     ASSERT_EQ(ofKind(page(), CanvasPrimitiveKind::Region).size(), 1u);
@@ -275,7 +271,7 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
     map().clear();
     page().clear();
     r.LevelValues[1] = 0;
-    DrawLevel();
+    DrawLevel(stroke);
     EXPECT_TRUE(ofKind(map(), CanvasPrimitiveKind::Region).empty());
     EXPECT_TRUE(ofKind(page(), CanvasPrimitiveKind::Region).empty());
     expectMeshAtEnd(map(), true);
@@ -289,7 +285,7 @@ TEST_F(LevelDrawingTest, RepairMarksCrossingsWithSmallSquaresOnBothCanvasesThenT
     for (int x = 0; x <= 100; ++x)
         for (int y = 0; y <= 100; ++y)
             r.FineGrid(x, y) = x <= 50 ? 9.0 : 1.0;
-    RepairCurveBreaks();
+    RepairCurveBreaks(stroke);
     for (Canvas *canvas : { &map(), &page() }) {
         const auto boxes = ofKind(*canvas, CanvasPrimitiveKind::Box);
         ASSERT_EQ(boxes.size(), 2u * 101u);

@@ -71,14 +71,8 @@ protected:
 
     static void drawLevel(double value, int index)
     {
-        SurveyRecord &r = Survey();
-        r.CurrentLevel = value;
-        r.CurrentLevelIndex = index;
-        r.LevelValues[index] = value;
-        r.LevelRed = 255;
-        r.LevelGreen = 0;
-        r.LevelBlue = 0;
-        DrawLevel();
+        Survey().LevelValues[index] = value;
+        DrawLevel({ index, value, QColor(255, 0, 0) });
     }
 
     static void setOptions(bool labels, bool points, bool continuous)

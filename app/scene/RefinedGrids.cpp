@@ -1,0 +1,78 @@
+#include "scene/RefinedGrids.h"
+
+#include "model/ResultFileReader.h"
+#include "model/SurveyGrids.h"
+
+namespace {
+
+// The header counts of a result file, when it can be opened and its header is complete.
+std::optional<RefinedGrids::PointCounts> headerCounts(const QString &name)
+{
+    ResultFileReader reader;
+    if (!reader.open(name))
+        return std::nullopt;
+    return RefinedGrids::PointCounts { reader.headerCountX(), reader.headerCountY() };
+}
+
+// Reads one result file into `target`: the refined grid of the survey's `counts` points from
+// (0, 0) on, each value limited to [low, high]. False on any failure, including a header with
+// other counts and counts whose grid would not fit the target.
+bool readResultFile(const QString &name, int factor, RefinedGrids::PointCounts counts, const GridView &target,
+    double low, double high)
+{
+    ResultFileReader reader;
+    if (!reader.open(name) || reader.headerCountX() != counts.x || reader.headerCountY() != counts.y)
+        return false;
+    const GridSize size = target.size();
+    if (counts.x < 1 || counts.y < 1 || counts.x > (size.x - 1) / factor + 1
+        || counts.y > (size.y - 1) / factor + 1)
+        return false;
+    const bool complete
+        = reader.readGrid(factor * (counts.x - 1) + 1, factor * (counts.y - 1) + 1, target, low, high);
+    reader.close();
+    return complete;
+}
+
+} // namespace
+
+RefinedGrids::RefinedGrids()
+    : m_tenFold(std::size_t(DoseCellGrid::Size) * DoseCellGrid::Size, 0.0)
+{
+}
+
+RefinedGrids::Read RefinedGrids::read(const QString &tenFoldFile, const QString &hundredFoldFile,
+    PointCounts counts, double low, double high, const std::function<void()> &betweenSteps)
+{
+    Read result;
+    // Results of another grid would draw a wrong map: refused before anything is read.
+    for (const QString &name : { tenFoldFile, hundredFoldFile }) {
+        const std::optional<PointCounts> header = headerCounts(name);
+        if (header && (header->x != counts.x || header->y != counts.y)) {
+            result.outcome = ResultLoad::Mismatch;
+            return result;
+        }
+    }
+    // The hundredfold grid is read into a fresh, zeroed grid that replaces the survey's whole:
+    // no 50 MB clearing and copying.
+    RefinedGrids grids;
+    const GridView tenFold(
+        grids.m_tenFold.data(), { DoseCellGrid::Size, DoseCellGrid::Size }, DoseCellGrid::Size, 1);
+    if (!readResultFile(tenFoldFile, 10, counts, tenFold, low, high))
+        return result;
+    if (betweenSteps)
+        betweenSteps();
+    if (!readResultFile(hundredFoldFile, 100, counts, fineGridView(grids.m_hundredFold), low, high))
+        return result;
+    result.outcome = ResultLoad::Loaded;
+    result.grids.emplace(std::move(grids));
+    return result;
+}
+
+void RefinedGrids::moveInto(SurveyRecord &record)
+{
+    const GridView target = doseValueView(record);
+    for (int x = 0; x < DoseCellGrid::Size; ++x)
+        for (int y = 0; y < DoseCellGrid::Size; ++y)
+            target(x, y) = m_tenFold[std::size_t(x) * DoseCellGrid::Size + std::size_t(y)];
+    record.FineGrid = std::move(m_hundredFold);
+}
