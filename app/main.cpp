@@ -2,6 +2,7 @@
 // the program ends from the start window.
 #include "ProgramOptions.h"
 #include "batch/BatchRender.h"
+#include "batch/BatchSignals.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/QtTranslation.h"
@@ -27,6 +28,7 @@ void print(std::FILE *stream, const QString &text)
 
 int main(int argc, char **argv)
 {
+    BatchSignals::ignoreFileSizeLimitSignal();
     // --version and --help need no display: they are answered before Qt starts.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -1,5 +1,7 @@
 #include "batch/BatchOptions.h"
 
+#include "model/SurveyLimits.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -57,14 +59,17 @@ std::optional<QStringList> parseLevels(const QString &text, QString &error)
     return levels;
 }
 
-// --spacing: the mesh spacing in cm, as the grid set-up takes it (a positive number of at most
-// three digits, the survey file's picture).
+// --spacing: the mesh spacing in cm that the survey file's three digits can hold.
 bool parseGridOption(const QString &name, const QString &value, BatchOptions &options, QString &error)
 {
     bool isNumber = false;
     const double spacing = value.trimmed().toDouble(&isNumber);
-    if (!isNumber || !(spacing > 0) || spacing > 999) {
-        error = QStringLiteral("%1 の値「%2」は 999 以下の正の数ではありません").arg(name, value);
+    const NumberRange &range = SurveyLimits::MeshSpacing;
+    if (!isNumber || !(spacing >= range.minimum && spacing <= range.maximum)) {
+        error = QStringLiteral("%1 の値「%2」がメッシュ間隔 (cm) の範囲 %3～%4 にありません")
+                    .arg(name, value)
+                    .arg(range.minimum)
+                    .arg(range.maximum);
         return false;
     }
     options.spacingCm = spacing;

@@ -34,6 +34,9 @@ constexpr int ExitSignalBase = 128;
 // The longest the engine may run before it is ended: a 25 × 25 survey takes a few seconds. The
 // environment variable KELVO_ENGINE_TIME_LIMIT (seconds) sets another limit.
 constexpr double EngineTimeLimitSeconds = 120;
+// The longest limit taken from the environment: far beyond any run, and small enough that its
+// milliseconds never overflow ("1e308" and "inf" would end the engine at once).
+constexpr double LongestEngineTimeLimitSeconds = 7 * 24 * 3600;
 // How often the wait for the engine looks at the clock and for a signal.
 constexpr int EnginePollMilliseconds = 100;
 
@@ -41,7 +44,7 @@ double engineTimeLimitSeconds()
 {
     bool valid = false;
     const double seconds = qEnvironmentVariable("KELVO_ENGINE_TIME_LIMIT").toDouble(&valid);
-    return valid && seconds > 0 ? seconds : EngineTimeLimitSeconds;
+    return valid && seconds > 0 ? std::min(seconds, LongestEngineTimeLimitSeconds) : EngineTimeLimitSeconds;
 }
 
 void printLine(const QString &text)
@@ -156,8 +159,13 @@ public:
             if (QString error = step(); !error.isEmpty())
                 return error;
         }
+        // The output has been renamed over the old one: the run succeeded, whatever signal
+        // arrives from now on.
+        m_outputWritten = true;
         return QString();
     }
+
+    bool outputWritten() const { return m_outputWritten; }
 
 private:
     static QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
@@ -243,6 +251,8 @@ private:
             return QStringLiteral("補間計算の結果を読み込めません: 結果ファイルがないか途中で終わっています");
         case ResultLoad::Mismatch:
             return QStringLiteral("補間計算の結果を読み込めません: 結果の点数が測定点の数と一致しません");
+        case ResultLoad::Broken:
+            return QStringLiteral("補間計算の結果を読み込めません: %1").arg(map.resultProblem());
         }
         if (m_options.fill)
             map.chooseDisplayStyle(MapDisplayStyle::Fill);
@@ -295,6 +305,7 @@ private:
     const BatchOptions &m_options;
     QString m_surveyPath;
     QString m_outputPath;
+    bool m_outputWritten = false;
 };
 
 } // namespace
@@ -330,8 +341,11 @@ int BatchRender::run(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("kelvo"));
     QApplication::setFont(makeFont(QStringLiteral("メイリオ"), 9));
 
-    // The renderer and its temporary folder are gone when render() returns.
-    error = Renderer(*options).render();
+    // The renderer's temporary folder is gone when render() returns.
+    Renderer renderer(*options);
+    error = renderer.render();
+    if (renderer.outputWritten())
+        return 0;
     if (const int signal = BatchSignals::received(); signal != 0) {
         printLine(QStringLiteral("中断されました (シグナル %1)").arg(signal));
         return ExitSignalBase + signal;

@@ -2,6 +2,7 @@
 
 #include "model/GridText.h"
 #include "model/PointValue.h"
+#include "model/SurveyRecord.h"
 #include "model/SurveyTextReader.h"
 #include "model/TextFileDecoder.h"
 #include "model/TypedNumber.h"
@@ -44,6 +45,34 @@ GridCsvReading failure(const QString &error)
     return reading;
 }
 
+// The place of the first bytes that `decoder` cannot read: "3 行目 2 列目". Separators and line
+// ends are ASCII, which no Shift-JIS trail byte or UTF-8 sequence takes, so the bytes can be cut
+// at them before decoding.
+QString undecodablePlace(const QByteArray &text, TextFileDecoder &decoder)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    const char separator = GridText::separatorOf(QString::fromLatin1(text)).toLatin1();
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        if (decoder.decode(lines[l]))
+            continue;
+        const QList<QByteArray> cells = lines[l].split(separator);
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            if (!decoder.decode(cells[c]))
+                return QStringLiteral("%1 行目 %2 列目").arg(l + 1).arg(c + 1);
+        }
+        return QStringLiteral("%1 行目").arg(l + 1);
+    }
+    return QString();
+}
+
+QString excessText(const GridText::BoundedRows &split)
+{
+    return QStringLiteral("%1 行目：%2が多すぎます (見出しを除き %3 まで)")
+        .arg(split.excessLine)
+        .arg(split.tooManyCells ? QStringLiteral("列") : QStringLiteral("行"))
+        .arg(SurveyRecord::MaxPoints);
+}
+
 QString distanceText(double cm)
 {
     return GridCsv::valueText(cm) + QStringLiteral("cm");
@@ -59,11 +88,19 @@ QString GridCsvReading::cellPlace(int x, int y) const
 GridCsvReading GridCsv::parse(const QByteArray &content)
 {
     TextFileDecoder decoder(content);
-    const std::optional<QString> text = decoder.decode(content.mid(decoder.markLength()));
+    const QByteArray bytes = content.mid(decoder.markLength());
+    const std::optional<QString> text = decoder.decode(bytes);
     if (!text)
-        return failure(
-            QStringLiteral("文字コード (%1) として読めない文字があります").arg(decoder.encodingName()));
-    const std::vector<GridText::Row> rows = GridText::split(*text);
+        return failure(undecodablePlace(bytes, decoder)
+            + QStringLiteral("：文字コード (%1) として読めない文字があります").arg(decoder.encodingName()));
+    // A header row and column besides the largest grid; the shape is checked while the text is
+    // cut, so a file claiming millions of rows or cells costs no more than the limit.
+    const int maxLines = SurveyRecord::MaxPoints + 1;
+    const GridText::BoundedRows split
+        = GridText::splitWithin(*text, GridText::separatorOf(*text), maxLines, maxLines);
+    if (split.excessLine != 0)
+        return failure(excessText(split));
+    const std::vector<GridText::Row> &rows = split.rows;
     if (rows.empty())
         return failure(QStringLiteral("値がありません"));
 

@@ -14,6 +14,10 @@ struct NumberRange {
 
 namespace SurveyLimits {
 
+// The longest text a file's line may give a field: what a text box of the windows holds. Far
+// beyond any caption, name or comment typed; a longer one is no survey of ours.
+constexpr int LongestText = 32767;
+
 // The user scale of the canvases. The largest grid set-up (25 × 25 points, 100 units per mesh
 // interval and the margins) spans about 2 600 × 2 450 units from a corner near (−200, −200);
 // these bounds leave ample room and keep every coordinate far inside what the drawing handles.
@@ -27,6 +31,11 @@ constexpr NumberRange FontSize { 1, 200, false };
 // Positions and sizes of the room plan and the notes: anywhere a canvas of the scale above can
 // show, and as far again beyond it. An empty one reads as 0, as it always has.
 constexpr NumberRange Layout { -2 * CanvasExtent, 2 * CanvasExtent, true };
+
+// The mesh spacing in cm. The survey data file holds it in three digits, 1 … 999, to which
+// spacings from 0.5 round; a spacing below (0, negative, empty) would leave the map without its
+// scale.
+constexpr NumberRange MeshSpacing { 0.5, 999, false };
 
 // The largest dose that "B2F.dat" holds in the ten columns of its picture "000000.000".
 constexpr double LargestEnteredDose = 999999.999;

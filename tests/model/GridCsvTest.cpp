@@ -82,6 +82,42 @@ TEST(GridCsvTest, RefusedValueIsNamedByItsLineAndColumn)
     }
 }
 
+TEST(GridCsvTest, ShapeBeyondTheLargestGridOrUnreadableBytesAreRefusedNamingTheirPlace)
+{
+    const QByteArray row = QByteArray(24, ',').prepend('1') + "\n"; // 25 cells, one value
+    const struct {
+        const char *name;
+        QByteArray content;
+        QString error;
+    } cases[] = {
+        // Blank lines before the block are no rows; the comma line must not size a grid.
+        { "a line of commas after thousands of blank lines", QByteArray(2000, '\n') + QByteArray(3000, ','),
+            QStringLiteral("2001 行目：列が多すぎます (見出しを除き 25 まで)") },
+        { "27 rows", row.repeated(27), QStringLiteral("27 行目：行が多すぎます (見出しを除き 25 まで)") },
+        { "blank lines inside the block count as rows", row.repeated(20) + QByteArray(6, '\n') + row,
+            QStringLiteral("27 行目：行が多すぎます (見出しを除き 25 まで)") },
+        { "a Shift-JIS byte pair that is no character", QByteArray("1,2\n3,\x81\x20\n"),
+            QStringLiteral("2 行目 2 列目：文字コード (Shift-JIS) として読めない文字があります") },
+        { "a broken sequence after a UTF-8 mark", Utf8Mark + "1,2\n3,4\n5\t\xC3(\n",
+            QStringLiteral("3 行目 2 列目：文字コード (UTF-8) として読めない文字があります") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridCsvReading reading = GridCsv::parse(c.content);
+        EXPECT_EQ(reading.error, c.error);
+        EXPECT_TRUE(reading.grid.isEmpty());
+    }
+
+    // The largest grid with its headers and trailing blank lines still reads.
+    QByteArray largest = QByteArray("Y＼X") + QByteArray(",d").repeated(25) + "\n";
+    for (int y = 0; y < 25; ++y)
+        largest += "h" + QByteArray(",1").repeated(25) + "\n";
+    const GridCsvReading reading = GridCsv::parse(largest + QByteArray(500, '\n'));
+    ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
+    EXPECT_EQ(reading.grid.columns, 25);
+    EXPECT_EQ(reading.grid.rows, 25);
+}
+
 TEST(GridCsvTest, ExportedFileHasMarkAndHeadersAndReadsBackExactly)
 {
     ValueGrid grid(3, 2);

@@ -6,6 +6,7 @@
 #include "model/RegularFileOpen.h"
 #include "model/ResultFileReader.h"
 #include "model/SurveyDataFile.h"
+#include "model/SurveyLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,7 @@ TEST(MalformedFileTest, TheLargestGridOfTwentyFivePointsPerAxisReads)
     const int largest = SurveyRecord::MaxPoints;
     written->PointCountX = double(largest);
     written->PointCountY = double(largest);
+    written->MeshSpacingCm = 50;
     recordGridSetUp(*written, largest - 1, largest - 1);
     for (int i = 1; i <= largest; ++i)
         for (int j = 1; j <= largest; ++j)
@@ -227,12 +229,50 @@ TEST(MalformedFileTest, ItemsBeforeTheFailureStayAndBadCountsAreNeverStored)
 TEST(MalformedFileTest, EmptyLinesWhereNumbersStandReadAsEmptyValues)
 {
     QList<QByteArray> lines = validSurveyData();
-    lines[3] = ""; // mesh spacing
     lines[19] = "   "; // SourceX
     auto record = freshRecord();
     ASSERT_TRUE(SurveyDataFile::parse(*record, joined(lines)).ok());
-    EXPECT_TRUE(record->MeshSpacingCm.isEmpty());
     EXPECT_TRUE(record->SourceX.isEmpty());
+}
+
+// Values a survey data file cannot hold for the map are refused naming their line: a mesh
+// spacing without which the map has no scale, a text longer than a text box holds (the page
+// would have to wrap it).
+TEST(MalformedFileTest, SpacingAndTextsOutsideWhatTheFileHoldsAreRefusedNamingTheLine)
+{
+    const QByteArray longest(SurveyLimits::LongestText, 'a');
+    const struct {
+        const char *name;
+        Reader reader;
+        int line;
+        QByteArray text;
+        QString error; // empty: read
+    } cases[] = {
+        { "spacing 0", Reader::SurveyData, 3, "000",
+            QStringLiteral("4 行目の数「0」が 0.5～999 の範囲にありません。") },
+        { "negative spacing", Reader::SurveyData, 3, "-50",
+            QStringLiteral("4 行目の数「-50」が 0.5～999 の範囲にありません。") },
+        { "empty spacing", Reader::SurveyData, 3, "", QStringLiteral("4 行目に数がありません。") },
+        { "the largest spacing", Reader::SurveyData, 3, "999", QString() },
+        { "the longest comment", Reader::SurveyData, 0, longest, QString() },
+        { "a comment one character longer", Reader::SurveyData, 0, longest + 'a',
+            QStringLiteral("1 行目の文字列が長すぎます (32767 文字まで)。") },
+        { "a long room name", Reader::SurveyData, 6, longest + "ab",
+            QStringLiteral("7 行目の文字列が長すぎます (32767 文字まで)。") },
+        { "a long comment of a .bnp file", Reader::Bnp, 0, longest + 'a',
+            QStringLiteral("1 行目の文字列が長すぎます (32767 文字まで)。") },
+        { "a long note text of a .bnp file", Reader::Bnp, 13, longest + 'a',
+            QStringLiteral("14 行目の文字列が長すぎます (32767 文字まで)。") },
+    };
+    const auto surveyData = validSurveyData();
+    const auto bnp = validBnp();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = c.reader == Reader::SurveyData ? surveyData : bnp;
+        lines[c.line] = c.text;
+        auto record = freshRecord();
+        EXPECT_EQ(readAs(c.reader, *record, joined(lines)).error, c.error);
+    }
 }
 
 // A FIFO, a device or a folder under a file's name is refused at once: a FIFO without a writer

@@ -53,22 +53,34 @@ struct StagedDoseValues {
 };
 
 // Reads one result file into `target`: the refined grid of the survey's `counts` points from
-// (0, 0) on, each value limited to [low, high]. False on any failure, including a header with
+// (0, 0) on, each value limited to [low, high]. Why it failed, naming the file and the line, when
+// the file holds a line that is no number; else false on any failure, including a header with
 // other counts and counts whose grid would not fit the target.
-bool readResultFile(
+struct ResultRead {
+    bool complete = false;
+    QString brokenLine; // set when a complete line is no number
+};
+
+ResultRead readResultFile(
     const QString &name, int factor, PointCounts counts, const GridView &target, double low, double high)
 {
     ResultFileReader reader;
-    if (!reader.open(name) || reader.headerCountX() != counts.x || reader.headerCountY() != counts.y)
-        return false;
+    const auto failed = [&] {
+        if (reader.problem() != ResultFileReader::Problem::NotANumber)
+            return ResultRead {};
+        return ResultRead { false, QStringLiteral("%1 の %2").arg(name, reader.problemText()) };
+    };
+    if (!reader.open(name))
+        return failed();
+    if (reader.headerCountX() != counts.x || reader.headerCountY() != counts.y)
+        return {};
     const GridSize size = target.size();
     if (counts.x < 1 || counts.y < 1 || counts.x > (size.x - 1) / factor + 1
         || counts.y > (size.y - 1) / factor + 1)
-        return false;
-    const bool complete
-        = reader.readGrid(factor * (counts.x - 1) + 1, factor * (counts.y - 1) + 1, target, low, high);
-    reader.close();
-    return complete;
+        return {};
+    if (!reader.readGrid(factor * (counts.x - 1) + 1, factor * (counts.y - 1) + 1, target, low, high))
+        return failed();
+    return { true, QString() };
 }
 
 } // namespace
@@ -119,15 +131,20 @@ ResultLoad Form5::loadResults()
     // The hundredfold grid is read into a fresh, zeroed grid that replaces the survey's whole:
     // no 50 MB clearing and copying.
     StagedDoseValues tenFold;
-    bool loaded = readResultFile(WorkFiles::TenFoldResult, 10, counts, tenFold.view(), low, high);
+    m_resultProblem.clear();
+    ResultRead read = readResultFile(WorkFiles::TenFoldResult, 10, counts, tenFold.view(), low, high);
     std::optional<FineCellGrid> hundredFold;
-    if (loaded) {
+    if (read.complete) {
         processPendingEvents();
         hundredFold.emplace();
-        loaded = readResultFile(
+        read = readResultFile(
             WorkFiles::HundredFoldResult, 100, counts, fineGridView(*hundredFold), low, high);
     }
-    if (!loaded)
+    if (!read.brokenLine.isEmpty()) {
+        m_resultProblem = read.brokenLine;
+        return ResultLoad::Broken;
+    }
+    if (!read.complete)
         return ResultLoad::NotFinished;
     processPendingEvents();
 
@@ -153,6 +170,12 @@ void Form5::Command14_Click()
         return;
     case ResultLoad::Mismatch:
         Dialogs().message(QStringLiteral(" 処理結果の点数が測定点の数と一致しません。読み込みませんでした "),
+            MessageStyle::Warning);
+        Command16->setFocus();
+        return;
+    case ResultLoad::Broken:
+        Dialogs().message(
+            QStringLiteral(" 処理結果が正しくありません。読み込みませんでした \n%1").arg(m_resultProblem),
             MessageStyle::Warning);
         Command16->setFocus();
         return;

@@ -9,6 +9,8 @@ enum class ResultLoad {
     NotFinished, // a result file is missing, unreadable or too short: the engine has not finished;
                  // the grids keep what they held
     Mismatch, // a result file's header counts are not the survey's point counts: nothing changed
+    Broken, // a result file holds a line that is no number (NaN, text, junk): the engine did not
+            // write it; the grids keep what they held and Form5::resultProblem() says where
 };
 
 // How one level fared: drawn, skipped for an empty box, rejected, or drawn only in part.
