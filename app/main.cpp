@@ -1,6 +1,7 @@
 // kelvo: the interactive program. Opens the start window (or, given a survey, the map window);
 // the program ends from the start window.
 #include "ProgramOptions.h"
+#include "batch/ArgumentPaths.h"
 #include "batch/BatchRender.h"
 #include "batch/BatchSignals.h"
 #include "ui/DialogService.h"
@@ -45,8 +46,10 @@ int main(int argc, char **argv)
     // The desktop shell matches the windows to the installed desktop entry (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvo.Kelvo"));
     QString error;
-    const std::optional<ProgramOptions> options
-        = ProgramOptions::parse(QApplication::arguments().mid(1), error);
+    // QApplication took its own options out of argv; a survey named in bytes that are no text
+    // here is opened through a link made by its bytes.
+    const ArgumentPaths paths(argc, argv);
+    const std::optional<ProgramOptions> options = ProgramOptions::parse(paths.arguments(), error);
     if (!options) {
         print(stderr, QStringLiteral("kelvo: %1\n%2").arg(error, ProgramOptions::help()));
         return ExitUsage;

@@ -1,5 +1,7 @@
 #include "batch/BatchRender.h"
 
+#include "batch/ArgumentPaths.h"
+#include "batch/BatchConsole.h"
 #include "batch/BatchDialogService.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchSignals.h"
@@ -49,9 +51,7 @@ double engineTimeLimitSeconds()
 
 void printLine(const QString &text)
 {
-    const QByteArray line = (QStringLiteral("kelvo: ") + text + QLatin1Char('\n')).toLocal8Bit();
-    std::fputs(line.constData(), stderr);
-    std::fflush(stderr);
+    printBatchLine(text);
 }
 
 // Qt's own diagnostics (fonts, the offscreen platform) would bury the one line that matters.
@@ -106,7 +106,9 @@ public:
     {
         const QFileInfo survey(m_surveyPath);
         if (!survey.exists())
-            return QStringLiteral("散乱線分布データが見つかりません: %1").arg(shown(m_surveyPath));
+            return m_options.csvGrid
+                ? GridConversion::missingFileMessage(m_options.surveyPath)
+                : QStringLiteral("散乱線分布データが見つかりません: %1").arg(shown(m_surveyPath));
         // A FIFO or a device would block the read; a folder is no survey either.
         if (!survey.isFile())
             return QStringLiteral("散乱線分布データが通常のファイルではありません: %1")
@@ -318,7 +320,9 @@ bool BatchRender::requested(int argc, char **argv)
 int BatchRender::run(int argc, char **argv)
 {
     QString error;
-    const std::optional<BatchOptions> options = BatchOptions::parse(argumentsOf(argc, argv), error);
+    // Names in bytes that are no text here are opened through links made by their bytes.
+    const ArgumentPaths paths(argc, argv);
+    const std::optional<BatchOptions> options = BatchOptions::parse(paths.arguments(), error);
     if (!options) {
         printLine(error + QStringLiteral("  ") + BatchOptions::usage());
         return ExitUsage;

@@ -1,6 +1,7 @@
 #include "batch/BatchSignals.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace {
 

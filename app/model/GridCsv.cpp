@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,7 +27,21 @@ struct Headers {
     bool column = false;
 };
 
-Headers findHeaders(const std::vector<GridText::Row> &rows)
+// Whether the `count` cells that `cellAt` gives read 0, s, 2s, … for the spacing s: the distances
+// in cm that a spreadsheet user writes as headings.
+template <class CellAt> bool areDistances(std::size_t count, CellAt cellAt, double spacing)
+{
+    if (count < 2)
+        return false;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::optional<double> value = readTypedNumber(cellAt(k));
+        if (!value || std::abs(*value - double(k) * spacing) > 1e-9 * spacing * double(count))
+            return false;
+    }
+    return true;
+}
+
+Headers findHeaders(const std::vector<GridText::Row> &rows, double spacing)
 {
     const QStringList &first = rows.front().cells;
     Headers headers;
@@ -35,7 +50,23 @@ Headers findHeaders(const std::vector<GridText::Row> &rows)
         headers.column = headers.column || !isNumberOrEmpty(rows[r].cells.front());
     if (!isNumberOrEmpty(first.front()) && !headers.row && !headers.column)
         headers = { rows.size() > 1, first.size() > 1 };
-    return headers;
+    if (headers.row || headers.column || !(spacing > 0))
+        return headers;
+    // All numbers: a row or a column of the distances 0, s, 2s, … heads the grid.
+    const auto rowFrom = [&](std::size_t from) {
+        return areDistances(
+            std::size_t(first.size()) - std::min(from, std::size_t(first.size())),
+            [&](std::size_t k) { return first[qsizetype(from + k)]; }, spacing);
+    };
+    const auto columnFrom = [&](std::size_t from) {
+        return areDistances(
+            rows.size() - std::min(from, rows.size()),
+            [&](std::size_t k) { return rows[from + k].cells.front(); }, spacing);
+    };
+    if (rowFrom(1) && columnFrom(1))
+        return { true, true };
+    const bool distancesRow = rowFrom(0);
+    return { distancesRow, !distancesRow && columnFrom(0) };
 }
 
 GridCsvReading failure(const QString &error)
@@ -85,7 +116,16 @@ QString GridCsvReading::cellPlace(int x, int y) const
     return QStringLiteral("%1 行目 %2 列目").arg(lines[std::size_t(y)]).arg(firstColumn + x);
 }
 
-GridCsvReading GridCsv::parse(const QByteArray &content)
+QString GridCsvReading::headings() const
+{
+    if (headerRowLine > 0 && headerColumn)
+        return QStringLiteral("%1 行目と 1 列目を見出しとして読みました").arg(headerRowLine);
+    if (headerRowLine > 0)
+        return QStringLiteral("%1 行目を見出しとして読みました").arg(headerRowLine);
+    return headerColumn ? QStringLiteral("1 列目を見出しとして読みました") : QString();
+}
+
+GridCsvReading GridCsv::parse(const QByteArray &content, double spacingCm)
 {
     TextFileDecoder decoder(content);
     const QByteArray bytes = content.mid(decoder.markLength());
@@ -104,10 +144,12 @@ GridCsvReading GridCsv::parse(const QByteArray &content)
     if (rows.empty())
         return failure(QStringLiteral("値がありません"));
 
-    const Headers headers = findHeaders(rows);
+    const Headers headers = findHeaders(rows, spacingCm);
     const std::size_t firstRow = headers.row ? 1 : 0;
     const int skippedColumns = headers.column ? 1 : 0;
     GridCsvReading reading;
+    reading.headerRowLine = headers.row ? rows.front().line : 0;
+    reading.headerColumn = headers.column;
     reading.firstColumn = 1 + skippedColumns;
     int columns = 0;
     for (std::size_t r = firstRow; r < rows.size(); ++r)
@@ -133,12 +175,12 @@ GridCsvReading GridCsv::parse(const QByteArray &content)
     return reading;
 }
 
-GridCsvReading GridCsv::readFile(const QString &path)
+GridCsvReading GridCsv::readFile(const QString &path, double spacingCm)
 {
     QByteArray content;
     if (const FileResult loaded = SurveyTextReader::load(path, content); !loaded)
         return failure(loaded.error);
-    return parse(content);
+    return parse(content, spacingCm);
 }
 
 QByteArray GridCsv::write(const ValueGrid &grid, double spacingCm)

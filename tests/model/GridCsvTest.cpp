@@ -3,9 +3,13 @@
 #include "model/GridCsv.h"
 #include "model/GridSurvey.h"
 #include "model/GridText.h"
+#include "model/RoomPlan.h"
 #include "model/ShiftJis.h"
+#include "model/SurveyRecord.h"
 
 #include <gtest/gtest.h>
+
+#include <QRectF>
 
 #include <vector>
 
@@ -118,6 +122,38 @@ TEST(GridCsvTest, ShapeBeyondTheLargestGridOrUnreadableBytesAreRefusedNamingThei
     EXPECT_EQ(reading.grid.rows, 25);
 }
 
+// A row or column of the distances 0, s, 2s, … for the spacing given heads the grid, and the
+// reading says which; numbers that do not follow the spacing stay values.
+TEST(GridCsvTest, DistancesOfTheSpacingAreHeadingsAndSaidToBe)
+{
+    const struct {
+        const char *name;
+        QByteArray content;
+        double spacing;
+        std::vector<double> values; // 3 x 2 or 2 x 2, x fastest
+        QString headings;
+    } cases[] = {
+        { "a row of distances", utf8("0,50,100\n1,2,3\n4,5,6\n"), 50, { 1, 2, 3, 4, 5, 6 },
+            QStringLiteral("1 行目を見出しとして読みました") },
+        { "a row and a column under an empty corner", utf8("\n,0,50,100\n0,1,2,3\n50,4,5,6\n"), 50,
+            { 1, 2, 3, 4, 5, 6 }, QStringLiteral("2 行目と 1 列目を見出しとして読みました") },
+        { "a column of distances", utf8("0,1,2\n75,4,5\n"), 75, { 1, 2, 4, 5 },
+            QStringLiteral("1 列目を見出しとして読みました") },
+        { "numbers of another spacing are values", utf8("0,50,100\n1,2,3\n"), 25, { 0, 50, 100, 1, 2, 3 },
+            QString() },
+        { "spacing not known", utf8("0,50,100\n1,2,3\n"), 0, { 0, 50, 100, 1, 2, 3 }, QString() },
+        { "text headings are said too", utf8("Y＼X,0cm,50cm\n0cm,1,2\n50cm,4,5\n"), 0, { 1, 2, 4, 5 },
+            QStringLiteral("1 行目と 1 列目を見出しとして読みました") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridCsvReading reading = GridCsv::parse(c.content, c.spacing);
+        ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
+        EXPECT_EQ(reading.grid.values, c.values);
+        EXPECT_EQ(reading.headings(), c.headings);
+    }
+}
+
 TEST(GridCsvTest, ExportedFileHasMarkAndHeadersAndReadsBackExactly)
 {
     ValueGrid grid(3, 2);
@@ -138,6 +174,24 @@ TEST(GridTextTest, BlankLineInsideABlockIsARowOfOneEmptyCell)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].cells, QStringList { QString() });
     EXPECT_EQ(rows[2].line, 4);
+}
+
+// The room and the table are drawn wherever they stand; a survey made from a grid has neither,
+// so neither may stand on the map.
+TEST(GridSurveyTest, NoRoomOrTableStandsOnTheMapOfAGrid)
+{
+    SurveyRecord &record = Survey();
+    ValueGrid grid(3, 2);
+    grid.values = { 1, 2, 3, 4, 5, 6 };
+    fillSurveyFromGrid(record, grid, 50, QStringLiteral("μSv/h"));
+    for (const PlanElement element : { PlanElement::Room, PlanElement::Table }) {
+        const PlanBoxFields &box = planEntry(element).box;
+        const QRectF shown(QPointF((record.*box.left).toDouble(), (record.*box.top).toDouble()),
+            QSizeF((record.*box.width).toDouble(), (record.*box.height).toDouble()));
+        const QRectF map(QPointF(record.CanvasScaleLeft.toDouble(), record.CanvasScaleTop.toDouble()),
+            QSizeF(record.CanvasScaleWidth.toDouble(), record.CanvasScaleHeight.toDouble()));
+        EXPECT_TRUE(shown.isEmpty() && !map.contains(shown.topLeft())) << int(element);
+    }
 }
 
 TEST(GridSurveyTest, DefaultLevelsAreTheStepsInsideTheRange)
