@@ -59,17 +59,19 @@ std::optional<QStringList> parseLevels(const QString &text, QString &error)
     return levels;
 }
 
-// --spacing: the mesh spacing in cm that the survey file's three digits can hold.
+// --spacing: the mesh spacing in cm that the survey file's three digits hold (from 0.5, which
+// rounds to 1).
 bool parseGridOption(const QString &name, const QString &value, BatchOptions &options, QString &error)
 {
     bool isNumber = false;
     const double spacing = value.trimmed().toDouble(&isNumber);
-    const NumberRange &range = SurveyLimits::MeshSpacing;
-    if (!isNumber || !(spacing >= range.minimum && spacing <= range.maximum)) {
+    constexpr double Largest = 999; // three digits, the survey file's picture
+    const double smallest = SurveyLimits::SmallestScaledMeshSpacing;
+    if (!isNumber || !(spacing >= smallest && spacing <= Largest)) {
         error = QStringLiteral("%1 の値「%2」がメッシュ間隔 (cm) の範囲 %3～%4 にありません")
                     .arg(name, value)
-                    .arg(range.minimum)
-                    .arg(range.maximum);
+                    .arg(smallest)
+                    .arg(Largest);
         return false;
     }
     options.spacingCm = spacing;

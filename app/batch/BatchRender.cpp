@@ -6,6 +6,9 @@
 #include "batch/BatchOptions.h"
 #include "batch/BatchSignals.h"
 #include "batch/GridConversion.h"
+#include "model/SurveyDataFile.h"
+#include "model/SurveyLimits.h"
+#include "model/SurveyRecord.h"
 #include "ui/Fonts.h"
 #include "ui/PrintPageFile.h"
 #include "windows/files/OpenSavedSurvey.h"
@@ -190,6 +193,8 @@ private:
                 .arg(shown(m_surveyPath), opened.reason);
         if (opened.step == SurveyOpening::Step::WorkFileNotWritten)
             return QStringLiteral("作業ファイルを書き込めません: %1").arg(opened.reason);
+        if (const QString error = scaleProblem(); !error.isEmpty())
+            return error;
 
         Form5 &map = Form5::instance();
         if (m_options.levels)
@@ -202,6 +207,20 @@ private:
         if (!anyLevel)
             return QStringLiteral("描画するレベルがありません。--levels で指定して下さい");
         return QString();
+    }
+
+    // A survey data file whose mesh spacing is below what rounds to 1 cm would make a map without
+    // its scale: refused, naming the line. A ".bnp" file has no spacing at all.
+    QString scaleProblem() const
+    {
+        const SurveyValue &spacing = Survey().MeshSpacingCm;
+        if (QFileInfo(m_surveyPath).suffix().compare(QLatin1String("bnp"), Qt::CaseInsensitive) == 0
+            || spacing.toDouble() >= SurveyLimits::SmallestScaledMeshSpacing)
+            return QString();
+        return QStringLiteral("%1 の %2 行目のメッシュ間隔「%3」では縮尺を描けません")
+            .arg(shown(m_surveyPath))
+            .arg(SurveyDataFile::MeshSpacingLine)
+            .arg(spacing.toText());
     }
 
     // The engine from kelvo's folder, in the work folder (the current directory), waited for

@@ -32,10 +32,12 @@ constexpr NumberRange FontSize { 1, 200, false };
 // show, and as far again beyond it. An empty one reads as 0, as it always has.
 constexpr NumberRange Layout { -2 * CanvasExtent, 2 * CanvasExtent, true };
 
-// The mesh spacing in cm. The survey data file holds it in three digits, 1 … 999, to which
-// spacings from 0.5 round; a spacing below (0, negative, empty) would leave the map without its
-// scale.
-constexpr NumberRange MeshSpacing { 0.5, 999, false };
+// The mesh spacing in cm. The survey data file writes it as a whole number, which spacings from
+// 0.5 round to; below that the map has no scale. A file may still hold 0 or nothing (a survey
+// from a ".bnp" file, which has no spacing, saved before one was entered), but never a negative
+// spacing. The input window takes spacings beyond three digits too, whose files must read back.
+constexpr NumberRange MeshSpacing { 0, 99999, true };
+constexpr double SmallestScaledMeshSpacing = 0.5;
 
 // The largest dose that "B2F.dat" holds in the ten columns of its picture "000000.000".
 constexpr double LargestEnteredDose = 999999.999;

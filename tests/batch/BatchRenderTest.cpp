@@ -337,7 +337,7 @@ TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
         { "level not a number", { "--render", SampleSurvey, "--levels", "1e3,abc", "--out", "map.png" }, 2,
             "abc" },
         { "survey without a scale", { "--render", "noscale.kvd", "--out", "map.png" }, 1,
-            "4 行目の数「0」が 0.5～999 の範囲にありません" },
+            "noscale.kvd の 4 行目のメッシュ間隔「0」では縮尺を描けません" },
         { "spacing finer than the file holds",
             { "--render", "g.csv", "--spacing", "0.001", "--out", "map.png" }, 2,
             "--spacing の値「0.001」がメッシュ間隔 (cm) の範囲 0.5～999 にありません" },

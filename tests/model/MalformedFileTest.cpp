@@ -178,7 +178,6 @@ TEST(MalformedFileTest, TheLargestGridOfTwentyFivePointsPerAxisReads)
     const int largest = SurveyRecord::MaxPoints;
     written->PointCountX = double(largest);
     written->PointCountY = double(largest);
-    written->MeshSpacingCm = 50;
     recordGridSetUp(*written, largest - 1, largest - 1);
     for (int i = 1; i <= largest; ++i)
         for (int j = 1; j <= largest; ++j)
@@ -229,15 +228,16 @@ TEST(MalformedFileTest, ItemsBeforeTheFailureStayAndBadCountsAreNeverStored)
 TEST(MalformedFileTest, EmptyLinesWhereNumbersStandReadAsEmptyValues)
 {
     QList<QByteArray> lines = validSurveyData();
+    lines[3] = ""; // mesh spacing
     lines[19] = "   "; // SourceX
     auto record = freshRecord();
     ASSERT_TRUE(SurveyDataFile::parse(*record, joined(lines)).ok());
+    EXPECT_TRUE(record->MeshSpacingCm.isEmpty());
     EXPECT_TRUE(record->SourceX.isEmpty());
 }
 
-// Values a survey data file cannot hold for the map are refused naming their line: a mesh
-// spacing without which the map has no scale, a text longer than a text box holds (the page
-// would have to wrap it).
+// Values a survey data file never holds are refused naming their line: a negative mesh spacing,
+// a text longer than a text box holds (the page would have to wrap it).
 TEST(MalformedFileTest, SpacingAndTextsOutsideWhatTheFileHoldsAreRefusedNamingTheLine)
 {
     const QByteArray longest(SurveyLimits::LongestText, 'a');
@@ -248,12 +248,13 @@ TEST(MalformedFileTest, SpacingAndTextsOutsideWhatTheFileHoldsAreRefusedNamingTh
         QByteArray text;
         QString error; // empty: read
     } cases[] = {
-        { "spacing 0", Reader::SurveyData, 3, "000",
-            QStringLiteral("4 行目の数「0」が 0.5～999 の範囲にありません。") },
         { "negative spacing", Reader::SurveyData, 3, "-50",
-            QStringLiteral("4 行目の数「-50」が 0.5～999 の範囲にありません。") },
-        { "empty spacing", Reader::SurveyData, 3, "", QStringLiteral("4 行目に数がありません。") },
-        { "the largest spacing", Reader::SurveyData, 3, "999", QString() },
+            QStringLiteral("4 行目の数「-50」が 0～99999 の範囲にありません。") },
+        // A survey from a ".bnp" file, saved before a spacing was entered, reads back.
+        { "spacing 0", Reader::SurveyData, 3, "000", QString() },
+        { "empty spacing", Reader::SurveyData, 3, "", QString() },
+        { "a spacing beyond three digits, as the input window takes it", Reader::SurveyData, 3, "1000",
+            QString() },
         { "the longest comment", Reader::SurveyData, 0, longest, QString() },
         { "a comment one character longer", Reader::SurveyData, 0, longest + 'a',
             QStringLiteral("1 行目の文字列が長すぎます (32767 文字まで)。") },
