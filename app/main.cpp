@@ -1,8 +1,10 @@
 // kelvo: the interactive program. Opens the start window (or, given a survey, the map window);
 // the program ends from the start window.
 #include "ProgramOptions.h"
+#include "batch/ArgumentPaths.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchRender.h"
+#include "batch/BatchSignals.h"
 #include "ui/DialogService.h"
 #include "ui/Fonts.h"
 #include "ui/QtTranslation.h"
@@ -30,6 +32,7 @@ void print(std::FILE *stream, const QString &text)
 
 int main(int argc, char **argv)
 {
+    BatchSignals::ignoreFileSizeLimitSignal();
     // --version and --help need no display: they are answered before Qt starts.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -45,8 +48,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ApplicationNames::apply();
     QString error;
-    const std::optional<ProgramOptions> options
-        = ProgramOptions::parse(QApplication::arguments().mid(1), error);
+    // QApplication took its own options out of argv; a survey named in bytes that are no text
+    // here is opened through a link made by its bytes.
+    const ArgumentPaths paths(argc, argv);
+    const std::optional<ProgramOptions> options = ProgramOptions::parse(paths.arguments(), error);
     if (!options) {
         print(stderr, QStringLiteral("kelvo: %1\n").arg(BatchOptions::mistake(error)));
         return ExitUsage;

@@ -3,10 +3,15 @@
 #include "EngineError.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -15,6 +20,68 @@ namespace {
 constexpr std::size_t CountColumns = 3;
 constexpr std::size_t ValueColumns = 10;
 constexpr int ImpliedDecimals = 3;
+// Far longer than any line of the file (a count or a value and a CR); a longer one is no grid,
+// and /dev/zero or a file of one endless line must not fill the memory.
+constexpr std::size_t LongestLine = 256;
+
+// The lines of a regular file, read in blocks. A FIFO, a device or a folder is refused without
+// blocking: the file is opened non-blocking and checked before anything is read. Only the lines
+// asked for are read, each at most LongestLine bytes, so the memory a file can take is bounded.
+class LineSource {
+public:
+    explicit LineSource(const std::filesystem::path &file)
+        : m_name(file.filename().string())
+        , m_fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+        if (m_fd < 0)
+            throw EngineError(m_name + " を開けません（" + std::strerror(errno) + "）。");
+        struct stat status { };
+        if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(m_fd);
+            throw EngineError(m_name + " を開けません（通常のファイルではありません）。");
+        }
+    }
+    ~LineSource() { ::close(m_fd); }
+    LineSource(const LineSource &) = delete;
+    LineSource &operator=(const LineSource &) = delete;
+
+    // The next line without its LF; false at the end of the file.
+    bool next(std::string &line, int lineNumber)
+    {
+        line.clear();
+        for (;;) {
+            if (m_position == m_filled && !fill())
+                return !line.empty();
+            const char c = m_block[m_position++];
+            if (c == '\n')
+                return true;
+            if (line.size() == LongestLine)
+                throw EngineError(m_name + " の " + std::to_string(lineNumber) + " 行目が長すぎます（"
+                    + std::to_string(LongestLine) + " 文字まで）。");
+            line += c;
+        }
+    }
+
+private:
+    bool fill()
+    {
+        ssize_t count;
+        do
+            count = ::read(m_fd, m_block, sizeof m_block);
+        while (count < 0 && errno == EINTR);
+        if (count < 0)
+            throw EngineError(m_name + " を読めません（" + std::strerror(errno) + "）。");
+        m_position = 0;
+        m_filled = std::size_t(count);
+        return count > 0;
+    }
+
+    std::string m_name;
+    int m_fd;
+    char m_block[4096];
+    std::size_t m_position = 0;
+    std::size_t m_filled = 0;
+};
 
 std::string fieldWithoutBlanks(std::string_view line, std::size_t columns)
 {
@@ -130,15 +197,13 @@ std::optional<float> readValueField(std::string_view line)
 MeasuredGrid readMeasuredGrid(const std::filesystem::path &file)
 {
     const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw EngineError(name + " を開けません。");
+    LineSource in(file);
 
     int lineNumber = 0;
     std::string line;
     const auto nextLine = [&](const std::string &missingWhat) {
         ++lineNumber;
-        if (!std::getline(in, line))
+        if (!in.next(line, lineNumber))
             throw EngineError(name + " が途中で終わっています: " + std::to_string(lineNumber) + " 行目（"
                 + missingWhat + "）がありません。");
         if (!line.empty() && line.back() == '\r')

@@ -1,8 +1,12 @@
-// libFuzzer target for every reader of kelvo's files. The first byte chooses the reader
-// (its value modulo 5: 'd' survey data file, 'e' "B2F.dat", 'p' provisional file, 'b' ".bnp",
-// 'r' engine result file); the rest is the file.
+// libFuzzer target for every reader of kelvo's files and of the engine's. The first byte names
+// the reader: 'd' survey data file, 'e' "B2F.dat" as kelvo reads it, 's' "B2F.dat" as the engine
+// sub_kelvo reads it, 'p' provisional file (and recovery copy), 'b' ".bnp", 'r' engine result
+// file, 'c' CSV grid; the rest is the file. Inputs starting with another byte are skipped.
+#include "EngineError.h"
+#include "MeasuredGridReader.h"
 #include "model/BnpFile.h"
 #include "model/EngineInputFile.h"
+#include "model/GridCsv.h"
 #include "model/ProvisionalFile.h"
 #include "model/ResultFileReader.h"
 #include "model/SurveyDataFile.h"
@@ -20,7 +24,7 @@
 
 namespace {
 
-// The result file reader takes a path: it reads this file, unique per fuzzing process.
+// The result file readers take a path: they read this file, unique per fuzzing process.
 const QString &scratchPath()
 {
     // Memory-backed when available: rewriting a file on disk costs milliseconds per input.
@@ -59,6 +63,17 @@ void readResultFile(const QByteArray &content)
     reader.close();
 }
 
+void readWithEngine(const QByteArray &content)
+{
+    if (!writeScratch(content))
+        return;
+    try {
+        (void)engine::readMeasuredGrid(QFile::encodeName(scratchPath()).toStdString());
+    } catch (const engine::EngineError &) {
+        // A refused grid is the expected outcome of most inputs.
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
@@ -67,23 +82,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
         return 0;
     const QByteArray content(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     SurveyRecord &record = Survey(); // reused across inputs, as the program reuses it
-    switch (data[0] % 5) {
-    case 0:
+    switch (data[0]) {
+    case 'd':
         (void)SurveyDataFile::parse(record, content);
         break;
-    case 1: {
+    case 'e': {
         MeasuredGrid grid;
         (void)EngineInputFile::parse(content, grid);
         break;
     }
-    case 2:
+    case 's':
+        readWithEngine(content);
+        break;
+    case 'p':
         (void)ProvisionalFile::parse(record, content);
         break;
-    case 3:
+    case 'b':
         (void)BnpFile::parse(record, content);
         break;
-    case 4:
+    case 'r':
         readResultFile(content);
+        break;
+    case 'c':
+        (void)GridCsv::parse(content);
+        break;
+    default:
         break;
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "batch/BatchOptions.h"
 
+#include "model/SurveyLimits.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -57,14 +59,19 @@ std::optional<QStringList> parseLevels(const QString &text, QString &error)
     return levels;
 }
 
-// --spacing: the mesh spacing in cm, as the grid set-up takes it (a positive number of at most
-// three digits, the survey file's picture).
+// --spacing: the mesh spacing in cm that the survey file's three digits hold (from 0.5, which
+// rounds to 1).
 bool parseGridOption(const QString &name, const QString &value, BatchOptions &options, QString &error)
 {
     bool isNumber = false;
     const double spacing = value.trimmed().toDouble(&isNumber);
-    if (!isNumber || !(spacing > 0) || spacing > 999) {
-        error = QStringLiteral("%1 の値「%2」は 999 以下の正の数ではありません").arg(name, value);
+    constexpr double Largest = 999; // three digits, the survey file's picture
+    const double smallest = SurveyLimits::SmallestScaledMeshSpacing;
+    if (!isNumber || !(spacing >= smallest && spacing <= Largest)) {
+        error = QStringLiteral("%1 の値「%2」がメッシュ間隔 (cm) の範囲 %3～%4 にありません")
+                    .arg(name, value)
+                    .arg(smallest)
+                    .arg(Largest);
         return false;
     }
     options.spacingCm = spacing;

@@ -1,9 +1,14 @@
 #include "batch/BatchRender.h"
 
+#include "batch/ArgumentPaths.h"
+#include "batch/BatchConsole.h"
 #include "batch/BatchDialogService.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchSignals.h"
 #include "batch/GridConversion.h"
+#include "model/SurveyDataFile.h"
+#include "model/SurveyLimits.h"
+#include "model/SurveyRecord.h"
 #include "ui/Fonts.h"
 #include "ui/PrintPageFile.h"
 #include "windows/files/OpenSavedSurvey.h"
@@ -34,6 +39,9 @@ constexpr int ExitSignalBase = 128;
 // The longest the engine may run before it is ended: a 25 × 25 survey takes a few seconds. The
 // environment variable KELVO_ENGINE_TIME_LIMIT (seconds) sets another limit.
 constexpr double EngineTimeLimitSeconds = 120;
+// The longest limit taken from the environment: far beyond any run, and small enough that its
+// milliseconds never overflow ("1e308" and "inf" would end the engine at once).
+constexpr double LongestEngineTimeLimitSeconds = 7 * 24 * 3600;
 // How often the wait for the engine looks at the clock and for a signal.
 constexpr int EnginePollMilliseconds = 100;
 
@@ -41,14 +49,12 @@ double engineTimeLimitSeconds()
 {
     bool valid = false;
     const double seconds = qEnvironmentVariable("KELVO_ENGINE_TIME_LIMIT").toDouble(&valid);
-    return valid && seconds > 0 ? seconds : EngineTimeLimitSeconds;
+    return valid && seconds > 0 ? std::min(seconds, LongestEngineTimeLimitSeconds) : EngineTimeLimitSeconds;
 }
 
 void printLine(const QString &text)
 {
-    const QByteArray line = (QStringLiteral("kelvo: ") + text + QLatin1Char('\n')).toLocal8Bit();
-    std::fputs(line.constData(), stderr);
-    std::fflush(stderr);
+    printBatchLine(text);
 }
 
 // Qt's own diagnostics (fonts, the offscreen platform) would bury the one line that matters.
@@ -103,7 +109,9 @@ public:
     {
         const QFileInfo survey(m_surveyPath);
         if (!survey.exists())
-            return QStringLiteral("散乱線分布データが見つかりません: %1").arg(shown(m_surveyPath));
+            return m_options.csvGrid
+                ? GridConversion::missingFileMessage(m_options.surveyPath)
+                : QStringLiteral("散乱線分布データが見つかりません: %1").arg(shown(m_surveyPath));
         // A FIFO or a device would block the read; a folder is no survey either.
         if (!survey.isFile())
             return QStringLiteral("散乱線分布データが通常のファイルではありません: %1")
@@ -156,8 +164,13 @@ public:
             if (QString error = step(); !error.isEmpty())
                 return error;
         }
+        // The output has been renamed over the old one: the run succeeded, whatever signal
+        // arrives from now on.
+        m_outputWritten = true;
         return QString();
     }
+
+    bool outputWritten() const { return m_outputWritten; }
 
 private:
     static QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
@@ -180,6 +193,8 @@ private:
                 .arg(shown(m_surveyPath), opened.reason);
         if (opened.step == SurveyOpening::Step::WorkFileNotWritten)
             return QStringLiteral("作業ファイルを書き込めません: %1").arg(opened.reason);
+        if (const QString error = scaleProblem(); !error.isEmpty())
+            return error;
 
         Form5 &map = Form5::instance();
         if (m_options.levels)
@@ -192,6 +207,20 @@ private:
         if (!anyLevel)
             return QStringLiteral("描画するレベルがありません。--levels で指定して下さい");
         return QString();
+    }
+
+    // A survey data file whose mesh spacing is below what rounds to 1 cm would make a map without
+    // its scale: refused, naming the line. A ".bnp" file has no spacing at all.
+    QString scaleProblem() const
+    {
+        const SurveyValue &spacing = Survey().MeshSpacingCm;
+        if (QFileInfo(m_surveyPath).suffix().compare(QLatin1String("bnp"), Qt::CaseInsensitive) == 0
+            || spacing.toDouble() >= SurveyLimits::SmallestScaledMeshSpacing)
+            return QString();
+        return QStringLiteral("%1 の %2 行目のメッシュ間隔「%3」では縮尺を描けません")
+            .arg(shown(m_surveyPath))
+            .arg(SurveyDataFile::MeshSpacingLine)
+            .arg(spacing.toText());
     }
 
     // The engine from kelvo's folder, in the work folder (the current directory), waited for
@@ -243,6 +272,8 @@ private:
             return QStringLiteral("補間計算の結果を読み込めません: 結果ファイルがないか途中で終わっています");
         case ResultLoad::Mismatch:
             return QStringLiteral("補間計算の結果を読み込めません: 結果の点数が測定点の数と一致しません");
+        case ResultLoad::Broken:
+            return QStringLiteral("補間計算の結果を読み込めません: %1").arg(map.resultProblem());
         }
         if (m_options.fill)
             map.chooseDisplayStyle(MapDisplayStyle::Fill);
@@ -295,6 +326,7 @@ private:
     const BatchOptions &m_options;
     QString m_surveyPath;
     QString m_outputPath;
+    bool m_outputWritten = false;
 };
 
 } // namespace
@@ -307,7 +339,9 @@ bool BatchRender::requested(int argc, char **argv)
 int BatchRender::run(int argc, char **argv)
 {
     QString error;
-    const std::optional<BatchOptions> options = BatchOptions::parse(argumentsOf(argc, argv), error);
+    // Names in bytes that are no text here are opened through links made by their bytes.
+    const ArgumentPaths paths(argc, argv);
+    const std::optional<BatchOptions> options = BatchOptions::parse(paths.arguments(), error);
     if (!options) {
         printLine(BatchOptions::mistake(error));
         return ExitUsage;
@@ -330,8 +364,11 @@ int BatchRender::run(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("kelvo"));
     QApplication::setFont(makeFont(QStringLiteral("メイリオ"), 9));
 
-    // The renderer and its temporary folder are gone when render() returns.
-    error = Renderer(*options).render();
+    // The renderer's temporary folder is gone when render() returns.
+    Renderer renderer(*options);
+    error = renderer.render();
+    if (renderer.outputWritten())
+        return 0;
     if (const int signal = BatchSignals::received(); signal != 0) {
         printLine(QStringLiteral("中断されました (シグナル %1)").arg(signal));
         return ExitSignalBase + signal;

@@ -1,6 +1,7 @@
 #include "batch/BatchSignals.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace {
 
@@ -20,11 +21,16 @@ void BatchSignals::install()
     sigemptyset(&action.sa_mask);
     // Interrupted system calls go on; the run looks at the flag often enough.
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int signal : { SIGINT, SIGTERM, SIGHUP })
+        sigaction(signal, &action, nullptr);
 }
 
 int BatchSignals::received()
 {
     return receivedSignal;
+}
+
+void BatchSignals::ignoreFileSizeLimitSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -1,5 +1,6 @@
 #include "batch/GridConversion.h"
 
+#include "batch/BatchConsole.h"
 #include "model/GridCsv.h"
 #include "model/GridSurvey.h"
 #include "model/SurveyDataFile.h"
@@ -14,10 +15,13 @@ QString GridConversion::convert(
 {
     const QString shownPath = QDir::toNativeSeparators(csvPath);
     if (!QFileInfo::exists(csvPath))
-        return QStringLiteral("CSV ファイルが見つかりません: %1").arg(shownPath);
-    const GridCsvReading reading = GridCsv::readFile(csvPath);
+        return missingFileMessage(csvPath);
+    const GridCsvReading reading = GridCsv::readFile(csvPath, spacingCm);
     if (!reading.ok())
         return QStringLiteral("CSV ファイルが正しく読めません。 %1 (%2)").arg(shownPath, reading.error);
+    // Headings recognised by their content: said, so that a row of values taken for one shows.
+    if (const QString headings = reading.headings(); !headings.isEmpty())
+        printBatchLine(QStringLiteral("%1: %2").arg(shownPath, headings));
     const ValueGrid &grid = reading.grid;
     if (grid.columns < 2 || grid.rows < 2 || grid.columns > SurveyRecord::MaxPoints
         || grid.rows > SurveyRecord::MaxPoints)
@@ -41,6 +45,11 @@ QString GridConversion::convert(
     if (const FileResult written = SurveyDataFile::write(survey, surveyPath, measuredGridOf(grid)); !written)
         return QStringLiteral("散乱線分布データを書き込めません: %1").arg(written.error);
     return QString();
+}
+
+QString GridConversion::missingFileMessage(const QString &csvPath)
+{
+    return QStringLiteral("CSV ファイルが見つかりません: %1").arg(QDir::toNativeSeparators(csvPath));
 }
 
 QStringList GridConversion::defaultLevelTexts()

@@ -11,8 +11,11 @@
 // A grid of point values as a CSV file: rows are Y, columns are X. Read as UTF-8 (with or
 // without byte order mark) or Shift-JIS, cells separated by commas, semicolons or tabs. A first
 // row and a first column that are not all numbers (coordinates with units, labels, or numeric
-// coordinates under a corner caption such as "Y＼X") are headers and skipped. Every value is read as a typed
-// point value: an empty cell is a point without a value, a refused one fails naming its line and column.
+// coordinates under a corner caption such as "Y＼X") are headers and skipped; so is, when the
+// mesh spacing s is known, a first row or column of the distances 0, s, 2s, … Every value is read
+// as a typed point value: an empty cell is a point without a value, a refused one fails naming its
+// line and column. A grid beyond 25 rows or columns (besides the headers) is refused while the
+// file is read.
 struct GridCsvReading {
     ValueGrid grid;
     QString error; // empty when read
@@ -20,16 +23,22 @@ struct GridCsvReading {
     // the first).
     std::vector<int> lines;
     int firstColumn = 1;
+    int headerRowLine = 0; // the line of the header row; 0 without one
+    bool headerColumn = false;
 
     bool ok() const { return error.isEmpty(); }
     // "3 行目 2 列目": the place of point (x, y) in the file.
     QString cellPlace(int x, int y) const;
+    // Which row and column were taken as headings, for the user to check: "1 行目と 1 列目を見出し
+    // として読みました"; empty without headings.
+    QString headings() const;
 };
 
 namespace GridCsv {
 
-GridCsvReading parse(const QByteArray &content);
-GridCsvReading readFile(const QString &path);
+// `spacingCm`: the mesh spacing that a row or column of distances follows; 0 when not known.
+GridCsvReading parse(const QByteArray &content, double spacingCm = 0);
+GridCsvReading readFile(const QString &path, double spacingCm = 0);
 
 // The file of `grid`: UTF-8 with byte order mark (spreadsheets in Japan then open it right),
 // CR LF, a header row and column of the distances in cm for `spacingCm`, empty cells for points

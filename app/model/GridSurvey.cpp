@@ -20,7 +20,15 @@ void clearConditionsAndLayout(SurveyRecord &record)
              &record.Instrument, &record.Measurer, &record.MeasureDate, &record.BeamDirection })
         text->clear();
     for (const PlanEntry &entry : RoomPlan) {
-        if (entry.isBox()) {
+        if (entry.element == PlanElement::Room || entry.element == PlanElement::Table) {
+            // Both are drawn wherever they stand (the input window has the user place them); a
+            // grid has neither: no size, away from the map where the never-placed source stands.
+            const PlanPointValues away = planEntry(PlanElement::SourceDot).unplacedPoint;
+            record.*entry.box.top = away.y;
+            record.*entry.box.left = away.x;
+            record.*entry.box.width = 0;
+            record.*entry.box.height = 0;
+        } else if (entry.isBox()) {
             record.*entry.box.top = entry.unplacedBox.top;
             record.*entry.box.left = entry.unplacedBox.left;
             record.*entry.box.width = entry.unplacedBox.width;

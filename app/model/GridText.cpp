@@ -1,5 +1,7 @@
 #include "model/GridText.h"
 
+#include <limits>
+
 namespace {
 
 const QChar Quote = QLatin1Char('"');
@@ -31,18 +33,54 @@ std::vector<GridText::Row> GridText::split(const QString &text)
 
 std::vector<GridText::Row> GridText::split(const QString &text, QChar separator)
 {
-    std::vector<Row> rows;
+    const int unlimited = std::numeric_limits<int>::max();
+    return splitWithin(text, separator, unlimited, unlimited).rows;
+}
+
+GridText::BoundedRows GridText::splitWithin(const QString &text, QChar separator, int maxRows, int maxCells)
+{
+    BoundedRows result;
+    std::vector<Row> &rows = result.rows;
+    // Blank lines before the block are no rows of it, nor are those after it; blank lines inside
+    // are rows of empty cells (a column copied with an empty cell). Blank lines after a row are
+    // therefore only counted until a row follows them; their lines are kept while they still fit.
+    std::vector<int> blankLines;
+    qsizetype blankCount = 0;
     Row row { 1, {} };
     QString cell;
     bool quoted = false;
     int line = 1;
-    const auto endRow = [&] {
+    const auto exceed = [&](bool cells) {
+        result.excessLine = cells ? line : row.line;
+        result.tooManyCells = cells;
+    };
+    const auto addCell = [&] {
+        if (row.cells.size() >= maxCells)
+            return exceed(true);
         row.cells << cell;
-        rows.push_back(row);
-        row = { line, {} };
         cell.clear();
     };
-    for (qsizetype k = 0; k < text.size(); ++k) {
+    const auto endRow = [&] {
+        addCell();
+        if (result.excessLine != 0)
+            return;
+        const bool blank = row.cells.size() == 1 && row.cells.front().trimmed().isEmpty();
+        if (blank && !rows.empty()) {
+            if (qsizetype(rows.size()) + blankCount < maxRows)
+                blankLines.push_back(row.line);
+            ++blankCount;
+        } else if (!blank) {
+            if (qsizetype(rows.size()) + blankCount >= maxRows)
+                return exceed(false);
+            for (int blankLine : blankLines)
+                rows.push_back({ blankLine, { QString() } });
+            blankLines.clear();
+            blankCount = 0;
+            rows.push_back(row);
+        }
+        row = { line, {} };
+    };
+    for (qsizetype k = 0; k < text.size() && result.excessLine == 0; ++k) {
         const QChar c = text[k];
         if (quoted) {
             if (c == Quote && k + 1 < text.size() && text[k + 1] == Quote) {
@@ -59,8 +97,7 @@ std::vector<GridText::Row> GridText::split(const QString &text, QChar separator)
             quoted = true;
             cell.clear();
         } else if (c == separator) {
-            row.cells << cell;
-            cell.clear();
+            addCell();
         } else if (isLineEnd(c)) {
             if (c == QLatin1Char('\r') && k + 1 < text.size() && text[k + 1] == QLatin1Char('\n'))
                 ++k;
@@ -70,18 +107,11 @@ std::vector<GridText::Row> GridText::split(const QString &text, QChar separator)
             cell += c;
         }
     }
-    if (!cell.isEmpty() || !row.cells.isEmpty())
+    if (result.excessLine == 0 && (!cell.isEmpty() || !row.cells.isEmpty()))
         endRow();
-    // Blank lines before and after the block are no rows of it; blank lines inside are rows of
-    // empty cells (a column copied with an empty cell).
-    const auto isBlank = [](const Row &candidate) {
-        return candidate.cells.size() == 1 && candidate.cells.front().trimmed().isEmpty();
-    };
-    while (!rows.empty() && isBlank(rows.back()))
-        rows.pop_back();
-    while (!rows.empty() && isBlank(rows.front()))
-        rows.erase(rows.begin());
-    return rows;
+    if (result.excessLine != 0)
+        rows.clear();
+    return result;
 }
 
 QString GridText::join(const std::vector<QStringList> &rows, QChar separator, const QString &lineEnd)

@@ -24,6 +24,17 @@ QChar separatorOf(const QString &text);
 // The rows of `text`, cut at `separator`. Blank lines before and after the rows are left out, a
 // blank line between them is a row of one empty cell; rows keep their own length.
 std::vector<Row> split(const QString &text, QChar separator);
+
+// The rows of a text that may hold at most `maxRows` rows of at most `maxCells` cells. Splitting
+// stops at the first row or cell beyond them, so a hostile text never costs more than the
+// limits: `excessLine` is then the line where it stopped (0 when the text fits) and
+// `tooManyCells` tells which limit it exceeded.
+struct BoundedRows {
+    std::vector<Row> rows;
+    int excessLine = 0;
+    bool tooManyCells = false;
+};
+BoundedRows splitWithin(const QString &text, QChar separator, int maxRows, int maxCells);
 // The same with the separator of the text.
 std::vector<Row> split(const QString &text);
 

@@ -50,6 +50,21 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A line of the file for a message: at most a few characters, anything but printable ASCII
+// shown as "?", so that junk bytes cannot garble the message.
+QString shownLine(const char *begin, const char *end)
+{
+    constexpr std::ptrdiff_t MostShown = 24;
+    while (end > begin && end[-1] == '\r')
+        --end;
+    QString text;
+    for (const char *p = begin; p < end && p - begin < MostShown; ++p)
+        text += *p >= ' ' && *p < 0x7f ? QLatin1Char(*p) : QLatin1Char('?');
+    if (end - begin > MostShown)
+        text += QStringLiteral("…");
+    return text;
+}
+
 } // namespace
 
 bool parseResultNumber(const char *begin, const char *end, double &value)
@@ -144,8 +159,8 @@ bool ResultFileReader::open(const QString &path)
 {
     close();
     // A FIFO or a device under the result's name would block the read until someone writes to it.
-    if (!openRegularFileForReading(m_file, path).isEmpty())
-        return false;
+    if (const QString reason = openRegularFileForReading(m_file, path); !reason.isEmpty())
+        return fail(Problem::Missing, QStringLiteral("開けません (%1)").arg(reason));
     m_buffer.resize(BlockBytes);
     return readHeaderCount(m_headerX) && readHeaderCount(m_headerY);
 }
@@ -156,6 +171,28 @@ void ResultFileReader::close()
     m_position = m_filled = 0;
     m_atEnd = false;
     m_headerX = m_headerY = 0;
+    m_headerLines = 0;
+    m_problem = Problem::None;
+    m_problemText.clear();
+}
+
+bool ResultFileReader::fail(Problem problem, const QString &text)
+{
+    m_problem = problem;
+    m_problemText = text;
+    return false;
+}
+
+// The failure at `line`: the file ends there (no complete line), or the line is no number.
+bool ResultFileReader::failAtLine(long long line, const char *begin, const char *end)
+{
+    if (!begin)
+        return fail(Problem::Incomplete, QStringLiteral("%1 行目の前で終わっています").arg(line));
+    return fail(Problem::NotANumber,
+        QStringLiteral("%1 行目「%2」が%3")
+            .arg(line)
+            .arg(shownLine(begin, end),
+                line <= 2 ? QStringLiteral("点の数ではありません") : QStringLiteral("数ではありません")));
 }
 
 bool ResultFileReader::readHeaderCount(int &count)
@@ -163,10 +200,11 @@ bool ResultFileReader::readHeaderCount(int &count)
     const char *begin = nullptr;
     const char *end = nullptr;
     double value = 0;
-    if (!nextLine(begin, end) || !parseResultNumber(begin, end, value))
-        return false;
-    if (value != std::floor(value) || std::abs(value) > 1e6)
-        return false;
+    const int line = ++m_headerLines;
+    if (!nextLine(begin, end))
+        return failAtLine(line, nullptr, nullptr);
+    if (!parseResultNumber(begin, end, value) || value != std::floor(value) || std::abs(value) > 1e6)
+        return failAtLine(line, begin, end);
     count = int(value);
     return true;
 }
@@ -229,9 +267,11 @@ bool ResultFileReader::readGrid(int columns, int rows, const GridView &target, d
             } else {
                 const char *begin = nullptr;
                 const char *end = nullptr;
-                if (!nextLine(begin, end) || !parseResultNumber(begin, end, v)) {
+                const bool lineRead = nextLine(begin, end);
+                if (!lineRead || !parseResultNumber(begin, end, v)) {
                     store(firstColumn, n);
-                    return false;
+                    const long long valueIndex = (long long)firstColumn * rows + (long long)n;
+                    return failAtLine(m_headerLines + valueIndex + 1, lineRead ? begin : nullptr, end);
                 }
             }
             if (v < low)

@@ -29,9 +29,18 @@ public:
 
     void close();
 
+    // Why open() or readGrid() failed: a file that ends early may still be being written by the
+    // engine; a complete line that is no number (NaN, inf, text, junk) never will be one.
+    enum class Problem { None, Missing, Incomplete, NotANumber };
+    Problem problem() const { return m_problem; }
+    // The failure for a message, naming the line: "35 行目「nan」が数ではありません".
+    const QString &problemText() const { return m_problemText; }
+
 private:
     bool nextLine(const char *&begin, const char *&end);
     bool readHeaderCount(int &count);
+    bool fail(Problem problem, const QString &text);
+    bool failAtLine(long long line, const char *begin, const char *end);
 
     QFile m_file;
     std::vector<char> m_buffer;
@@ -40,6 +49,9 @@ private:
     bool m_atEnd = false;
     int m_headerX = 0;
     int m_headerY = 0;
+    int m_headerLines = 0;
+    Problem m_problem = Problem::None;
+    QString m_problemText;
 };
 
 // Parses one number in free form (blanks around it, optional sign, decimals, exponent such as

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,10 +20,12 @@ constexpr qint64 MostPerWrite = 1 << 30;
 // Stands for "the file's size is not what was written" beside the errno values.
 constexpr int SizeMismatch = -1;
 
-// "<name>.<8 random characters>" beside `path`.
+// "<name>.<8 random characters>" beside `path`; the name is cut so that the temporary name stays
+// within the longest name a folder takes, so that a target of that length can be written too.
 QByteArray temporaryNameFor(const QByteArray &path)
 {
-    QByteArray name = path + '.';
+    const qsizetype nameStart = path.lastIndexOf('/') + 1;
+    QByteArray name = path.left(nameStart) + path.mid(nameStart).left(NAME_MAX - 1 - RandomLength) + '.';
     QRandomGenerator &random = *QRandomGenerator::system();
     for (int k = 0; k < RandomLength; ++k)
         name += NameCharacters[random.bounded(int(sizeof NameCharacters - 1))];

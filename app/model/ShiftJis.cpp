@@ -46,17 +46,20 @@ std::optional<QString> ShiftJis::decode(const QByteArray &bytes)
 }
 
 ShiftJis::Decoder::Decoder()
-    : m_decoder(codePageName, QStringConverter::Flag::Stateless)
 {
+    m_decoder.emplace(codePageName, QStringConverter::Flag::Stateless);
 }
 
 std::optional<QString> ShiftJis::Decoder::decode(const QByteArray &bytes)
 {
-    if (!m_decoder.isValid())
+    if (!m_decoder->isValid())
         return std::nullopt;
-    QString text = m_decoder.decode(bytes);
-    if (m_decoder.hasError()) {
-        m_decoder.resetState(); // the error flag would otherwise stick to the next piece
+    QString text = m_decoder->decode(bytes);
+    if (m_decoder->hasError()) {
+        // resetState() leaves the error flag of this converter set, which would fail every later
+        // piece, and a converter assigned over it no longer detects errors: a fresh one is made
+        // in place.
+        m_decoder.emplace(codePageName, QStringConverter::Flag::Stateless);
         return std::nullopt;
     }
     return text;

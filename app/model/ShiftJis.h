@@ -24,6 +24,6 @@ public:
         std::optional<QString> decode(const QByteArray &bytes);
 
     private:
-        QStringDecoder m_decoder;
+        std::optional<QStringDecoder> m_decoder;
     };
 };

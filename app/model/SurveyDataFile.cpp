@@ -68,7 +68,7 @@ FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content
     if (!reader.readCount(2, SurveyRecord::MaxPoints, pointsY))
         return reader.result();
     record.PointCountY = double(pointsY);
-    if (!reader.readNumber(record.MeshSpacingCm))
+    if (!reader.readNumber(SurveyLimits::MeshSpacing, record.MeshSpacingCm))
         return reader.result();
 
     for (int j = 1; j <= pointsY; ++j) {

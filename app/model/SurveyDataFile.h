@@ -17,6 +17,8 @@ enum class DoseRowSource {
 // layout, canvas scale, ratios and the eleven levels, Shift-JIS with CR LF.
 class SurveyDataFile {
 public:
+    // The line of the mesh spacing, for messages about its value.
+    static constexpr int MeshSpacingLine = 4;
     // Writes the record under a temporary name, then renames it over `path`; a text that the
     // code page cannot hold fails naming its field, and the previous file stays untouched.
     static FileResult write(const SurveyRecord &record, const QString &path, DoseRowSource source);

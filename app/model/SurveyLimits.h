@@ -14,6 +14,10 @@ struct NumberRange {
 
 namespace SurveyLimits {
 
+// The longest text a file's line may give a field: what a text box of the windows holds. Far
+// beyond any caption, name or comment typed; a longer one is no survey of ours.
+constexpr int LongestText = 32767;
+
 // The user scale of the canvases. The largest grid set-up (25 × 25 points, 100 units per mesh
 // interval and the margins) spans about 2 600 × 2 450 units from a corner near (−200, −200);
 // these bounds leave ample room and keep every coordinate far inside what the drawing handles.
@@ -27,6 +31,13 @@ constexpr NumberRange FontSize { 1, 200, false };
 // Positions and sizes of the room plan and the notes: anywhere a canvas of the scale above can
 // show, and as far again beyond it. An empty one reads as 0, as it always has.
 constexpr NumberRange Layout { -2 * CanvasExtent, 2 * CanvasExtent, true };
+
+// The mesh spacing in cm. The survey data file writes it as a whole number, which spacings from
+// 0.5 round to; below that the map has no scale. A file may still hold 0 or nothing (a survey
+// from a ".bnp" file, which has no spacing, saved before one was entered), but never a negative
+// spacing. The input window takes spacings beyond three digits too, whose files must read back.
+constexpr NumberRange MeshSpacing { 0, 99999, true };
+constexpr double SmallestScaledMeshSpacing = 0.5;
 
 // The largest dose that "B2F.dat" holds in the ten columns of its picture "000000.000".
 constexpr double LargestEnteredDose = 999999.999;

@@ -136,6 +136,10 @@ bool SurveyTextReader::readText(QString &text)
 {
     if (!m_error.isEmpty() || !enterLine())
         return false;
+    if (m_current.size() - m_column > SurveyLimits::LongestText)
+        return fail(QStringLiteral("%1 行目の文字列が長すぎます (%2 文字まで)。")
+                        .arg(m_lineIndex + 1)
+                        .arg(SurveyLimits::LongestText));
     text = m_current.mid(m_column);
     finishLine();
     return true;

@@ -1,5 +1,7 @@
 #include "model/TextFileDecoder.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace {
@@ -19,6 +21,28 @@ bool isValidUtf8(const QByteArray &content)
     return !decoder.hasError();
 }
 
+// The number of whole lines at the start of `content` that `decode` reads.
+template <class Decode> qsizetype readableLines(const QByteArray &content, Decode decode)
+{
+    const QList<QByteArray> lines = content.split('\n');
+    qsizetype count = 0;
+    while (count < lines.size() && decode(lines[count]))
+        ++count;
+    return count;
+}
+
+// A file that neither encoding reads whole (an editor's UTF-8 with one broken byte, or Shift-JIS
+// with one): the encoding that reads further, so that the failure is reported where it is
+// rather than on the first line with Japanese text. Shift-JIS when both fail on the same line.
+bool readsFurtherAsUtf8(const QByteArray &content)
+{
+    const qsizetype utf8Lines = readableLines(content, isValidUtf8);
+    ShiftJis::Decoder shiftJis;
+    const qsizetype shiftJisLines
+        = readableLines(content, [&](const QByteArray &line) { return shiftJis.decode(line).has_value(); });
+    return utf8Lines > shiftJisLines;
+}
+
 } // namespace
 
 TextFileDecoder::TextFileDecoder(const QByteArray &content)
@@ -28,7 +52,7 @@ TextFileDecoder::TextFileDecoder(const QByteArray &content)
         m_utf8 = true;
         m_markLength = qsizetype(sizeof Utf8Mark) - 1;
     } else {
-        m_utf8 = !isAscii(content) && isValidUtf8(content);
+        m_utf8 = !isAscii(content) && (isValidUtf8(content) || readsFurtherAsUtf8(content));
     }
 }
 

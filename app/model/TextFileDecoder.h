@@ -14,7 +14,9 @@ class TextFileDecoder {
 public:
     // UTF-8 when the file starts with the UTF-8 byte order mark, or when it holds bytes beyond
     // ASCII and all of it is valid UTF-8; Shift-JIS otherwise. Japanese text in Shift-JIS almost
-    // never forms valid UTF-8 throughout, and pure ASCII reads the same either way.
+    // never forms valid UTF-8 throughout, and pure ASCII reads the same either way. A file valid
+    // in neither is taken in the one that reads more of its lines, so that a reader names the
+    // line that is broken.
     explicit TextFileDecoder(const QByteArray &content);
 
     bool isUtf8() const { return m_utf8; }

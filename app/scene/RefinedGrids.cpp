@@ -15,22 +15,34 @@ std::optional<RefinedGrids::PointCounts> headerCounts(const QString &name)
 }
 
 // Reads one result file into `target`: the refined grid of the survey's `counts` points from
-// (0, 0) on, each value limited to [low, high]. False on any failure, including a header with
-// other counts and counts whose grid would not fit the target.
-bool readResultFile(const QString &name, int factor, RefinedGrids::PointCounts counts, const GridView &target,
-    double low, double high)
+// (0, 0) on, each value limited to [low, high]. Incomplete on any failure, including a header with
+// other counts and counts whose grid would not fit the target; a complete line that is no number
+// is named, with the file, in `brokenLine`.
+struct ResultRead {
+    bool complete = false;
+    QString brokenLine;
+};
+
+ResultRead readResultFile(const QString &name, int factor, RefinedGrids::PointCounts counts,
+    const GridView &target, double low, double high)
 {
     ResultFileReader reader;
-    if (!reader.open(name) || reader.headerCountX() != counts.x || reader.headerCountY() != counts.y)
-        return false;
+    const auto failed = [&] {
+        if (reader.problem() != ResultFileReader::Problem::NotANumber)
+            return ResultRead {};
+        return ResultRead { false, QStringLiteral("%1 の %2").arg(name, reader.problemText()) };
+    };
+    if (!reader.open(name))
+        return failed();
+    if (reader.headerCountX() != counts.x || reader.headerCountY() != counts.y)
+        return {};
     const GridSize size = target.size();
     if (counts.x < 1 || counts.y < 1 || counts.x > (size.x - 1) / factor + 1
         || counts.y > (size.y - 1) / factor + 1)
-        return false;
-    const bool complete
-        = reader.readGrid(factor * (counts.x - 1) + 1, factor * (counts.y - 1) + 1, target, low, high);
-    reader.close();
-    return complete;
+        return {};
+    if (!reader.readGrid(factor * (counts.x - 1) + 1, factor * (counts.y - 1) + 1, target, low, high))
+        return failed();
+    return { true, QString() };
 }
 
 } // namespace
@@ -57,11 +69,18 @@ RefinedGrids::Read RefinedGrids::read(const QString &tenFoldFile, const QString 
     RefinedGrids grids;
     const GridView tenFold(
         grids.m_tenFold.data(), { DoseCellGrid::Size, DoseCellGrid::Size }, DoseCellGrid::Size, 1);
-    if (!readResultFile(tenFoldFile, 10, counts, tenFold, low, high))
+    ResultRead file = readResultFile(tenFoldFile, 10, counts, tenFold, low, high);
+    if (file.complete) {
+        if (betweenSteps)
+            betweenSteps();
+        file = readResultFile(hundredFoldFile, 100, counts, fineGridView(grids.m_hundredFold), low, high);
+    }
+    if (!file.brokenLine.isEmpty()) {
+        result.outcome = ResultLoad::Broken;
+        result.problem = file.brokenLine;
         return result;
-    if (betweenSteps)
-        betweenSteps();
-    if (!readResultFile(hundredFoldFile, 100, counts, fineGridView(grids.m_hundredFold), low, high))
+    }
+    if (!file.complete)
         return result;
     result.outcome = ResultLoad::Loaded;
     result.grids.emplace(std::move(grids));

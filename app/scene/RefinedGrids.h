@@ -14,6 +14,8 @@ enum class ResultLoad {
     NotFinished, // a result file is missing, unreadable or too short: the engine has not finished;
                  // the grids keep what they held
     Mismatch, // a result file's header counts are not the survey's point counts: nothing changed
+    Broken, // a result file holds a line that is no number (NaN, text, junk): the engine did not
+            // write it; the grids keep what they held and the read names the file and the line
 };
 
 // The engine's results for one survey: the tenfold and the hundredfold refined grid, each value
@@ -30,7 +32,8 @@ public:
     // Reads `tenFoldFile` and `hundredFoldFile` (the engine's "F2B_10.dat" and "F2B_100.dat")
     // for a survey of `counts` points, values limited to [low, high]. Mismatch when either file's
     // header has other counts (looked at before anything is read), NotFinished when either is
-    // missing, unreadable or ends early or its grid would not fit the survey's arrays.
+    // missing, unreadable or ends early or its grid would not fit the survey's arrays, Broken when
+    // a line of either is no number (`problem` names the file and the line).
     // `betweenSteps` runs between the long steps, to keep a window responsive.
     static Read read(const QString &tenFoldFile, const QString &hundredFoldFile, PointCounts counts,
         double low, double high, const std::function<void()> &betweenSteps = {});
@@ -49,4 +52,5 @@ private:
 struct RefinedGrids::Read {
     ResultLoad outcome = ResultLoad::NotFinished;
     std::optional<RefinedGrids> grids; // when Loaded
+    QString problem; // when Broken: "<file> の <line and what is wrong>"
 };

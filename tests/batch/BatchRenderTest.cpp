@@ -2,8 +2,10 @@
 // shipped sample survey, without a display.
 #include "batch/BatchOptions.h"
 #include "drawing/LevelColors.h"
+#include "model/ShiftJis.h"
 #include "model/SurveyRecord.h"
 #include "windows/files/OpenSavedSurvey.h"
+#include "windows/map/EngineProgram.h"
 #include "windows/map/Form5.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +21,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -302,6 +309,13 @@ TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
     broken.write("comment\r\n005\r\n004\r\n050\r\n 1.000E+00\r\n"); // ends in the dose rows
     broken.close();
     ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.kvd")).constData(), 0600), 0);
+    // The sample with a mesh spacing of 0: its map would have no scale.
+    QList<QByteArray> lines = bytes(SampleSurvey).split('\n');
+    lines[3] = "000\r";
+    QFile noScale(path("noscale.kvd"));
+    ASSERT_TRUE(noScale.open(QIODevice::WriteOnly));
+    noScale.write(lines.join('\n'));
+    noScale.close();
 
     const struct {
         const char *name;
@@ -322,6 +336,15 @@ TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
             "出力先のフォルダ" },
         { "level not a number", { "--render", SampleSurvey, "--levels", "1e3,abc", "--out", "map.png" }, 2,
             "abc" },
+        { "survey without a scale", { "--render", "noscale.kvd", "--out", "map.png" }, 1,
+            "noscale.kvd の 4 行目のメッシュ間隔「0」では縮尺を描けません" },
+        { "spacing finer than the file holds",
+            { "--render", "g.csv", "--spacing", "0.001", "--out", "map.png" }, 2,
+            "--spacing の値「0.001」がメッシュ間隔 (cm) の範囲 0.5～999 にありません" },
+        { "missing CSV, rendered", { "--render", "none.csv", "--spacing", "50", "--out", "map.png" }, 1,
+            "kelvo: CSV ファイルが見つかりません: none.csv\n" },
+        { "missing CSV, converted", { "--convert", "none.csv", "--spacing", "50", "--out", "map.kvd" }, 1,
+            "kelvo: CSV ファイルが見つかりません: none.csv\n" },
     };
     for (const auto &c : cases) {
         // An earlier map under the output name survives a failed run untouched.
@@ -337,40 +360,164 @@ TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.errorPart)))
             << c.name << ": " << run.errors.toStdString();
         EXPECT_EQ(bytes(path("map.png")), QByteArray("earlier map")) << c.name;
-        EXPECT_EQ(entries(), (QStringList { "broken.kvd", "map.png" })) << c.name;
+        EXPECT_EQ(entries(), (QStringList { "broken.kvd", "map.png", "noscale.kvd" })) << c.name;
     }
 }
 
-// SIGTERM while the engine runs: the run ends with 128 + 15 and its private temporary folder
-// (the engine's results, some 70 MB) is gone.
-TEST_F(BatchRenderTest, SigtermEndsTheRunAndRemovesItsTemporaryFolder)
+// The processes whose current folder lies below `root`: the engine runs in the private folder.
+QStringList processesWorkingBelow(const QString &root)
 {
-    QTemporaryDir scratch;
-    QTemporaryDir runtime; // Qt's runtime folder would otherwise go to TMPDIR
-    QProcess process;
-    startKelvo(process, { "--render", SampleSurvey, "--out", "map.png" },
-        { { "TMPDIR", scratch.path() }, { "XDG_RUNTIME_DIR", runtime.path() } });
-    ASSERT_TRUE(process.waitForStarted());
-
-    // The engine runs once its results start to appear in the private folder.
-    QElapsedTimer waited;
-    waited.start();
-    bool engineRuns = false;
-    while (!engineRuns && waited.elapsed() < 60000 && process.state() == QProcess::Running) {
-        for (const QString &entry : allEntries(scratch.path()))
-            engineRuns = engineRuns || QFileInfo(entry).fileName().startsWith(QStringLiteral("F2B_"));
-        QThread::msleep(2);
+    QStringList found;
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        const QString cwd = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget();
+        if (!cwd.isEmpty() && cwd.startsWith(canonicalRoot))
+            found << pid;
     }
-    ASSERT_TRUE(engineRuns);
-    ::kill(pid_t(process.processId()), SIGTERM);
+    return found;
+}
 
+// SIGTERM, or SIGHUP when the terminal closes, while the engine runs: the run ends with 128 + the
+// signal, its private temporary folder (the engine's results, some 70 MB) is gone and so is the
+// engine.
+TEST_F(BatchRenderTest, SignalsEndTheRunTheEngineAndRemoveTheTemporaryFolder)
+{
+    for (const int signal : { SIGTERM, SIGHUP }) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir scratch;
+        QTemporaryDir runtime; // Qt's runtime folder would otherwise go to TMPDIR
+        QProcess process;
+        startKelvo(process, { "--render", SampleSurvey, "--out", "map.png" },
+            { { "TMPDIR", scratch.path() }, { "XDG_RUNTIME_DIR", runtime.path() } });
+        ASSERT_TRUE(process.waitForStarted());
+
+        // The engine runs once its results start to appear in the private folder.
+        QElapsedTimer waited;
+        waited.start();
+        bool engineRuns = false;
+        while (!engineRuns && waited.elapsed() < 60000 && process.state() == QProcess::Running) {
+            for (const QString &entry : allEntries(scratch.path()))
+                engineRuns = engineRuns || QFileInfo(entry).fileName().startsWith(QStringLiteral("F2B_"));
+            QThread::msleep(2);
+        }
+        ASSERT_TRUE(engineRuns);
+        ::kill(pid_t(process.processId()), signal);
+
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 128 + signal);
+        EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError())
+                        .contains(QStringLiteral("中断されました")));
+        EXPECT_EQ(processesWorkingBelow(scratch.path()), QStringList());
+        EXPECT_EQ(allEntries(scratch.path()), QStringList());
+        EXPECT_EQ(entries(), QStringList());
+    }
+}
+
+// A signal that arrives once the map has been renamed over the old one no longer counts: the map
+// is complete and the run succeeded.
+TEST_F(BatchRenderTest, SignalAfterTheMapIsWrittenLeavesASuccess)
+{
+    QProcess process;
+    startKelvo(process, { "--render", SampleSurvey, "--plain", "--out", "map.svg" });
+    ASSERT_TRUE(process.waitForStarted());
+    while (!QFile::exists(path("map.svg")) && process.state() == QProcess::Running)
+        QThread::usleep(200);
+    ::kill(pid_t(process.processId()), SIGTERM);
     ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 128 + SIGTERM);
-    EXPECT_TRUE(
-        QString::fromLocal8Bit(process.readAllStandardError()).contains(QStringLiteral("中断されました")));
-    EXPECT_EQ(allEntries(scratch.path()), QStringList());
-    EXPECT_EQ(entries(), QStringList());
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(bytes(path("map.svg")).trimmed().endsWith("</svg>"));
+}
+
+// Under `ulimit -f` kelvo is not killed by SIGXFSZ: the write fails with the system's reason as on
+// a full disk, exit status 1, and nothing is left, neither beside the output nor in TMPDIR.
+TEST_F(BatchRenderTest, FileSizeLimitFailsLikeAFullDisk)
+{
+    const struct {
+        const char *name;
+        QStringList arguments;
+        rlim_t limit;
+        const char *errorPart;
+    } cases[] = {
+        { "the engine's results", { "--render", SampleSurvey, "--out", "map.png" }, 64 * 1024,
+            "補間計算に失敗しました: sub_kelvo: F2B_10.dat を書き込めません" },
+        { "the converted survey", { "--convert", "grid.csv", "--spacing", "50", "--out", "grid.kvd" }, 256,
+            "散乱線分布データを書き込めません" },
+    };
+    QFile csv(path("grid.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write(QByteArray("1,2\n3,4\n"));
+    csv.close();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        QTemporaryDir runtime;
+        QProcess process;
+        const rlim_t limit = c.limit;
+        process.setChildProcessModifier([limit] {
+            ::signal(SIGXFSZ, SIG_DFL); // as a login shell has it
+            const rlimit small { limit, limit };
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        });
+        startKelvo(
+            process, c.arguments, { { "TMPDIR", scratch.path() }, { "XDG_RUNTIME_DIR", runtime.path() } });
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(c.errorPart))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << errors.toStdString();
+        EXPECT_EQ(allEntries(scratch.path()), QStringList());
+        EXPECT_EQ(entries(), QStringList { "grid.csv" });
+    }
+}
+
+// A time limit too large for the clock ("inf", "1e308") is clamped, not taken as none at all.
+TEST_F(BatchRenderTest, AbsurdEngineTimeLimitsAreClamped)
+{
+    for (const char *limit : { "inf", "1e308" }) {
+        SCOPED_TRACE(limit);
+        const KelvoRun run = kelvo({ "--render", SampleSurvey, "--plain", "--out", "map.svg" },
+            { { "KELVO_ENGINE_TIME_LIMIT", limit } });
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(QFile::exists(path("map.svg")));
+    }
+}
+
+// A survey named in Shift-JIS bytes (a Windows zip unpacked here) is opened by its bytes; the
+// converted survey's comment shows the name decoded.
+TEST_F(BatchRenderTest, ANameInShiftJisBytesIsOpenedByItsBytes)
+{
+    const QByteArray name = "\x91\xaa\x92\xe8.csv"; // "測定.csv" in Shift-JIS
+    const QByteArray csvPath = QFile::encodeName(folder.path()) + '/' + name;
+    const int fd = ::open(csvPath.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    const QByteArray grid = "1,2\n3,4\n";
+    ASSERT_EQ(::write(fd, grid.constData(), std::size_t(grid.size())), grid.size());
+    ::close(fd);
+
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    // The shell hands the bytes over as they are; QProcess would encode a text.
+    process.start(QStringLiteral("/bin/sh"),
+        { "-c", "exec \"$0\" --convert \"$(printf '\\221\\252\\222\\350.csv')\" --spacing 50 --out m.kvd",
+            QStringLiteral(KELVO_BIN_DIR "/kelvo") });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(bytes(path("m.kvd")).startsWith(*ShiftJis::encode(QStringLiteral("測定.csv"))));
+    ::unlink(csvPath.constData()); // a name that is no text here is beyond QDir's removal
+}
+
+// An engine ended by a signal is reported with the signal, not with a line it wrote before.
+TEST(EngineProgramTest, AnEngineEndedByASignalIsNamedByIt)
+{
+    QProcess engine;
+    engine.start(QStringLiteral("/bin/sh"), { "-c", "echo 'sub_kelvo: earlier line' >&2; kill -SEGV $$" });
+    ASSERT_TRUE(engine.waitForFinished(10000));
+    EXPECT_EQ(EngineProgram::failureReason(engine),
+        QStringLiteral("シグナル %1 (%2) で終了しました")
+            .arg(SIGSEGV)
+            .arg(QString::fromLocal8Bit(strsignal(SIGSEGV))));
 }
 
 // An engine that does not finish within the time limit (set very short here) is ended, the run
@@ -403,7 +550,7 @@ TEST_F(BatchRenderTest, CsvGridIsConvertedToASurveyFileTheDataFileWindowOpens)
     const KelvoRun run
         = kelvo({ "--convert", "grid.csv", "--spacing", "50", "--unit", "μGy/h", "--out", "room.kvd" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, QStringLiteral("kelvo: grid.csv: 1 行目と 1 列目を見出しとして読みました\n"));
     EXPECT_EQ(entries(), (QStringList { "grid.csv", "room.kvd" }));
 
     const QString previous = QDir::currentPath();

@@ -10,12 +10,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 using namespace engine;
 
@@ -230,6 +235,38 @@ TEST(EngineRun, UnreadableGridWritesNoResultFile)
     }
 }
 
+// Whatever is named "B2F.dat" must neither block the engine nor fill its memory: a FIFO, a
+// device, a folder and an endless line are refused with one line, and nothing is written.
+TEST(EngineRun, InputThatIsNoGridFileIsRefusedWithoutBlocking)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const ScratchFolder &)> plant;
+        const char *expected;
+    };
+    const std::vector<Case> cases = {
+        { "FIFO", [](const ScratchFolder &f) { ASSERT_EQ(::mkfifo((f / "B2F.dat").c_str(), 0600), 0); },
+            "通常のファイルではありません" },
+        { "link to /dev/zero",
+            [](const ScratchFolder &f) { std::filesystem::create_symlink("/dev/zero", f / "B2F.dat"); },
+            "通常のファイルではありません" },
+        { "folder", [](const ScratchFolder &f) { std::filesystem::create_directory(f / "B2F.dat"); },
+            "通常のファイルではありません" },
+        { "a count line without end",
+            [](const ScratchFolder &f) { f.write("B2F.dat", " 02\r\n" + std::string(5000, '0')); },
+            "2 行目が長すぎます" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        c.plant(folder);
+        const EngineOutcome run = runIn(folder);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors.find(c.expected), std::string::npos) << run.errors;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    }
+}
+
 // Temporary files of a killed run go at the next start, links as themselves; other names and
 // other kinds of entry stay.
 TEST(EngineRun, RemovesStaleTemporariesNeverWhatALinkPointsTo)
@@ -291,4 +328,25 @@ TEST(EngineRun, ProgramWorksInTheCurrentFolderAndReportsByExitStatus)
     EXPECT_EQ(output.read("stderr"), "");
     EXPECT_EQ(linesOf(folder.read("F2B_10.dat")).size(), 2u + 21 * 11);
     EXPECT_EQ(linesOf(folder.read("F2B_100.dat")).size(), 2u + 201 * 101);
+}
+
+// Under `ulimit -f` the program is not killed by SIGXFSZ: the write fails as on a full disk, with
+// the system's reason, exit status 1 and no temporary file left.
+TEST(EngineRun, ProgramUnderAFileSizeLimitFailsAsOnAFullDisk)
+{
+    const std::filesystem::path program = SUB_KELVO_PROGRAM;
+    ScratchFolder folder, output;
+    folder.write("B2F.dat", measuredGridFile(3, 2, { 5, 6, 7, 8, 9, 10 }));
+    // 16 blocks of 512 bytes: "F2B_10.dat" fits, "F2B_100.dat" does not.
+    const std::string command = "cd '" + folder.path().string() + "' && ulimit -f 16 && '" + program.string()
+        + "' >/dev/null 2>'" + (output / "stderr").string() + "'";
+    // The default action, as a login shell has it (a parent that ignores the signal passes that on).
+    const auto previous = std::signal(SIGXFSZ, SIG_DFL);
+    const int status = std::system(command.c_str());
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(output.read("stderr"),
+        "sub_kelvo: F2B_100.dat を書き込めません（" + std::string(std::strerror(EFBIG)) + "）。\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }

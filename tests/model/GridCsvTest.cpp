@@ -3,9 +3,13 @@
 #include "model/GridCsv.h"
 #include "model/GridSurvey.h"
 #include "model/GridText.h"
+#include "model/RoomPlan.h"
 #include "model/ShiftJis.h"
+#include "model/SurveyRecord.h"
 
 #include <gtest/gtest.h>
+
+#include <QRectF>
 
 #include <vector>
 
@@ -82,6 +86,74 @@ TEST(GridCsvTest, RefusedValueIsNamedByItsLineAndColumn)
     }
 }
 
+TEST(GridCsvTest, ShapeBeyondTheLargestGridOrUnreadableBytesAreRefusedNamingTheirPlace)
+{
+    const QByteArray row = QByteArray(24, ',').prepend('1') + "\n"; // 25 cells, one value
+    const struct {
+        const char *name;
+        QByteArray content;
+        QString error;
+    } cases[] = {
+        // Blank lines before the block are no rows; the comma line must not size a grid.
+        { "a line of commas after thousands of blank lines", QByteArray(2000, '\n') + QByteArray(3000, ','),
+            QStringLiteral("2001 行目：列が多すぎます (見出しを除き 25 まで)") },
+        { "27 rows", row.repeated(27), QStringLiteral("27 行目：行が多すぎます (見出しを除き 25 まで)") },
+        { "blank lines inside the block count as rows", row.repeated(20) + QByteArray(6, '\n') + row,
+            QStringLiteral("27 行目：行が多すぎます (見出しを除き 25 まで)") },
+        { "a Shift-JIS byte pair that is no character", QByteArray("1,2\n3,\x81\x20\n"),
+            QStringLiteral("2 行目 2 列目：文字コード (Shift-JIS) として読めない文字があります") },
+        { "a broken sequence after a UTF-8 mark", Utf8Mark + "1,2\n3,4\n5\t\xC3(\n",
+            QStringLiteral("3 行目 2 列目：文字コード (UTF-8) として読めない文字があります") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridCsvReading reading = GridCsv::parse(c.content);
+        EXPECT_EQ(reading.error, c.error);
+        EXPECT_TRUE(reading.grid.isEmpty());
+    }
+
+    // The largest grid with its headers and trailing blank lines still reads.
+    QByteArray largest = QByteArray("Y＼X") + QByteArray(",d").repeated(25) + "\n";
+    for (int y = 0; y < 25; ++y)
+        largest += "h" + QByteArray(",1").repeated(25) + "\n";
+    const GridCsvReading reading = GridCsv::parse(largest + QByteArray(500, '\n'));
+    ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
+    EXPECT_EQ(reading.grid.columns, 25);
+    EXPECT_EQ(reading.grid.rows, 25);
+}
+
+// A row or column of the distances 0, s, 2s, … for the spacing given heads the grid, and the
+// reading says which; numbers that do not follow the spacing stay values.
+TEST(GridCsvTest, DistancesOfTheSpacingAreHeadingsAndSaidToBe)
+{
+    const struct {
+        const char *name;
+        QByteArray content;
+        double spacing;
+        std::vector<double> values; // 3 x 2 or 2 x 2, x fastest
+        QString headings;
+    } cases[] = {
+        { "a row of distances", utf8("0,50,100\n1,2,3\n4,5,6\n"), 50, { 1, 2, 3, 4, 5, 6 },
+            QStringLiteral("1 行目を見出しとして読みました") },
+        { "a row and a column under an empty corner", utf8("\n,0,50,100\n0,1,2,3\n50,4,5,6\n"), 50,
+            { 1, 2, 3, 4, 5, 6 }, QStringLiteral("2 行目と 1 列目を見出しとして読みました") },
+        { "a column of distances", utf8("0,1,2\n75,4,5\n"), 75, { 1, 2, 4, 5 },
+            QStringLiteral("1 列目を見出しとして読みました") },
+        { "numbers of another spacing are values", utf8("0,50,100\n1,2,3\n"), 25, { 0, 50, 100, 1, 2, 3 },
+            QString() },
+        { "spacing not known", utf8("0,50,100\n1,2,3\n"), 0, { 0, 50, 100, 1, 2, 3 }, QString() },
+        { "text headings are said too", utf8("Y＼X,0cm,50cm\n0cm,1,2\n50cm,4,5\n"), 0, { 1, 2, 4, 5 },
+            QStringLiteral("1 行目と 1 列目を見出しとして読みました") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridCsvReading reading = GridCsv::parse(c.content, c.spacing);
+        ASSERT_TRUE(reading.ok()) << reading.error.toStdString();
+        EXPECT_EQ(reading.grid.values, c.values);
+        EXPECT_EQ(reading.headings(), c.headings);
+    }
+}
+
 TEST(GridCsvTest, ExportedFileHasMarkAndHeadersAndReadsBackExactly)
 {
     ValueGrid grid(3, 2);
@@ -102,6 +174,24 @@ TEST(GridTextTest, BlankLineInsideABlockIsARowOfOneEmptyCell)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].cells, QStringList { QString() });
     EXPECT_EQ(rows[2].line, 4);
+}
+
+// The room and the table are drawn wherever they stand; a survey made from a grid has neither,
+// so neither may stand on the map.
+TEST(GridSurveyTest, NoRoomOrTableStandsOnTheMapOfAGrid)
+{
+    SurveyRecord &record = Survey();
+    ValueGrid grid(3, 2);
+    grid.values = { 1, 2, 3, 4, 5, 6 };
+    fillSurveyFromGrid(record, grid, 50, QStringLiteral("μSv/h"));
+    for (const PlanElement element : { PlanElement::Room, PlanElement::Table }) {
+        const PlanBoxFields &box = planEntry(element).box;
+        const QRectF shown(QPointF((record.*box.left).toDouble(), (record.*box.top).toDouble()),
+            QSizeF((record.*box.width).toDouble(), (record.*box.height).toDouble()));
+        const QRectF map(QPointF(record.CanvasScaleLeft.toDouble(), record.CanvasScaleTop.toDouble()),
+            QSizeF(record.CanvasScaleWidth.toDouble(), record.CanvasScaleHeight.toDouble()));
+        EXPECT_TRUE(shown.isEmpty() && !map.contains(shown.topLeft())) << int(element);
+    }
 }
 
 TEST(GridSurveyTest, DefaultLevelsAreTheStepsInsideTheRange)

@@ -6,6 +6,7 @@
 #include "model/RegularFileOpen.h"
 #include "model/ResultFileReader.h"
 #include "model/SurveyDataFile.h"
+#include "model/SurveyLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,46 @@ TEST(MalformedFileTest, EmptyLinesWhereNumbersStandReadAsEmptyValues)
     ASSERT_TRUE(SurveyDataFile::parse(*record, joined(lines)).ok());
     EXPECT_TRUE(record->MeshSpacingCm.isEmpty());
     EXPECT_TRUE(record->SourceX.isEmpty());
+}
+
+// Values a survey data file never holds are refused naming their line: a negative mesh spacing,
+// a text longer than a text box holds (the page would have to wrap it).
+TEST(MalformedFileTest, SpacingAndTextsOutsideWhatTheFileHoldsAreRefusedNamingTheLine)
+{
+    const QByteArray longest(SurveyLimits::LongestText, 'a');
+    const struct {
+        const char *name;
+        Reader reader;
+        int line;
+        QByteArray text;
+        QString error; // empty: read
+    } cases[] = {
+        { "negative spacing", Reader::SurveyData, 3, "-50",
+            QStringLiteral("4 行目の数「-50」が 0～99999 の範囲にありません。") },
+        // A survey from a ".bnp" file, saved before a spacing was entered, reads back.
+        { "spacing 0", Reader::SurveyData, 3, "000", QString() },
+        { "empty spacing", Reader::SurveyData, 3, "", QString() },
+        { "a spacing beyond three digits, as the input window takes it", Reader::SurveyData, 3, "1000",
+            QString() },
+        { "the longest comment", Reader::SurveyData, 0, longest, QString() },
+        { "a comment one character longer", Reader::SurveyData, 0, longest + 'a',
+            QStringLiteral("1 行目の文字列が長すぎます (32767 文字まで)。") },
+        { "a long room name", Reader::SurveyData, 6, longest + "ab",
+            QStringLiteral("7 行目の文字列が長すぎます (32767 文字まで)。") },
+        { "a long comment of a .bnp file", Reader::Bnp, 0, longest + 'a',
+            QStringLiteral("1 行目の文字列が長すぎます (32767 文字まで)。") },
+        { "a long note text of a .bnp file", Reader::Bnp, 13, longest + 'a',
+            QStringLiteral("14 行目の文字列が長すぎます (32767 文字まで)。") },
+    };
+    const auto surveyData = validSurveyData();
+    const auto bnp = validBnp();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = c.reader == Reader::SurveyData ? surveyData : bnp;
+        lines[c.line] = c.text;
+        auto record = freshRecord();
+        EXPECT_EQ(readAs(c.reader, *record, joined(lines)).error, c.error);
+    }
 }
 
 // A FIFO, a device or a folder under a file's name is refused at once: a FIFO without a writer

@@ -203,4 +203,46 @@ TEST_F(ResultFileReaderTest, MalformedValueFails)
     EXPECT_EQ(cells, (std::vector<double> { 1, -1 }));
 }
 
+// A complete file holding what the engine never writes is told apart from one the engine is
+// still writing, and the message names the line.
+TEST_F(ResultFileReaderTest, ProblemsNameTheLineAndTellBrokenFromUnfinished)
+{
+    using Problem = ResultFileReader::Problem;
+    const QByteArray values = " 0.100E+01\r\n 0.200E+01\r\n";
+    const struct {
+        const char *name;
+        QByteArray content;
+        Problem problem;
+        QString text;
+    } cases[] = {
+        { "NaN", "  2\r\n  1\r\n 0.100E+01\r\nnan\r\n", Problem::NotANumber,
+            QStringLiteral("4 行目「nan」が数ではありません") },
+        { "inf", "  2\r\n  1\r\ninf\r\n 0.100E+01\r\n", Problem::NotANumber,
+            QStringLiteral("3 行目「inf」が数ではありません") },
+        { "binary junk", QByteArray("  2\r\n  1\r\n\x01\xff\x80x\r\n") + values, Problem::NotANumber,
+            QStringLiteral("3 行目「??\?x」が数ではありません") },
+        { "header nan", "nan\r\n  1\r\n" + values, Problem::NotANumber,
+            QStringLiteral("1 行目「nan」が点の数ではありません") },
+        { "header 1E7", "  2\r\n1E7\r\n" + values, Problem::NotANumber,
+            QStringLiteral("2 行目「1E7」が点の数ではありません") },
+        { "ends in the values", "  2\r\n  1\r\n 0.100E+01\r\n 0.2", Problem::Incomplete,
+            QStringLiteral("4 行目の前で終わっています") },
+        { "ends in the header", "  2\r\n", Problem::Incomplete,
+            QStringLiteral("2 行目の前で終わっています") },
+        { "complete", "  2\r\n  1\r\n" + values, Problem::None, QString() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultFileReader reader;
+        std::vector<double> cells(2, -1);
+        if (reader.open(write(c.content)))
+            reader.readGrid(2, 1, GridView(cells.data(), { 2, 1 }, 1, 2), 0, 10);
+        EXPECT_EQ(reader.problem(), c.problem);
+        EXPECT_EQ(reader.problemText(), c.text);
+    }
+    ResultFileReader reader;
+    EXPECT_FALSE(reader.open(dir.filePath(QStringLiteral("absent.dat"))));
+    EXPECT_EQ(reader.problem(), Problem::Missing);
+}
+
 } // namespace

@@ -139,3 +139,18 @@ TEST_F(SafeFileWriteTest, SurveyTextWriterReportsTheFileAndTheReason)
     EXPECT_EQ(fileBytes(path("Temp.dat")), "old\r\n");
     EXPECT_EQ(entries(), QStringList { "Temp.dat" });
 }
+
+// Every name the folder takes can be written, up to the longest, though the temporary name beside
+// it adds its random part; twice, so that an existing file is replaced too.
+TEST_F(SafeFileWriteTest, NamesUpToTheLongestAFolderTakesAreWritten)
+{
+    for (const int length : { 246, 247, 255 }) {
+        SCOPED_TRACE(length);
+        const QString name(length, QLatin1Char('n'));
+        for (const QByteArray &bytes : { QByteArray("first"), QByteArray("second") })
+            ASSERT_TRUE(writeFileSafely(path(name), bytes).ok());
+        EXPECT_EQ(fileBytes(path(name)), "second");
+        EXPECT_EQ(entries(), QStringList { name });
+        QFile::remove(path(name));
+    }
+}

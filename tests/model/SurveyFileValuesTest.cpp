@@ -252,4 +252,29 @@ TEST(SurveyFileValuesTest, ShiftJisFilesAndSavesStayShiftJis)
     EXPECT_EQ(other->DataComment, QStringLiteral("ok"));
 }
 
+// A file valid in neither encoding is read in the one that reads further, so the message names
+// the broken line rather than the first line with Japanese text.
+TEST(SurveyFileValuesTest, OneBrokenByteIsNamedByItsLineInTheFilesEncoding)
+{
+    const QList<QString> lines = utf8SurveyLines();
+    const int unitLine = 6 + 11;
+    const struct {
+        const char *name;
+        QByteArray content;
+        QString error;
+    } cases[] = {
+        { "UTF-8 without mark",
+            utf8Lines(lines.mid(0, unitLine)) + "\xFF\r\n" + utf8Lines(lines.mid(unitLine + 1)),
+            QStringLiteral("18 行目に UTF-8 として読めない文字があります。") },
+        { "Shift-JIS",
+            shiftJisLines(lines.mid(0, unitLine)) + "\x81\x20\r\n" + shiftJisLines(lines.mid(unitLine + 1)),
+            QStringLiteral("18 行目に Shift-JIS として読めない文字があります。") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto record = freshRecord();
+        EXPECT_EQ(SurveyDataFile::parse(*record, c.content).error, c.error);
+    }
+}
+
 } // namespace

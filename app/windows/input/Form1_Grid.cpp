@@ -1,6 +1,7 @@
 // Step ① of the input window: the grid set-up and the canvas coordinate system.
 #include "windows/input/Form1.h"
 
+#include "model/SurveyLimits.h"
 #include "model/SurveyRecord.h"
 #include "model/TypedNumber.h"
 #include "ui/Canvas.h"
@@ -48,7 +49,8 @@ bool isIntervalCountInRange(double intervals)
 std::optional<double> typedMeshSpacing(const QString &text)
 {
     const std::optional<double> spacing = readTypedNumber(text);
-    if (!spacing || *spacing <= 0)
+    // Below 0.5 the file's whole number would be 0 and the map would have no scale.
+    if (!spacing || *spacing < SurveyLimits::SmallestScaledMeshSpacing)
         return std::nullopt;
     return spacing;
 }

@@ -313,7 +313,7 @@ bool PointTableWindow::importCsvFile(const QString &path)
 {
     if (!m_owner.pointEntryOpen())
         return false;
-    const GridCsvReading reading = GridCsv::readFile(path);
+    const GridCsvReading reading = GridCsv::readFile(path, Survey().MeshSpacingCm.toDouble());
     if (!reading.ok()) {
         Dialogs().message(
             QStringLiteral(" CSVファイルを読めません：%1 ").arg(reading.error), MessageStyle::Warning);
@@ -345,6 +345,9 @@ bool PointTableWindow::importCsvFile(const QString &path)
             return refuse();
     }
     m_history.change(QStringLiteral("CSV読込"), changesTo(file, 0, 0));
+    // Headings recognised by their content are said, so that a row of values taken for one shows.
+    if (const QString headings = reading.headings(); !headings.isEmpty())
+        Dialogs().message(QStringLiteral(" %1 ").arg(headings), MessageStyle::Ok);
     return true;
 }
 

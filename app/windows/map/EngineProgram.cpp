@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cstring>
+
 namespace {
 
 QString &folderOverride()
@@ -49,11 +51,18 @@ QString EngineProgram::failureReason(QProcess &process)
 {
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return QString();
+    // Ended by a signal, QProcess gives its number as the exit code; a line the engine wrote
+    // before it was ended would blame the wrong thing.
+    if (process.exitStatus() == QProcess::CrashExit) {
+        const int signal = process.exitCode();
+        const char *name = signal > 0 ? strsignal(signal) : nullptr;
+        return name
+            ? QStringLiteral("シグナル %1 (%2) で終了しました").arg(signal).arg(QString::fromLocal8Bit(name))
+            : QStringLiteral("異常終了しました");
+    }
     const QStringList lines
         = QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
         return lines.last().trimmed();
-    if (process.exitStatus() != QProcess::NormalExit)
-        return QStringLiteral("異常終了しました");
     return QStringLiteral("終了コード %1").arg(process.exitCode());
 }

@@ -20,8 +20,8 @@ void setFolder(const QString &folder);
 // error is kept for failureReason(). False when it could not be started.
 bool start(QProcess &process);
 
-// Why a finished run failed: the last line the engine wrote on standard error, else its exit
-// code or that it ended abnormally. Empty when it ended normally with status 0.
+// Why a finished run failed: the signal that ended it, else the last line the engine wrote on
+// standard error, else its exit code. Empty when it ended normally with status 0.
 QString failureReason(QProcess &process);
 
 } // namespace EngineProgram

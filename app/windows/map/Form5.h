@@ -73,8 +73,10 @@ public:
     // when both are complete, deletes them and enables the drawing commands with isodose
     // curves chosen; otherwise (NotFinished) the grids keep what they held. A file whose header
     // counts are not the survey's point counts is refused before anything changes (Mismatch).
-    // Shows no message.
+    // Shows no message. A line that is no number fails as Broken, resultProblem() naming the
+    // file and the line.
     ResultLoad loadResults();
+    const QString &resultProblem() const { return m_resultProblem; }
     // Level k = 1 … 11 as its button draws it, without a message: the value of its box checked
     // strictly inside the measured range (a rejected value empties the box and zeroes the
     // level) and, in fill mode, below the level before it (OutOfOrder zeroes the level and keeps
@@ -204,4 +206,5 @@ private:
     std::optional<LevelStroke> m_lastDrawn;
     std::array<QLineEdit *, LevelCount> m_levelBoxes {};
     std::array<QPushButton *, LevelCount> m_levelButtons {};
+    QString m_resultProblem;
 };

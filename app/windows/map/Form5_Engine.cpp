@@ -50,6 +50,7 @@ ResultLoad Form5::loadResults()
     RefinedGrids::Read read = RefinedGrids::read(WorkFiles::TenFoldResult, WorkFiles::HundredFoldResult,
         { r.PointCountX.toInt(), r.PointCountY.toInt() }, r.DoseMin.toDouble(), r.DoseMax.toDouble(),
         processPendingEvents);
+    m_resultProblem = read.problem;
     if (read.outcome != ResultLoad::Loaded)
         return read.outcome;
     processPendingEvents();
@@ -74,6 +75,12 @@ void Form5::Command14_Click()
         return;
     case ResultLoad::Mismatch:
         Dialogs().message(QStringLiteral(" 処理結果の点数が測定点の数と一致しません。読み込みませんでした "),
+            MessageStyle::Warning);
+        Command16->setFocus();
+        return;
+    case ResultLoad::Broken:
+        Dialogs().message(
+            QStringLiteral(" 処理結果が正しくありません。読み込みませんでした \n%1").arg(m_resultProblem),
             MessageStyle::Warning);
         Command16->setFocus();
         return;

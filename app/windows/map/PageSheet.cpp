@@ -1,7 +1,9 @@
 #include "windows/map/PageSheet.h"
 
+#include "drawing/TextWrap.h"
 #include "ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,23 +92,10 @@ void SheetPen::box(const QRectF &area, const QColor &color)
 
 QStringList SheetPen::wrapped(const QString &text, double width) const
 {
-    QStringList lines;
-    QString rest = text;
-    while (!rest.isEmpty()) {
-        int fits = 1;
-        while (fits < rest.size() && textWidth(rest.left(fits + 1)) <= width)
-            ++fits;
-        if (fits < rest.size()) {
-            const int blank = rest.left(fits + 1).lastIndexOf(QLatin1Char(' '));
-            if (blank > 0)
-                fits = blank + 1;
-        }
-        const QString line = rest.left(fits).trimmed();
-        if (!line.isEmpty())
-            lines << line;
-        rest = rest.mid(fits);
-    }
-    return lines;
+    // No field shows more lines than the page holds; a longer one is cut there with "…".
+    const double lineStep = lineHeight();
+    const int pageLines = lineStep > 0 ? std::max(1, int(height() / lineStep)) : 1;
+    return wrapText(text, width, pageLines, [this](QStringView part) { return textWidth(part.toString()); });
 }
 
 QPointF SheetPen::user(QPointF pagePixels) const

@@ -150,6 +150,8 @@ TEST_F(TypedNumberTest, TheSpacingMustBeOneNumberAboveZero)
         { "40cm", 0 },
         { "0", 0 },
         { "-30", 0 },
+        { "0.3", 0 }, // the file's whole number would be 0
+        { "0.5", 0.5 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -157,7 +157,8 @@ TEST_F(PointTableTest, CsvWithHeaderRowAndColumnIsImportedInOneStepAndExportedBa
     dialogs->messageAnswers = { DialogAnswer::Yes };
     QTest::mouseClick(control<QPushButton>(table(), "ImportButton"), Qt::LeftButton);
     EXPECT_EQ(dialogs->messageTexts(),
-        std::vector<QString> { QStringLiteral(" 測定ポイント数をファイルの 3×2 に合わせますか？ ") });
+        (std::vector<QString> { QStringLiteral(" 測定ポイント数をファイルの 3×2 に合わせますか？ "),
+            QStringLiteral(" 1 行目と 1 列目を見出しとして読みました ") }));
     EXPECT_EQ(Survey().PointCountX.toInt(), 2);
     EXPECT_EQ(Survey().PointCountY.toInt(), 1);
     EXPECT_EQ(values(3, 2), (std::vector<double> { 1, 2, 3, 4, -1, 6 }));

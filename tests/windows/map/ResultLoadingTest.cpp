@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +232,51 @@ TEST_F(MapWindowTest, ResultsOfAnotherGridAreRefusedAndTheLoadedOnesKept)
             QStringLiteral(" 処理結果の点数が測定点の数と一致しません。読み込みませんでした "));
         EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
         EXPECT_EQ(r.DoseGrid(0, 10, 10), loadedDose);
+        EXPECT_EQ(r.FineGrid(150, 50), loadedFine);
+        EXPECT_TRUE(drawingButtonsEnabled());
+    }
+}
+
+// Complete result files holding lines the engine never writes are no unfinished run: the message
+// names the file and the line, and the grids loaded before stay.
+TEST_F(MapWindowTest, BrokenResultLinesAreNamedAndTheLoadedOnesKept)
+{
+    setUpSurvey(3, 2, 0.5, 200);
+    runEngine(3, 2, Measured);
+    Form5::instance().Command14_Click();
+    SurveyRecord &r = Survey();
+    const double loadedFine = r.FineGrid(150, 50);
+
+    const struct {
+        const char *name;
+        const char *file;
+        int line; // 1 for the first
+        QByteArray text;
+        QString problem;
+    } cases[] = {
+        { "NaN in a value", "F2B_100.dat", 50, "nan",
+            QStringLiteral("F2B_100.dat の 50 行目「nan」が数ではありません") },
+        { "a count of 1E7", "F2B_10.dat", 1, "1E7",
+            QStringLiteral("F2B_10.dat の 1 行目「1E7」が点の数ではありません") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        runEngine(3, 2, Measured);
+        QFile file(QString::fromLatin1(c.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        lines[c.line - 1] = c.text + '\r';
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n'));
+        file.close();
+        dialogs->messages.clear();
+
+        Form5::instance().Command14_Click();
+
+        EXPECT_EQ(dialogs->messageTexts(),
+            std::vector<QString> {
+                QStringLiteral(" 処理結果が正しくありません。読み込みませんでした \n") + c.problem });
         EXPECT_EQ(r.FineGrid(150, 50), loadedFine);
         EXPECT_TRUE(drawingButtonsEnabled());
     }
