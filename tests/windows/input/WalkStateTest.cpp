@@ -250,6 +250,28 @@ TEST_F(WalkStateTest, RefusedCellTextIsKeptForCorrectionAndTheAdviceFitsTheUnit)
     EXPECT_EQ(entered(2, 1), -1);
 }
 
+TEST_F(WalkStateTest, LabelsOfADenseGridEndBeforeTheNextPoint)
+{
+    setUpGrid(25, 25);
+    enterAll({ QStringLiteral("999999"), QStringLiteral("1000"), QStringLiteral("12.5") });
+    Canvas &drawn = *canvas();
+    const QString canvasFont = drawn.fontName();
+    const double canvasFontSize = drawn.fontSize();
+    int labels = 0;
+    for (const CanvasPrimitive &primitive : drawn.primitives()) {
+        if (primitive.kind != CanvasPrimitiveKind::Text || !primitive.text().endsWith(QLatin1Char('.')))
+            continue;
+        ++labels;
+        drawn.setFontName(primitive.detail->fontName);
+        drawn.setFontSize(primitive.detail->fontSize);
+        // A label starts 15 units left of its point, the next point's 100 units further.
+        EXPECT_LE(drawn.textSize(primitive.text()).width(), 85.0) << primitive.text().toStdString();
+    }
+    drawn.setFontName(canvasFont);
+    drawn.setFontSize(canvasFontSize);
+    EXPECT_EQ(labels, 2);
+}
+
 // Random sequences of the user's ways to change the values; after each step every view agrees with
 // the walk, and undo puts back exactly the values and point of before the step.
 TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
