@@ -3,14 +3,18 @@
 #include "model/SurveyLimits.h"
 #include "model/TypedNumber.h"
 
-QString PointValueReading::refusal() const
+QString PointValueReading::refusal(const QString &unit) const
 {
     switch (status) {
     case Status::Negative:
     case Status::Invalid:
         return QStringLiteral(" 入力値が不正です！");
     case Status::TooLarge:
-        return QStringLiteral(" 値が大きすぎます。単位を mSv/h などに変えて入力して下さい ");
+        // The unit list holds no larger unit: the user types one into the unit box.
+        if (unit.trimmed().isEmpty())
+            return QStringLiteral(" 値が大きすぎます。より大きな単位に変えて入力して下さい ");
+        return QStringLiteral(" 値が大きすぎます。単位を %1 より大きな単位に変えて入力して下さい ")
+            .arg(unit.trimmed());
     case Status::Value:
     case Status::Empty:
         break;

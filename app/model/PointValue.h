@@ -14,8 +14,9 @@ struct PointValueReading {
     static constexpr double NotEntered = -1;
 
     bool accepted() const { return status == Status::Value || status == Status::Empty; }
-    // The message of a refused value, as the walk shows it; empty for an accepted one.
-    QString refusal() const;
+    // The message of a refused value, as the walk shows it; empty for an accepted one. A value too
+    // large is advised a unit larger than `unit` (the survey's dose unit; any larger one when empty).
+    QString refusal(const QString &unit = QString()) const;
 };
 
 PointValueReading readPointValue(const QString &text);

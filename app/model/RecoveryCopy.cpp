@@ -2,6 +2,7 @@
 
 #include "model/ProvisionalFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,10 +10,21 @@
 
 namespace RecoveryCopy {
 
+QString pathFor(const QString &folder)
+{
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    const QString key = QString::fromLatin1(QCryptographicHash::hash(
+        (canonical.isEmpty() ? info.absoluteFilePath() : canonical).toUtf8(), QCryptographicHash::Sha256)
+                                                .toHex()
+                                                .left(24));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("recovery-") + key + QString::fromLatin1(ProvisionalFile::extension));
+}
+
 QString path()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("recovery") + QString::fromLatin1(ProvisionalFile::extension));
+    return pathFor(QDir::currentPath());
 }
 
 bool exists()

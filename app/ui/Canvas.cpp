@@ -739,6 +739,16 @@ OverlayElement &Canvas::overlay(PlanElement element)
     return label(element);
 }
 
+OverlayShape &Canvas::addShape(const QString &name)
+{
+    const bool created = m_shapes.count(name) == 0;
+    addOverlay(m_shapes, m_shapeOrder, name);
+    OverlayShape &added = shape(name);
+    if (created)
+        added.setVisible(false);
+    return added;
+}
+
 OverlayShape &Canvas::shape(const QString &name)
 {
     return existingOverlay(m_shapes, name, "shape");

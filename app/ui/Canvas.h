@@ -164,6 +164,9 @@ public:
     OverlayLabel &label(PlanElement element);
     OverlayElement &overlay(PlanElement element); // any kind, e.g. to show or hide it
     OverlayShape &shape(const QString &name);
+    // A shape of the canvas's owner beside the room plan (for example a marker), created hidden
+    // on the first call.
+    OverlayShape &addShape(const QString &name);
     OverlayLine &line(const QString &name);
     OverlayLabel &label(const QString &name);
     bool hasOverlay(const QString &name) const;

@@ -291,6 +291,19 @@ void FormWindow::makeDefaultButton(QPushButton *button, std::initializer_list<QW
         });
 }
 
+void FormWindow::makeCancelButton(QPushButton *button)
+{
+    constexpr int EscapeKeyCode = 27;
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        connectKeyDown(control, [button](int keyCode) {
+            if (keyCode == EscapeKeyCode && button->isEnabled())
+                button->click();
+        });
+    }
+}
+
 void FormWindow::nameControls(std::initializer_list<std::pair<QWidget *, const char *>> controls)
 {
     for (const auto &[control, name] : controls)

@@ -81,6 +81,8 @@ protected:
     // Dialog keys for a window that is not a QDialog: Enter in any of `controls` presses
     // `button`, and Enter on a focused button presses that button.
     void makeDefaultButton(QPushButton *button, std::initializer_list<QWidget *> controls);
+    // Esc in any control of the window presses `button` (the dialog's Cancel).
+    void makeCancelButton(QPushButton *button);
     // Gives each control its object name, the name it has in the window's design, so that it
     // can be found with findChild (the tests drive the controls that way).
     static void nameControls(std::initializer_list<std::pair<QWidget *, const char *>> controls);

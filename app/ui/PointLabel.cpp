@@ -57,7 +57,14 @@ void drawPointLabel(Canvas &canvas, QPointF point, double value)
     canvas.setCurrentY(point.y() + 15);
     const QString text = formatOneDecimal(value);
     const QString canvasFont = canvas.fontName();
+    const double canvasFontSize = canvas.fontSize();
     canvas.setFontName(pointLabelFontName(canvas, text));
+    // Still too wide on a dense grid (no narrow face, or a value of six digits): smaller type, so
+    // that the label ends before the next point's.
+    const double width = canvas.textSize(text).width();
+    if (width > LabelRoom)
+        canvas.setFontSize(canvasFontSize * LabelRoom / width);
     canvas.printText(text);
     canvas.setFontName(canvasFont);
+    canvas.setFontSize(canvasFontSize);
 }

@@ -75,7 +75,7 @@ TEST(GridCsvTest, RefusedValueIsNamedByItsLineAndColumn)
         { "negative value, after a header column", utf8("a,1,2\nb,3,-4\n"),
             QStringLiteral("2 行目 3 列目：入力値が不正です！") },
         { "too large for the engine's grid", utf8("1,2\n3,1000000\n"),
-            QStringLiteral("2 行目 2 列目：値が大きすぎます。単位を mSv/h などに変えて入力して下さい") },
+            QStringLiteral("2 行目 2 列目：値が大きすぎます。より大きな単位に変えて入力して下さい") },
         { "nothing but a header", utf8("X,Y\n"), QStringLiteral("値がありません") },
     };
     for (const auto &c : cases) {

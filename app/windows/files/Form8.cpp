@@ -47,6 +47,7 @@ Form8::Form8()
     connect(Command1, &QPushButton::clicked, this, &Form8::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form8::Command2_Click);
     makeDefaultButton(Command1, { Text2, Text1, File1 });
+    makeCancelButton(Command2);
 }
 
 void Form8::open()

@@ -47,6 +47,7 @@ Form9::Form9()
     connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form9::Command3_Click);
     makeDefaultButton(Command1, { File1, Text2 });
+    makeCancelButton(Command2);
 }
 
 void Form9::open()

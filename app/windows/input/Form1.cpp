@@ -228,16 +228,17 @@ void Form1::createCanvas()
     for (QLabel *title : { Label5, Label6 })
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    // The room plan as overlay elements above the drawing, hidden until placed. The source dot
-    // is also the marker of the current grid point.
+    // The room plan as overlay elements above the drawing, hidden until placed; the walk's marker
+    // above them.
     Picture1->addRoomPlan();
     const QColor red(255, 0, 0);
-    OverlayShape &marker = Picture1->shape(PlanElement::SourceDot);
-    marker.setKind(OverlayShapeKind::Circle);
-    marker.setBorderColor(red);
-    marker.setFilled(true);
-    marker.setFillColor(red);
-    marker.setBounds(-8, -8, 16, 16);
+    OverlayShape &dot = Picture1->shape(PlanElement::SourceDot);
+    dot.setKind(OverlayShapeKind::Circle);
+    dot.setBorderColor(red);
+    dot.setFilled(true);
+    dot.setFillColor(red);
+    dot.setBounds(-8, -8, 16, 16);
+    createWalkMarker();
     for (const PlanEntry &entry : RoomPlan) {
         if (entry.kind == PlanOverlayKind::Line) {
             OverlayLine &cross = Picture1->line(entry.element);

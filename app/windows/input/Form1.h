@@ -1,16 +1,19 @@
 #pragma once
 
 #include "model/CanvasGridScale.h"
+#include "model/PointWalk.h"
 #include "model/RoomPlan.h"
 #include "model/ValueGrid.h"
 #include "ui/FormWindow.h"
 
 #include <QPointF>
+#include <QRect>
 
 #include <utility>
 #include <vector>
 
 class Canvas;
+class OverlayShape;
 class PointTableWindow;
 class QComboBox;
 class QGroupBox;
@@ -159,15 +162,17 @@ public:
     // does: the table shows every point at once.
     void openPointTable();
     PointTableWindow &pointTable() const { return *m_pointTable; }
+    // The point entry of step ①: values, current point and undo history, shown by the dose box,
+    // the marker, the point labels and the table alike.
+    PointWalk &pointWalk() { return m_walk; }
     // The entered values of the grid points (empty before the grid set-up).
     ValueGrid pointValues() const;
-    // Whether values may be changed: the point entry of step ① is open.
+    // Whether values may be changed: the point entry of step ① is open (also after the walk).
     bool pointEntryOpen() const;
-    // Stores an accepted value of point (i, j) (−1: no value) in both members and redraws its
-    // label, as the walk stores one.
-    void putPointValue(int i, int j, double value);
-    // Makes (i, j) the current point: its indices in the boxes, the marker on it, its value in the
-    // dose box, as a click on the canvas does (the focus stays where it is).
+    // Where the input canvas is on the screen (global coordinates).
+    QRect canvasScreenArea() const;
+    // Makes (i, j) the current point of the walk, as a click on the canvas does (the focus stays
+    // where it is).
     void selectPoint(int i, int j);
     // Sets the grid up anew for pointsX × pointsY points with the spacing and unit as they are;
     // false (nothing done) when the set-up is locked (after a return from the map) or a value was
@@ -175,12 +180,8 @@ public:
     bool setUpEmptyGrid(int pointsX, int pointsY);
 
 signals:
-    // The walk or the fill changed point values.
-    void pointValuesChanged();
-    // The grid of points was set up, reset or rebuilt: the values and their history start anew.
-    void pointGridReplaced();
-    // A click on the canvas picked point (i, j).
-    void pointPicked(int i, int j);
+    // The mesh spacing of the grid was changed after its set-up.
+    void meshSpacingChanged();
 
 protected:
     void Form_Unload(bool &cancel) override;
@@ -262,14 +263,29 @@ private:
     // MeshSpacingCm from Text15; a text that is not one number above 0 is refused with a
     // message and left selected in the box (false).
     bool takeMeshSpacing();
+    // MeshSpacingCm, telling the table when it changed.
+    void putMeshSpacing(double spacingCm);
     // DoseUnit and the unit beside the dose box from Combo1, whenever the user changes it.
     void takeDoseUnit();
     // The axis captions of the input canvas.
     void drawAxisCaptions();
     // The label of an entered point: its circle and value, drawn over what the canvas shows.
     void drawPointLabel(int i, int j, double value);
-    // Puts the red marker on grid point (i, j) and shows it.
-    void moveMarkerTo(double i, double j);
+    // The red marker of the walk's current point on the input canvas (the source has its own dot).
+    OverlayShape &walkMarker() const;
+    void createWalkMarker();
+    // Shows what changed in the walk: stored values and labels, the current point's indices, value
+    // and marker, the step's commands once the walk has ended.
+    void showWalkUpdate(const PointWalk::Update &update);
+    void showCurrentPoint();
+    // Redraws the axis captions and every point label over what the canvas shows.
+    void redrawPointLabels();
+    // A new walk over the values of the survey record, paused at `start` or else at the first
+    // missing point (the last point when none is missing); the focus in the dose box.
+    void restartWalkFromRecord(std::optional<GridPoint> start);
+    // Reads a typed dose(rate) with the messages of the dose box; `value` is set for Stored and
+    // Cleared.
+    DoseEntry readTypedDose(const QString &text, double &value);
 
     // The tool button of a layout element (nullptr for a code without one).
     QPushButton *toolButton(int tool) const;
@@ -287,6 +303,7 @@ private:
     void noteChange();
 
     QTimer *m_recoveryTimer = nullptr;
+    PointWalk m_walk;
 
     void clearPointLabelArea(int i, int j);
     // The grid point named by Text9/Text10, if they hold indices of the grid.
@@ -294,10 +311,6 @@ private:
     bool isGridIndex(double value, double last) const;
     void takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox);
     void showIndexRangeMessage();
-    void advanceToNextPoint(int i, int j);
-    // The walk is over: no current point (marker hidden, dose box emptied and disabled until a
-    // point is chosen by index or click), the step's commands open.
-    void endWalk();
     // "修 正", "未入力点補填" and "入力終了": opened once every point has been passed or is shown
     // in the table.
     void openPointCommands();

@@ -21,10 +21,7 @@
 namespace {
 
 constexpr int ValueLayer = 0;
-constexpr int EnteredLayer = 1;
 constexpr double NotEntered = -1;
-// The red marker of the current grid point is the source dot of the room plan.
-constexpr PlanElement PointMarker = PlanElement::SourceDot;
 
 int lastPointX()
 {
@@ -39,16 +36,6 @@ int lastPointY()
 double &valueMember(int i, int j)
 {
     return Survey().DoseGrid(ValueLayer, 10 * i, 10 * j);
-}
-
-double &enteredMember(int i, int j)
-{
-    return Survey().DoseGrid(EnteredLayer, 10 * i, 10 * j);
-}
-
-QString plainIndex(int index)
-{
-    return QString::number(index);
 }
 
 // A typed index; a text that is not one number reads as NaN, which is no grid index.
@@ -98,15 +85,7 @@ bool Form1::readCurrentPoint(int &i, int &j)
     return true;
 }
 
-void Form1::moveMarkerTo(double i, double j)
-{
-    OverlayShape &marker = Picture1->shape(PointMarker);
-    marker.setVisible(true);
-    marker.setLeft(100 * i - 8);
-    marker.setTop(100 * j - 8);
-}
-
-// Enter in an index box: the marker moves along that axis and the next box opens, emptied.
+// Enter in an index box: the current point moves along that axis and the next box opens, emptied.
 void Form1::takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox)
 {
     const double index = typedIndex(indexBox);
@@ -115,15 +94,17 @@ void Form1::takeIndex(QLineEdit *indexBox, bool alongX, QLineEdit *nextBox)
         keepForCorrection(indexBox);
         return;
     }
-    OverlayShape &marker = Picture1->shape(PointMarker);
-    marker.setVisible(true);
+    const GridPoint was = m_walk.current().value_or(GridPoint { 0, 0 });
+    if (alongX) {
+        m_walk.select({ int(index), was.j });
+    } else {
+        // The X index as typed, also when its box was left without Enter.
+        const double x = typedIndex(Text9);
+        m_walk.select({ isGridIndex(x, lastPointX()) ? int(x) : was.i, int(index) });
+    }
+    // The Y box is typed next; the dose box keeps the chosen point's value for correction.
     if (alongX)
-        marker.setLeft(100 * index - 8);
-    else
-        marker.setTop(100 * index - 8);
-    nextBox->clear();
-    // After the walk the dose box is closed: a point chosen by index opens it.
-    nextBox->setEnabled(true);
+        nextBox->clear();
     nextBox->setFocus();
 }
 
@@ -148,10 +129,9 @@ void Form1::Text11_KeyDown(int keyCode)
         showIndexRangeMessage();
         return;
     }
-    switch (storeTypedDose(i, j, Text11->text())) {
+    double value = NotEntered;
+    switch (readTypedDose(Text11->text(), value)) {
     case DoseEntry::Stored:
-        Text11->clear();
-        break;
     case DoseEntry::Cleared:
         break;
     case DoseEntry::Negative:
@@ -165,64 +145,51 @@ void Form1::Text11_KeyDown(int keyCode)
     case DoseEntry::NotAPoint:
         return;
     }
-    emit pointValuesChanged();
-    advanceToNextPoint(i, j);
+    // The indices in the boxes name the point, also when typed without Enter.
+    if (m_walk.current() != std::optional<GridPoint>(GridPoint { i, j }))
+        m_walk.select({ i, j });
+    m_walk.enter(value);
+    if (m_walk.current())
+        Text11->setFocus();
+    else
+        Command3->setFocus();
+}
+
+Form1::DoseEntry Form1::readTypedDose(const QString &text, double &value)
+{
+    const PointValueReading reading = readPointValue(text);
+    switch (reading.status) {
+    case PointValueReading::Status::Value:
+        value = reading.value;
+        return DoseEntry::Stored;
+    case PointValueReading::Status::Empty:
+        Dialogs().message(QStringLiteral(" この点の線量(率)を未入力とします "), MessageStyle::Ok);
+        value = NotEntered;
+        return DoseEntry::Cleared;
+    case PointValueReading::Status::Negative:
+        Dialogs().message(reading.refusal(), MessageStyle::Warning);
+        return DoseEntry::Negative;
+    case PointValueReading::Status::TooLarge:
+        Dialogs().message(reading.refusal(Survey().DoseUnit), MessageStyle::Warning);
+        return DoseEntry::TooLarge;
+    case PointValueReading::Status::Invalid:
+        break;
+    }
+    Dialogs().message(reading.refusal(), MessageStyle::Warning);
+    return DoseEntry::NotANumber;
 }
 
 Form1::DoseEntry Form1::storeTypedDose(int i, int j, const QString &text)
 {
-    if (i < 0 || i > lastPointX() || j < 0 || j > lastPointY()) {
+    if (!m_walk.contains({ i, j })) {
         showIndexRangeMessage();
         return DoseEntry::NotAPoint;
     }
-    const PointValueReading reading = readPointValue(text);
-    switch (reading.status) {
-    case PointValueReading::Status::Value:
-        break;
-    case PointValueReading::Status::Empty:
-        Dialogs().message(QStringLiteral(" この点の線量(率)を未入力とします "), MessageStyle::Ok);
-        putPointValue(i, j, NotEntered);
-        return DoseEntry::Cleared;
-    case PointValueReading::Status::Negative:
-    case PointValueReading::Status::Invalid:
-    case PointValueReading::Status::TooLarge:
-        Dialogs().message(reading.refusal(), MessageStyle::Warning);
-        return reading.status == PointValueReading::Status::Negative ? DoseEntry::Negative
-            : reading.status == PointValueReading::Status::TooLarge  ? DoseEntry::TooLarge
-                                                                     : DoseEntry::NotANumber;
-    }
-    putPointValue(i, j, reading.value);
-    return DoseEntry::Stored;
-}
-
-// Row by row, X fastest; after the last point the step's commands open.
-void Form1::advanceToNextPoint(int i, int j)
-{
-    if (i < lastPointX()) {
-        Text9->setText(plainIndex(i + 1));
-        Picture1->shape(PointMarker).setLeft(100.0 * (i + 1) - 8);
-        Text11->setFocus();
-    } else if (j < lastPointY()) {
-        Text9->setText(QStringLiteral("0"));
-        Text10->setText(plainIndex(j + 1));
-        OverlayShape &marker = Picture1->shape(PointMarker);
-        marker.setLeft(-8);
-        marker.setTop(100.0 * (j + 1) - 8);
-        Text11->setFocus();
-    } else {
-        Text9->setText(QStringLiteral("0"));
-        Text10->setText(QStringLiteral("0"));
-        endWalk();
-    }
-}
-
-void Form1::endWalk()
-{
-    Picture1->shape(PointMarker).setVisible(false);
-    Text11->clear();
-    Text11->setEnabled(false);
-    openPointCommands();
-    Command3->setFocus();
+    double value = NotEntered;
+    const DoseEntry entry = readTypedDose(text, value);
+    if (entry == DoseEntry::Stored || entry == DoseEntry::Cleared)
+        m_walk.change({ { i, j, m_walk.value({ i, j }), value } }, m_walk.current());
+    return entry;
 }
 
 void Form1::openPointCommands()
@@ -230,17 +197,6 @@ void Form1::openPointCommands()
     Command3->setEnabled(true);
     Command9->setEnabled(true);
     Command19->setEnabled(true);
-}
-
-void Form1::clearPointLabelArea(int i, int j)
-{
-    Picture1->fillBox(
-        { 100.0 * i - 15, 100.0 * j + 18 }, { 100.0 * i + 80, 100.0 * j + 80 }, paletteColor(15));
-}
-
-void Form1::drawPointLabel(int i, int j, double value)
-{
-    ::drawPointLabel(*Picture1, { 100.0 * i, 100.0 * j }, value);
 }
 
 void Form1::pickPoint(QPointF user)
@@ -251,53 +207,32 @@ void Form1::pickPoint(QPointF user)
         return;
     selectPoint(i, j);
     Text11->setFocus();
-    emit pointPicked(i, j);
 }
 
 void Form1::selectPoint(int i, int j)
 {
-    Text9->setText(plainIndex(i));
-    Text10->setText(plainIndex(j));
-    moveMarkerTo(i, j);
-    const double entered = enteredMember(i, j);
-    Text11->setText(entered >= 0 ? formatOneDecimal(entered) : QString());
-    // A chosen point opens the dose box again after the walk has ended.
-    Text11->setEnabled(true);
+    m_walk.select({ i, j });
 }
 
 void Form1::Command9_Click()
 {
-    Picture1->setLineWidth(1);
-    drawAxisCaptions();
-    for (int i = 0; i <= lastPointX(); ++i)
-        for (int j = 0; j <= lastPointY(); ++j)
-            if (enteredMember(i, j) >= 0)
-                drawPointLabel(i, j, enteredMember(i, j));
-    Text9->setText(QStringLiteral("0"));
-    Text10->setText(QStringLiteral("0"));
-    Text11->clear();
+    redrawPointLabels();
     Text9->setEnabled(true);
     Text10->setEnabled(true);
-    Text11->setEnabled(true);
     Survey().EditTool = 0;
-    moveMarkerTo(0, 0);
+    m_walk.select({ 0, 0 });
     Text11->setFocus();
 }
 
 bool Form1::reportMissingPoint()
 {
-    for (int j = 0; j <= lastPointY(); ++j) {
-        for (int i = 0; i <= lastPointX(); ++i) {
-            if (valueMember(i, j) < 0) {
-                Dialogs().message(
-                    QStringLiteral("　未入力点があります !! X=%1 Y=%2").arg(i).arg(j), MessageStyle::Warning);
-                return true;
-            }
-        }
-    }
-    return false;
+    const std::optional<GridPoint> missing = m_walk.firstMissing();
+    if (!missing)
+        return false;
+    Dialogs().message(QStringLiteral("　未入力点があります !! X=%1 Y=%2").arg(missing->i).arg(missing->j),
+        MessageStyle::Warning);
+    return true;
 }
-
 void Form1::Command3_Click()
 {
     SurveyRecord &survey = Survey();
@@ -328,7 +263,7 @@ void Form1::Command19_Click()
     MissingPointFill::Grid grid {};
     for (int i = 0; i <= lastX; ++i)
         for (int j = 0; j <= lastY; ++j)
-            grid[i][j] = valueMember(i, j);
+            grid[i][j] = m_walk.value({ i, j });
 
     switch (MissingPointFill::fill(grid, lastX, lastY)) {
     case MissingPointFill::Outcome::NothingMissing:
@@ -340,15 +275,18 @@ void Form1::Command19_Click()
     case MissingPointFill::Outcome::Filled:
         break;
     }
+    std::vector<PointChange> changes;
     for (int i = 0; i <= lastX; ++i) {
         for (int j = 0; j <= lastY; ++j) {
-            valueMember(i, j) = grid[i][j];
-            enteredMember(i, j) = grid[i][j];
+            changes.push_back({ i, j, m_walk.value({ i, j }), grid[i][j] });
             survey.MeasuredDose[i][j] = grid[i][j]; // the fill's scratch grid, 0-based here
         }
     }
-    emit pointValuesChanged();
-    Command9_Click();
-    // Every point holds a value now: no walk goes on from (0, 0).
-    endWalk();
+    // One step of the history; every point holds a value now, so the walk is over.
+    m_walk.change(changes, std::nullopt);
+    redrawPointLabels();
+    Text9->setEnabled(true);
+    Text10->setEnabled(true);
+    Survey().EditTool = 0;
+    Command3->setFocus();
 }

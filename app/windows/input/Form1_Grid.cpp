@@ -103,7 +103,15 @@ void Form1::Text15_KeyDown(int keyCode)
 void Form1::Text15_LostFocus()
 {
     if (const std::optional<double> spacing = typedMeshSpacing(Text15->text()))
-        Survey().MeshSpacingCm = *spacing;
+        putMeshSpacing(*spacing);
+}
+
+void Form1::putMeshSpacing(double spacingCm)
+{
+    const bool changed = Survey().MeshSpacingCm.toDouble() != spacingCm;
+    Survey().MeshSpacingCm = spacingCm;
+    if (changed)
+        emit meshSpacingChanged();
 }
 
 bool Form1::takeMeshSpacing()
@@ -114,7 +122,7 @@ bool Form1::takeMeshSpacing()
         keepForCorrection(Text15);
         return false;
     }
-    Survey().MeshSpacingCm = *spacing;
+    putMeshSpacing(*spacing);
     return true;
 }
 
@@ -150,24 +158,20 @@ void Form1::Command1_Click()
     setUpGridCanvases(mx, my, gridSetupFontSizes(mx, my));
     survey.CanvasFontSize = 14;
 
-    // Open the dose entry at point (0, 0).
-    Text9->setText(QStringLiteral("0"));
-    Text10->setText(QStringLiteral("0"));
-    Text11->clear();
+    // Open the dose entry at point (0, 0). The source's dot of the input canvas waits for the
+    // source to be placed; the walk has its own marker.
     survey.EditTool = 0;
     Text1->setEnabled(false);
     Text2->setEnabled(false);
     for (Canvas *canvas : layoutCanvases()) {
         OverlayShape &dot = canvas->shape(PlanElement::SourceDot);
         dot.setBounds(-8, -8, 16, 16);
-        dot.setVisible(true);
+        dot.setVisible(canvas != Picture1);
     }
     Picture2->show();
     Text9->setEnabled(true);
     Text10->setEnabled(true);
-    Text11->setEnabled(true);
-    Text11->setFocus();
-    emit pointGridReplaced();
+    restartWalkFromRecord(GridPoint { 0, 0 });
 }
 
 void Form1::takeDoseUnit()

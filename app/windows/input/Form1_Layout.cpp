@@ -59,6 +59,7 @@ QPushButton *Form1::toolButton(int tool) const
 
 void Form1::openLayoutStep()
 {
+    m_walk.end(); // the values are fixed: no current point, no marker
     Picture3->show();
     Text9->clear();
     Text10->clear();

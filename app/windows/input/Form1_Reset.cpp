@@ -90,6 +90,9 @@ void Form1::resetToGridSetup()
     Text9->setText(QStringLiteral("0"));
     Text10->setText(QStringLiteral("0"));
     Text11->clear();
+    // The unit beside the dose box is the grid set-up's: none before its "OK".
+    Label3->clear();
+    walkMarker().setVisible(false);
     for (QWidget *control : std::initializer_list<QWidget *> {
              Text9, Text10, Text11, Command3, Command19, Command9, Command20, Command23 })
         control->setEnabled(false);
@@ -133,7 +136,7 @@ void Form1::resetToGridSetup()
 
     survey.DisplayStyle = 0;
     survey.EditTool = NoTool;
-    emit pointGridReplaced();
+    m_walk.restart(ValueGrid(), std::nullopt);
 }
 
 void Form1::Command4_Click()

@@ -122,9 +122,6 @@ void Form1::restoreFromSurvey(RestoreSource source)
     const double pageFont = fromMap ? returnedPageFontSize(font) : font;
     setUpGridCanvases(mx, my, { font, font, font, font, pageFont, pageFont });
 
-    Text9->setText(QStringLiteral("0"));
-    Text10->setText(QStringLiteral("0"));
-    Text11->clear();
     const int lastX = std::clamp(int(mx), 0, SurveyRecord::MaxPoints - 1);
     const int lastY = std::clamp(int(my), 0, SurveyRecord::MaxPoints - 1);
     for (int i = 0; i <= lastX; ++i) {
@@ -135,15 +132,12 @@ void Form1::restoreFromSurvey(RestoreSource source)
         }
     }
 
-    // Point entry ready. The red dot marks point (0, 0) after a provisional load and the
-    // source after a return from the map.
+    // Point entry ready. The red dot is the source's alone (hidden below when never placed).
     survey.EditTool = PointTool;
     const std::vector<Canvas *> canvases = layoutCanvases();
-    const double dotX = fromMap ? survey.SourceX.toDouble() : 0;
-    const double dotY = fromMap ? survey.SourceY.toDouble() : 0;
     for (Canvas *canvas : canvases) {
         OverlayShape &dot = canvas->shape(PlanElement::SourceDot);
-        dot.setBounds(dotX - 8, dotY - 8, 16, 16);
+        dot.setBounds(survey.SourceX.toDouble() - 8, survey.SourceY.toDouble() - 8, 16, 16);
         dot.setVisible(true);
     }
     Picture2->show();
@@ -191,5 +185,6 @@ void Form1::restoreFromSurvey(RestoreSource source)
         if (placed)
             setButtonColor(toolButton(entry.tool), buttonFaceColor());
     }
-    emit pointGridReplaced();
+    // The walk paused where the survey was left: the first point without a value.
+    restartWalkFromRecord(std::nullopt);
 }

@@ -19,8 +19,9 @@ void Form1::createPointTable()
     m_pointTableButton->setEnabled(false);
     connect(m_pointTableButton, &QPushButton::clicked, this, &Form1::openPointTable);
     m_pointTable = new PointTableWindow(*this);
-    // The table is usable exactly while the point entry is: the dose box tells.
-    connectEnabledChange(Text11, [this] {
+    // The table is usable exactly while the point entry of step ① is open, also after the walk:
+    // the index boxes tell.
+    connectEnabledChange(Text9, [this] {
         m_pointTableButton->setEnabled(pointEntryOpen());
         m_pointTable->updateEditable();
     });
@@ -36,30 +37,17 @@ void Form1::openPointTable()
 
 bool Form1::pointEntryOpen() const
 {
-    return Text11->isEnabled();
+    return hasGridSetUp() && Text9->isEnabled() && !m_walk.values().isEmpty();
+}
+
+QRect Form1::canvasScreenArea() const
+{
+    return QRect(Picture1->mapToGlobal(QPoint(0, 0)), Picture1->size());
 }
 
 ValueGrid Form1::pointValues() const
 {
-    if (!Label5->isHidden())
-        return ValueGrid();
-    const SurveyRecord &survey = Survey();
-    ValueGrid values(survey.PointCountX.toInt() + 1, survey.PointCountY.toInt() + 1);
-    for (int j = 0; j < values.rows; ++j)
-        for (int i = 0; i < values.columns; ++i)
-            values.at(i, j) = survey.DoseGrid(1, 10 * i, 10 * j);
-    return values;
-}
-
-void Form1::putPointValue(int i, int j, double value)
-{
-    SurveyRecord &survey = Survey();
-    survey.DoseGrid(0, 10 * i, 10 * j) = value;
-    survey.DoseGrid(1, 10 * i, 10 * j) = value;
-    clearPointLabelArea(i, j);
-    if (value >= 0)
-        drawPointLabel(i, j, value);
-    noteChange();
+    return m_walk.values();
 }
 
 bool Form1::setUpEmptyGrid(int pointsX, int pointsY)

@@ -17,9 +17,12 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,7 +48,7 @@ QPushButton *makeButton(const QString &caption, const char *name, QWidget *paren
 PointTableWindow::PointTableWindow(Form1 &owner)
     : QWidget(&owner, Qt::Window)
     , m_owner(owner)
-    , m_history([this](int i, int j, double value) { showStoredValue(i, j, value); })
+    , m_walk(owner.pointWalk())
 {
     setWindowTitle(QStringLiteral("表で入力・確認"));
     setObjectName(QStringLiteral("PointTable"));
@@ -56,6 +59,9 @@ PointTableWindow::PointTableWindow(Form1 &owner)
     m_view->setModel(m_model);
     m_view->horizontalHeader()->setDefaultSectionSize(64);
     m_view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The headers are two lines (index and distance): each section as large as its text.
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Copy and paste are the table's own: a block, not the current cell's text.
     m_view->installEventFilter(this);
 
@@ -74,11 +80,8 @@ PointTableWindow::PointTableWindow(Form1 &owner)
     layout->addLayout(buttons);
     resize(720, 520);
 
-    QUndoStack &stack = m_history.stack();
-    connect(m_undo, &QPushButton::clicked, &stack, &QUndoStack::undo);
-    connect(m_redo, &QPushButton::clicked, &stack, &QUndoStack::redo);
-    connect(&stack, &QUndoStack::canUndoChanged, this, &PointTableWindow::updateEditable);
-    connect(&stack, &QUndoStack::canRedoChanged, this, &PointTableWindow::updateEditable);
+    connect(m_undo, &QPushButton::clicked, this, [this] { undoOrRedo(false); });
+    connect(m_redo, &QPushButton::clicked, this, [this] { undoOrRedo(true); });
     connect(m_import, &QPushButton::clicked, this, &PointTableWindow::importCsv);
     connect(m_export, &QPushButton::clicked, this, &PointTableWindow::exportCsv);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -90,9 +93,8 @@ PointTableWindow::PointTableWindow(Form1 &owner)
 
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &PointTableWindow::followCurrentCell);
-    connect(&owner, &Form1::pointGridReplaced, this, &PointTableWindow::reload);
-    connect(&owner, &Form1::pointValuesChanged, this, &PointTableWindow::takeWalkChanges);
-    connect(&owner, &Form1::pointPicked, this, &PointTableWindow::selectCell);
+    m_walk.addListener([this](const PointWalk::Update &update) { showWalkUpdate(update); });
+    connect(&owner, &Form1::meshSpacingChanged, this, &PointTableWindow::reload);
     // The table goes with its window.
     owner.installEventFilter(this);
     reload();
@@ -101,9 +103,35 @@ PointTableWindow::PointTableWindow(Form1 &owner)
 void PointTableWindow::present()
 {
     updateEditable();
+    if (!isVisible())
+        placeBesideOwner();
     show();
     raise();
     activateWindow();
+}
+
+// Beside the input window where the screen has room (right, then left); otherwise over its canvas,
+// never over the controls of its left panel.
+void PointTableWindow::placeBesideOwner()
+{
+    const QScreen *screen = m_owner.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect owner = m_owner.frameGeometry();
+    const QSize wanted = size().boundedTo(available.size());
+    const int frameExtra = frameGeometry().width() - geometry().width();
+    const int width = wanted.width() + std::max(frameExtra, 0);
+    const int top = std::clamp(owner.top(), available.top(), available.bottom() - wanted.height());
+    if (owner.right() + 1 + width <= available.right() + 1) {
+        move(owner.right() + 1, top);
+    } else if (owner.left() - width >= available.left()) {
+        move(owner.left() - width, top);
+    } else {
+        const QRect canvas = m_owner.canvasScreenArea().intersected(available);
+        resize(wanted.boundedTo(canvas.size()));
+        move(canvas.topLeft());
+    }
 }
 
 bool PointTableWindow::eventFilter(QObject *watched, QEvent *event)
@@ -143,43 +171,40 @@ void PointTableWindow::undoOrRedo(bool redo)
     if (!m_owner.pointEntryOpen())
         return;
     if (redo)
-        m_history.stack().redo();
+        m_walk.redo();
     else
-        m_history.stack().undo();
+        m_walk.undo();
 }
 
 void PointTableWindow::reload()
 {
-    const ValueGrid values = m_owner.pointValues();
-    m_history.restart(values);
+    const ValueGrid &values = m_walk.values();
     m_model->setGrid(values, Survey().MeshSpacingCm.toDouble());
+    m_view->resizeRowsToContents();
     updateEditable();
     if (values.isEmpty())
         hide();
 }
 
-void PointTableWindow::takeWalkChanges()
+void PointTableWindow::showWalkUpdate(const PointWalk::Update &update)
 {
-    const ValueGrid values = m_owner.pointValues();
-    m_history.takeChangesSince(values, QStringLiteral("入力"));
-    for (int j = 0; j < values.rows; ++j)
-        for (int i = 0; i < values.columns; ++i)
-            if (m_model->values().at(i, j) != values.at(i, j))
-                m_model->setValue(i, j, values.at(i, j));
-}
-
-void PointTableWindow::showStoredValue(int i, int j, double value)
-{
-    m_owner.putPointValue(i, j, value);
-    m_model->setValue(i, j, value);
+    if (update.restarted) {
+        reload();
+    } else {
+        for (const GridPoint &point : update.changedPoints)
+            m_model->setValue(point.i, point.j, m_walk.value(point));
+        updateEditable();
+    }
+    if (const std::optional<GridPoint> current = m_walk.current())
+        selectCell(current->i, current->j);
 }
 
 void PointTableWindow::updateEditable()
 {
     const bool open = m_owner.pointEntryOpen();
     m_model->setEditable(open);
-    m_undo->setEnabled(open && m_history.stack().canUndo());
-    m_redo->setEnabled(open && m_history.stack().canRedo());
+    m_undo->setEnabled(open && m_walk.canUndo());
+    m_redo->setEnabled(open && m_walk.canRedo());
     m_import->setEnabled(open);
 }
 
@@ -208,7 +233,7 @@ std::vector<PointChange> PointTableWindow::changesTo(const ValueGrid &values, in
     std::vector<PointChange> changes;
     for (int y = 0; y < values.rows; ++y) {
         for (int x = 0; x < values.columns; ++x) {
-            const double before = m_history.known(i0 + x, j0 + y);
+            const double before = m_walk.value({ i0 + x, j0 + y });
             if (values.at(x, y) != before)
                 changes.push_back({ i0 + x, j0 + y, before, values.at(x, y) });
         }
@@ -222,18 +247,34 @@ bool PointTableWindow::editCell(int i, int j, const QString &text)
         return false;
     const PointValueReading reading = readPointValue(text);
     if (!reading.accepted()) {
-        Dialogs().message(aboutPoint(i, j, reading.refusal()), MessageStyle::Warning);
+        Dialogs().message(aboutPoint(i, j, reading.refusal(Survey().DoseUnit)), MessageStyle::Warning);
+        keepRefusedText(i, j, text);
         return false;
     }
-    const double before = m_history.known(i, j);
-    if (reading.value == before)
-        return true;
-    if (reading.status == PointValueReading::Status::Empty)
+    const double before = m_walk.value({ i, j });
+    if (reading.value != before && reading.status == PointValueReading::Status::Empty)
         Dialogs().message(
             aboutPoint(i, j, QStringLiteral(" この点の線量(率)を未入力とします ")), MessageStyle::Ok);
-    m_history.change(QStringLiteral("セルの編集"), { { i, j, before, reading.value } });
-    m_owner.selectPoint(i, j);
+    // The edited cell is the current point: the dose box and the marker show it.
+    m_walk.change({ { i, j, before, reading.value } }, GridPoint { i, j });
     return true;
+}
+
+void PointTableWindow::keepRefusedText(int i, int j, const QString &text)
+{
+    // The view closes the cell's editor after the refusal: it opens again holding the typed text,
+    // selected for correction, as the walk keeps a refused text in the dose box.
+    const QPersistentModelIndex cell = m_model->index(j, i);
+    QTimer::singleShot(0, this, [this, cell, text] {
+        if (!cell.isValid() || !(m_model->flags(cell) & Qt::ItemIsEditable))
+            return;
+        m_view->setCurrentIndex(cell);
+        m_view->edit(cell);
+        if (auto *editor = qobject_cast<QLineEdit *>(m_view->indexWidget(cell))) {
+            editor->setText(text);
+            editor->selectAll();
+        }
+    });
 }
 
 bool PointTableWindow::pasteText(const QString &text)
@@ -255,21 +296,29 @@ bool PointTableWindow::pasteText(const QString &text)
             const int i = i0 + x;
             const int j = j0 + y;
             if (i >= grid.columns || j >= grid.rows) {
-                Dialogs().message(aboutPoint(i, j, QStringLiteral("貼り付ける値が表に収まりません")),
+                // Named by the corner, a point that exists, and the table's real range.
+                Dialogs().message(
+                    aboutPoint(i0, j0,
+                        QStringLiteral("貼り付ける %1×%2 の値が表（Ｘ軸 0～%3、Ｙ軸 0～%4）に収まりません")
+                            .arg(block.columns)
+                            .arg(block.rows)
+                            .arg(grid.columns - 1)
+                            .arg(grid.rows - 1)),
                     MessageStyle::Warning);
                 return false;
             }
             const QStringList &cells = rows[std::size_t(y)].cells;
             const PointValueReading reading = readPointValue(x < cells.size() ? cells[x] : QString());
             if (!reading.accepted()) {
-                Dialogs().message(aboutPoint(i, j, reading.refusal()), MessageStyle::Warning);
+                Dialogs().message(
+                    aboutPoint(i, j, reading.refusal(Survey().DoseUnit)), MessageStyle::Warning);
                 return false;
             }
             block.at(x, y) = reading.value;
         }
     }
-    m_history.change(QStringLiteral("貼り付け"), changesTo(block, i0, j0));
-    m_owner.selectPoint(i0, j0); // the dose box shows the corner's new value
+    // The corner is the current point: the dose box shows its new value.
+    m_walk.change(changesTo(block, i0, j0), GridPoint { i0, j0 });
     return true;
 }
 
@@ -344,7 +393,7 @@ bool PointTableWindow::importCsvFile(const QString &path)
         if (!m_owner.setUpEmptyGrid(file.columns, file.rows))
             return refuse();
     }
-    m_history.change(QStringLiteral("CSV読込"), changesTo(file, 0, 0));
+    m_walk.change(changesTo(file, 0, 0), m_walk.current());
     // Headings recognised by their content are said, so that a row of values taken for one shows.
     if (const QString headings = reading.headings(); !headings.isEmpty())
         Dialogs().message(QStringLiteral(" %1 ").arg(headings), MessageStyle::Ok);

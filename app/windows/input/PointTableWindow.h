@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/input/PointValueHistory.h"
+#include "model/PointWalk.h"
 
 #include <QWidget>
 
@@ -12,7 +12,6 @@ class PointTableModel;
 class QKeyEvent;
 class QPushButton;
 class QTableView;
-class QUndoStack;
 
 // "表で入力・確認": every point value of step ① in one table, owned by the input window. A cell is
 // edited with the walk's reader and refusals; a block is pasted from a spreadsheet or copied back
@@ -41,9 +40,10 @@ public:
     bool exportCsv();
 
     void selectCell(int i, int j);
-    QUndoStack &undoStack() { return m_history.stack(); }
     // Editing, undo and import follow whether the point entry is open.
     void updateEditable();
+    // Undo and redo of the walk's history, the table's keys and buttons.
+    void undoOrRedo(bool redo);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,10 +51,11 @@ protected:
 private:
     // What a key does in the table: copy, paste, undo or redo; nothing for other keys.
     std::function<void()> keyAction(const QKeyEvent &key);
-    void undoOrRedo(bool redo);
+    // Shows what changed in the walk: a new grid, changed values, the current point.
+    void showWalkUpdate(const PointWalk::Update &update);
     void reload();
-    void takeWalkChanges();
-    void showStoredValue(int i, int j, double value);
+    void placeBesideOwner();
+    void keepRefusedText(int i, int j, const QString &text);
     void followCurrentCell();
     // The top-left cell of the selection, or (0, 0).
     std::pair<int, int> currentCell() const;
@@ -62,7 +63,7 @@ private:
     std::vector<PointChange> changesTo(const ValueGrid &values, int i0, int j0) const;
 
     Form1 &m_owner;
-    PointValueHistory m_history;
+    PointWalk &m_walk;
     PointTableModel *m_model;
     QTableView *m_view;
     QPushButton *m_undo, *m_redo, *m_import, *m_export;

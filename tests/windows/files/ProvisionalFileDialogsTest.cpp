@@ -336,3 +336,24 @@ TEST_F(ProvisionalFileDialogsTest, DeleteNamesTheFileDefaultsToNoAndEmptiesThePr
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProvisionalFileDialogsTest, EscapeClosesEitherDialogAsItsCancelDoes)
+{
+    setUpGrid(3, 2);
+    for (const bool loading : { false, true }) {
+        SCOPED_TRACE(loading ? "load" : "save");
+        if (loading)
+            input->Command7_Click();
+        else
+            input->Command6_Click();
+        QWidget &dialog = loading ? static_cast<QWidget &>(Form9::instance()) : Form8::instance();
+        ASSERT_TRUE(dialog.isVisible());
+        dialog.activateWindow();
+        QTest::keyClick(control<QLineEdit>(dialog, "Text2"), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+} // namespace

@@ -68,7 +68,9 @@ TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
     EXPECT_EQ(inputBox("Text3")->text(), QStringLiteral("第1撮影室"));
     EXPECT_EQ(inputBox("Text13")->text(), QStringLiteral("03-14-2026"));
     EXPECT_TRUE(control<QRadioButton>(*input, "Option13")->isChecked());
-    EXPECT_EQ(inputBox("Text9")->text(), QStringLiteral("0"));
+    // Every point holds a value: the walk waits at the last point.
+    EXPECT_EQ(inputBox("Text9")->text(), QStringLiteral("4"));
+    EXPECT_EQ(inputBox("Text10")->text(), QStringLiteral("3"));
     EXPECT_EQ(s.PointCountX.toDouble(), 4);
     EXPECT_EQ(s.PointCountY.toDouble(), 3);
     EXPECT_EQ(s.MeshCountX.toDouble(), 4);

@@ -10,7 +10,8 @@
 
 namespace {
 
-const QString TooLargeMessage = QStringLiteral(" 値が大きすぎます。単位を mSv/h などに変えて入力して下さい ");
+const QString TooLargeMessage
+    = QStringLiteral(" 値が大きすぎます。単位を μSv/h より大きな単位に変えて入力して下さい ");
 
 using DoseLimitTest = InputWindowInWorkDirTest;
 

@@ -97,9 +97,13 @@ TEST_F(GridSetupTest, DrawsCrossesAndAxisCaptionsOnTheInputCanvas)
         SCOPED_TRACE(k);
         EXPECT_EQ(canvases[k]->fontSize(), canvasFonts[k]);
         EXPECT_EQ(canvases[k]->label(QStringLiteral("Label17")).fontSize(), k == 2 ? 18 : 14);
-        const OverlayShape &dot = canvases[k]->shape(QStringLiteral("Shape1"));
+        // The input canvas's source dot waits for the source; the walk's marker stands on (0, 0).
+        const OverlayShape &dot = canvases[k]->shape(QString::fromLatin1(k == 0 ? "PointMarker" : "Shape1"));
         EXPECT_TRUE(dot.isVisible());
         EXPECT_EQ(QRectF(dot.left(), dot.top(), dot.width(), dot.height()), QRectF(-8, -8, 16, 16));
+        if (k == 0) {
+            EXPECT_FALSE(sourceDot().isVisible());
+        }
         if (k == 0)
             continue;
         const auto &drawn = canvases[k]->primitives();

@@ -94,7 +94,9 @@ protected:
     static double value(int i, int j) { return Survey().DoseGrid(0, 10 * i, 10 * j); }
     static double entered(int i, int j) { return Survey().DoseGrid(1, 10 * i, 10 * j); }
 
-    const OverlayShape &marker() const { return canvas()->shape(QStringLiteral("Shape1")); }
+    // The walk's marker; the source has the dot "Shape1" of the room plan.
+    const OverlayShape &marker() const { return canvas()->shape(QStringLiteral("PointMarker")); }
+    const OverlayShape &sourceDot() const { return canvas()->shape(QStringLiteral("Shape1")); }
 
     // The texts printed on the input canvas since it was last cleared, in order.
     std::vector<QString> printedTexts() const

@@ -95,14 +95,16 @@ TEST_F(PointTableTest, RefusedPasteNamesTheFirstBadCellAndChangesNothing)
         { "negative", 1, 1, QStringLiteral("5;-1;7"),
             QStringLiteral(" Ｘ軸 2、Ｙ軸 1：入力値が不正です！ ") },
         { "too large", 0, 1, QStringLiteral("1000000"),
-            QStringLiteral(" Ｘ軸 0、Ｙ軸 1：値が大きすぎます。単位を mSv/h などに変えて入力して下さい ") },
+            QStringLiteral(
+                " Ｘ軸 0、Ｙ軸 1：値が大きすぎます。単位を μSv/h より大きな単位に変えて入力して下さい ") },
         { "beyond the grid", 2, 0, QStringLiteral("1,2\n3,4"),
-            QStringLiteral(" Ｘ軸 3、Ｙ軸 0：貼り付ける値が表に収まりません ") },
+            QStringLiteral(
+                " Ｘ軸 2、Ｙ軸 0：貼り付ける 2×2 の値が表（Ｘ軸 0～2、Ｙ軸 0～1）に収まりません ") },
     };
     openTable(3, 2);
     enterAll({ QStringLiteral("8"), QStringLiteral("9") });
     const std::vector<double> before = values(3, 2);
-    const int steps = table().undoStack().count();
+    const size_t steps = form->pointWalk().undoDepth();
     const size_t primitives = canvas()->primitives().size();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +114,7 @@ TEST_F(PointTableTest, RefusedPasteNamesTheFirstBadCellAndChangesNothing)
         EXPECT_EQ(dialogs->messages[0].text, c.message);
         EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
         EXPECT_EQ(values(3, 2), before);
-        EXPECT_EQ(table().undoStack().count(), steps);
+        EXPECT_EQ(form->pointWalk().undoDepth(), steps);
         EXPECT_EQ(canvas()->primitives().size(), primitives);
     }
 }
@@ -163,10 +165,10 @@ TEST_F(PointTableTest, CsvWithHeaderRowAndColumnIsImportedInOneStepAndExportedBa
     EXPECT_EQ(Survey().PointCountY.toInt(), 1);
     EXPECT_EQ(values(3, 2), (std::vector<double> { 1, 2, 3, 4, -1, 6 }));
     EXPECT_EQ(cells()->columnCount(), 3);
-    EXPECT_EQ(table().undoStack().count(), 1);
-    table().undoStack().undo();
+    EXPECT_EQ(form->pointWalk().undoDepth(), 1u);
+    form->pointWalk().undo();
     EXPECT_EQ(values(3, 2), std::vector<double>(6, -1.0));
-    table().undoStack().redo();
+    form->pointWalk().redo();
 
     const QString exported = folder.filePath(QStringLiteral("out.csv"));
     dialogs->fileAnswers = { exported };
@@ -245,7 +247,7 @@ TEST_F(PointTableTest, TableFollowsTheStepsTheReturnFromTheMapAndTheReset)
     form->restoreFromSurvey(Form1::RestoreSource::MapWindow);
     EXPECT_TRUE(button("PointTableButton")->isEnabled());
     EXPECT_EQ(shown(1, 1), QStringLiteral("4."));
-    EXPECT_EQ(table().undoStack().count(), 0);
+    EXPECT_EQ(form->pointWalk().undoDepth(), 0u);
     EXPECT_TRUE(cells()->setData(cells()->index(0, 0), QStringLiteral("9"), Qt::EditRole));
     EXPECT_EQ(entered(0, 0), 9);
 
@@ -254,7 +256,7 @@ TEST_F(PointTableTest, TableFollowsTheStepsTheReturnFromTheMapAndTheReset)
     QTest::mouseClick(button("Command4"), Qt::LeftButton);
     EXPECT_FALSE(table().isVisible());
     EXPECT_EQ(cells()->rowCount(), 0);
-    EXPECT_EQ(table().undoStack().count(), 0);
+    EXPECT_EQ(form->pointWalk().undoDepth(), 0u);
     EXPECT_FALSE(button("PointTableButton")->isEnabled());
 }
 

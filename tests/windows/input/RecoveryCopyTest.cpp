@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -94,6 +95,19 @@ TEST_F(RecoveryCopyTest, YesAtTheNextStartRestoresTheInputWindow)
     EXPECT_EQ(value(2, 0), 300);
     EXPECT_EQ(value(0, 1), -1);
     EXPECT_EQ(Survey().SurveyOrigin.toInt(), 1);
+    // The walk waits at the first missing point with the keyboard in the dose box: the next
+    // reading goes there, not into a set-up box.
+    EXPECT_EQ(form->focusWidget(), box("Text11"));
+    EXPECT_EQ(box("Text9")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("Text10")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(marker().isVisible());
+    EXPECT_EQ(marker().top(), 92);
+    EXPECT_TRUE(button("PointTableButton")->isEnabled());
+    QTest::keyClicks(box("Text11"), QStringLiteral("70"));
+    QTest::keyClick(box("Text11"), Qt::Key_Return);
+    EXPECT_EQ(value(0, 1), 70);
+    EXPECT_EQ(value(0, 0), 1.5);
+    EXPECT_EQ(box("Text1")->text(), QStringLiteral("3"));
     // The points come back on the canvas as after a provisional load.
     const std::vector<QString> texts = printedTexts();
     for (const char *label : { "1.5", "20.", "300." })
@@ -115,6 +129,35 @@ TEST_F(RecoveryCopyTest, NoAtTheNextStartDeletesTheCopy)
     dialogs->messages.clear();
     Form7::instance().offerRecovery();
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(RecoveryCopyTest, EachWorkFolderHasItsOwnCopyThatOnlyAKelvoThereSees)
+{
+    QTemporaryDir first, second;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(first.path()));
+    enterAndWaitForTheCopy();
+    const QString firstCopy = RecoveryCopy::path();
+
+    // A kelvo started in another folder neither offers nor deletes the first folder's copy.
+    ASSERT_TRUE(QDir::setCurrent(second.path()));
+    EXPECT_NE(RecoveryCopy::path(), firstCopy);
+    restartWithAnswer(DialogAnswer::No);
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_TRUE(QFile::exists(firstCopy));
+
+    // The same folder reached through a link or ".." is the same folder.
+    ASSERT_TRUE(QFile::link(first.path(), second.filePath(QStringLiteral("link"))));
+    EXPECT_EQ(RecoveryCopy::pathFor(second.filePath(QStringLiteral("link"))), firstCopy);
+    EXPECT_EQ(
+        RecoveryCopy::pathFor(first.filePath(QStringLiteral("../")) + QFileInfo(first.path()).fileName()),
+        firstCopy);
+
+    ASSERT_TRUE(QDir::setCurrent(first.path()));
+    restartWithAnswer(DialogAnswer::No);
+    EXPECT_EQ(dialogs->messageTexts(), std::vector<QString> { RestoreQuestion });
+    EXPECT_FALSE(QFile::exists(firstCopy));
+    QDir::setCurrent(previous);
 }
 
 TEST_F(RecoveryCopyTest, ADamagedCopyIsReportedAndDeleted)

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/ValueGrid.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// A grid point by its indices, counted from 0.
+struct GridPoint {
+    int i = 0;
+    int j = 0;
+    bool operator==(const GridPoint &other) const { return i == other.i && j == other.j; }
+    bool operator!=(const GridPoint &other) const { return !(*this == other); }
+};
+
+// One grid point's value before and after a change; −1 is no value.
+struct PointChange {
+    int i = 0;
+    int j = 0;
+    double before = ValueGrid::Missing;
+    double after = ValueGrid::Missing;
+};
+
+// The point entry of step ①: the values of the grid points, the current point of the walk (none
+// once the walk has passed the last point) and the undo history. Every view (the dose box, the
+// marker, the point labels, the table) shows this one state and changes it only through these
+// calls; after each change the listeners hear what changed.
+class PointWalk {
+public:
+    struct Update {
+        std::vector<GridPoint> changedPoints; // points whose value changed
+        bool currentMoved = false; // the current point changed (or the walk ended)
+        bool restarted = false; // a new grid: every value and the history are new
+    };
+    using Listener = std::function<void(const Update &)>;
+
+    void addListener(Listener listener) { m_listeners.push_back(std::move(listener)); }
+
+    // A new grid holding `values`, paused at `current` (none: the walk has ended), no history.
+    void restart(const ValueGrid &values, std::optional<GridPoint> current);
+    // The same, paused at the resume point of `values`.
+    void restartAtResumePoint(const ValueGrid &values);
+
+    const ValueGrid &values() const { return m_values; }
+    double value(GridPoint point) const { return m_values.at(point.i, point.j); }
+    bool contains(GridPoint point) const;
+    std::optional<GridPoint> current() const { return m_current; }
+    // The first point without a value in the order of the walk.
+    std::optional<GridPoint> firstMissing() const;
+    // Where an interrupted walk goes on: the first missing point, or the last point.
+    GridPoint resumePoint() const;
+    // The point after `point` in the order of the walk (row by row, X fastest); none after the last.
+    std::optional<GridPoint> nextInWalk(GridPoint point) const;
+
+    // Makes `point` current (ignored outside the grid); not a step of the history.
+    void select(GridPoint point);
+    // The walk is over: no current point.
+    void end();
+    // Stores `value` at the current point and moves on in the order of the walk, the walk ending
+    // after the last point; one step of the history when the value changed.
+    void enter(double value);
+    // Applies `changes` as one step and makes `currentAfter` current (none ends the walk).
+    void change(const std::vector<PointChange> &changes, std::optional<GridPoint> currentAfter);
+
+    bool canUndo() const { return !m_done.empty(); }
+    bool canRedo() const { return !m_undone.empty(); }
+    std::size_t undoDepth() const { return m_done.size(); }
+    // Undo and redo put back the values and the current point of before and after the step.
+    void undo();
+    void redo();
+
+private:
+    struct Step {
+        std::vector<PointChange> changes;
+        std::optional<GridPoint> currentBefore, currentAfter;
+    };
+    void record(Step step);
+    void apply(const Step &step, bool forward);
+    void notify(const Update &update) const;
+
+    ValueGrid m_values;
+    std::optional<GridPoint> m_current;
+    std::vector<Step> m_done, m_undone;
+    std::vector<Listener> m_listeners;
+};

@@ -1,0 +1,117 @@
+// How the input window shows the point entry's one state: the stored values and their labels,
+// the current point's indices, value and marker, and the step's commands once the walk is over.
+#include "windows/input/Form1.h"
+
+#include "model/NumberPattern.h"
+#include "model/SurveyRecord.h"
+#include "ui/Canvas.h"
+#include "ui/PointLabel.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The walk's marker, apart from the source's dot of the room plan.
+const QString WalkMarkerName = QStringLiteral("PointMarker");
+
+} // namespace
+
+OverlayShape &Form1::walkMarker() const
+{
+    return Picture1->shape(WalkMarkerName);
+}
+
+void Form1::createWalkMarker()
+{
+    const QColor red(255, 0, 0);
+    OverlayShape &marker = Picture1->addShape(WalkMarkerName);
+    marker.setKind(OverlayShapeKind::Circle);
+    marker.setBorderColor(red);
+    marker.setFilled(true);
+    marker.setFillColor(red);
+    marker.setBounds(-8, -8, 16, 16);
+    marker.setVisible(false);
+    m_walk.addListener([this](const PointWalk::Update &update) { showWalkUpdate(update); });
+}
+
+void Form1::showWalkUpdate(const PointWalk::Update &update)
+{
+    SurveyRecord &survey = Survey();
+    for (const GridPoint &point : update.changedPoints) {
+        const double value = m_walk.value(point);
+        survey.DoseGrid(0, 10 * point.i, 10 * point.j) = value;
+        survey.DoseGrid(1, 10 * point.i, 10 * point.j) = value;
+        clearPointLabelArea(point.i, point.j);
+        if (value >= 0)
+            drawPointLabel(point.i, point.j, value);
+    }
+    if (!update.changedPoints.empty())
+        noteChange();
+    if (update.currentMoved || !update.changedPoints.empty())
+        showCurrentPoint();
+    if (update.restarted)
+        m_pointTableButton->setEnabled(pointEntryOpen());
+}
+
+void Form1::showCurrentPoint()
+{
+    const std::optional<GridPoint> current = m_walk.current();
+    if (m_walk.values().isEmpty())
+        return;
+    if (!current) {
+        // The walk is over: its own keys stop until a point is chosen by index, click or table.
+        Text9->setText(QStringLiteral("0"));
+        Text10->setText(QStringLiteral("0"));
+        Text11->clear();
+        Text11->setEnabled(false);
+        walkMarker().setVisible(false);
+        if (pointEntryOpen())
+            openPointCommands();
+        return;
+    }
+    Text9->setText(QString::number(current->i));
+    Text10->setText(QString::number(current->j));
+    const double value = m_walk.value(*current);
+    Text11->setText(value >= 0 ? formatOneDecimal(value) : QString());
+    Text11->setEnabled(true);
+    OverlayShape &marker = walkMarker();
+    marker.setBounds(100.0 * current->i - 8, 100.0 * current->j - 8, 16, 16);
+    marker.setVisible(true);
+}
+
+void Form1::clearPointLabelArea(int i, int j)
+{
+    Picture1->fillBox(
+        { 100.0 * i - 15, 100.0 * j + 18 }, { 100.0 * i + 80, 100.0 * j + 80 }, paletteColor(15));
+}
+
+void Form1::drawPointLabel(int i, int j, double value)
+{
+    ::drawPointLabel(*Picture1, { 100.0 * i, 100.0 * j }, value);
+}
+
+void Form1::redrawPointLabels()
+{
+    Picture1->setLineWidth(1);
+    drawAxisCaptions();
+    const ValueGrid &values = m_walk.values();
+    for (int i = 0; i < values.columns; ++i)
+        for (int j = 0; j < values.rows; ++j)
+            if (values.at(i, j) >= 0)
+                drawPointLabel(i, j, values.at(i, j));
+}
+
+void Form1::restartWalkFromRecord(std::optional<GridPoint> start)
+{
+    const SurveyRecord &survey = Survey();
+    ValueGrid values(survey.PointCountX.toInt() + 1, survey.PointCountY.toInt() + 1);
+    for (int j = 0; j < values.rows; ++j)
+        for (int i = 0; i < values.columns; ++i)
+            values.at(i, j) = survey.DoseGrid(1, 10 * i, 10 * j);
+    if (start)
+        m_walk.restart(values, start);
+    else
+        m_walk.restartAtResumePoint(values);
+    Text11->setFocus();
+}
