@@ -28,7 +28,7 @@ bool isBatchOption(const QString &argument)
             ContinuousOption, OutOption, ConvertOption, SpacingOption, UnitOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
-    return false;
+    return BatchEvaluation::isOption(argument.section(QLatin1Char('='), 0, 0));
 }
 
 // "V1,V2,...": at most eleven entries, each empty or a positive number.
@@ -103,7 +103,9 @@ bool checkGridOptions(const QStringList &arguments, const BatchOptions &options,
         return false;
     }
     if (options.convert) {
-        for (const QString &option : { LevelsOption, FillOption, RepairOption }) {
+        for (const QString &option :
+            QStringList { LevelsOption, FillOption, RepairOption, BatchEvaluation::workloadOption() }
+                + BatchEvaluation::companionOptions()) {
             if (given(arguments, option)) {
                 error = QStringLiteral("--convert に %1 は指定できません").arg(option);
                 return false;
@@ -113,6 +115,28 @@ bool checkGridOptions(const QStringList &arguments, const BatchOptions &options,
             error = QStringLiteral("--out で出力ファイル (.kvd) を指定して下さい");
             return false;
         }
+    }
+    return true;
+}
+
+// --weeks, --gy-to-sv and --boundaries refine --workload; each option once.
+bool checkEvaluationOptions(const QStringList &arguments, const BatchOptions &options, QString &error)
+{
+    QStringList seen;
+    for (const QString &argument : arguments) {
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (!BatchEvaluation::isOption(name))
+            continue;
+        if (seen.contains(name)) {
+            error = QStringLiteral("%1 が二回指定されています").arg(name);
+            return false;
+        }
+        seen << name;
+    }
+    if (!options.evaluation && !seen.isEmpty() && !options.convert) {
+        error = QStringLiteral("%1 は %2 と一緒に指定して下さい")
+                    .arg(seen.first(), BatchEvaluation::workloadOption());
+        return false;
     }
     return true;
 }
@@ -170,6 +194,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
 {
     BatchOptions options;
     bool levelsGiven = false;
+    BatchEvaluation evaluation; // the evaluation options, in whatever order they come
+    bool workloadGiven = false;
     for (int i = 0; i < arguments.size(); ++i) {
         QString name = arguments[i];
         std::optional<QString> value;
@@ -179,7 +205,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             name = name.left(equals);
         }
         const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption
-            || name == ConvertOption || name == SpacingOption || name == UnitOption;
+            || name == ConvertOption || name == SpacingOption || name == UnitOption
+            || BatchEvaluation::isOption(name);
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 の後に値がありません").arg(name);
@@ -210,6 +237,10 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             options.levels = parseLevels(*value, error);
             if (!options.levels)
                 return std::nullopt;
+        } else if (BatchEvaluation::isOption(name)) {
+            if (!BatchEvaluation::parseOption(name, *value, evaluation, error))
+                return std::nullopt;
+            workloadGiven = workloadGiven || name == BatchEvaluation::workloadOption();
         } else if (name == FillOption && !value) {
             options.fill = true;
         } else if (name == RepairOption && !value) {
@@ -227,6 +258,10 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             return std::nullopt;
         }
     }
+    if (workloadGiven)
+        options.evaluation = evaluation;
+    if (!checkEvaluationOptions(arguments, options, error))
+        return std::nullopt;
     options.csvGrid = options.surveyPath.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
     if (!checkGridOptions(arguments, options, error))
         return std::nullopt;
