@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 
 QString GridConversion::convert(
     const QString &csvPath, double spacingCm, const QString &unit, const QString &surveyPath)
@@ -41,13 +40,4 @@ QString GridConversion::convert(
     if (const FileResult written = SurveyDataFile::write(survey, surveyPath, measuredGridOf(grid)); !written)
         return QStringLiteral("散乱線分布データを書き込めません: %1").arg(written.error);
     return QString();
-}
-
-QStringList GridConversion::defaultLevelTexts()
-{
-    const SurveyRecord &survey = Survey();
-    QStringList texts;
-    for (double level : defaultLevels(survey.DoseMin.toDouble(), survey.DoseMax.toDouble()))
-        texts << GridCsv::valueText(level);
-    return texts;
 }
