@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -352,6 +353,22 @@ TEST_F(BatchRenderTest, ThePageSheetIsVectorTextAndPlainLeavesItOut)
     const QString svg = QString::fromUtf8(bytes(path("page.svg")));
     EXPECT_TRUE(svg.contains(QStringLiteral("width=\"210mm\" height=\"297mm\"")))
         << svg.left(400).toStdString();
+}
+
+// The PDF's text is searchable: every number of the sheet comes back out of it.
+TEST_F(BatchRenderTest, PdfTextKeepsItsDigits)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const KelvoRun run = kelvo({ "--render", SampleSurvey, "--fill", "--out", "page.pdf" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QProcess extract;
+    extract.start(pdftotext, { path("page.pdf"), QStringLiteral("-") });
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    for (const char *shown : { "80 kV", "2.0 mA", "100 cm", "≥ 5000 μSv/h", "9380 μSv/h", "50 cm" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
 }
 
 TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
