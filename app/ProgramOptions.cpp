@@ -13,6 +13,11 @@ const QString HelpOption = QStringLiteral("--help");
 
 } // namespace
 
+QString ProgramOptions::versionNumber()
+{
+    return QStringLiteral(KELVO_VERSION);
+}
+
 QString ProgramOptions::version()
 {
     return QStringLiteral("kelvo " KELVO_VERSION);

@@ -26,6 +26,8 @@ struct ProgramOptions {
 
     // "kelvo" and its version.
     static QString version();
+    // The version alone ("1.2.0").
+    static QString versionNumber();
     // Every form of the command line (the batch mode's usage included) and what each option does.
     static QString help();
 };

@@ -41,6 +41,8 @@ int main(int argc, char **argv)
         print(stdout, information);
         return 0;
     }
+    // The print page names the version that made it.
+    QCoreApplication::setApplicationVersion(ProgramOptions::versionNumber());
     // The batch mode works in a private temporary folder and takes no lock.
     if (BatchRender::requested(argc, argv))
         return BatchRender::run(argc, argv);

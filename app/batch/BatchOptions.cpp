@@ -18,6 +18,7 @@ const QString PlainOption = QStringLiteral("--plain");
 const QString LabelsOption = QStringLiteral("--labels");
 const QString PointsOption = QStringLiteral("--points");
 const QString ContinuousOption = QStringLiteral("--continuous");
+const QString TracedOption = QStringLiteral("--traced");
 
 constexpr int MaxLevels = 11;
 
@@ -25,7 +26,7 @@ bool isBatchOption(const QString &argument)
 {
     for (const QString &option :
         { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption, LabelsOption, PointsOption,
-            ContinuousOption, OutOption, ConvertOption, SpacingOption, UnitOption })
+            ContinuousOption, TracedOption, OutOption, ConvertOption, SpacingOption, UnitOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return BatchEvaluation::isOption(argument.section(QLatin1Char('='), 0, 0));
@@ -167,13 +168,15 @@ QString BatchOptions::help()
                           "  --out FILE             出力ファイル: .png (300 dpi), .pdf, .svg\n"
                           "                         (--convert では .kvd)\n"
                           "  --levels V1,V2,...     描画するレベル (11 個まで、空欄は飛ばします)。省略時は\n"
-                          "                         ファイルのレベル、CSV では測定範囲内の 1, 2, 5 の各桁\n"
+                          "                         ファイルのレベル、ないときは正の測定値の範囲内の\n"
+                          "                         1, 2, 5 の各桁 (大きい方から 8 個まで)\n"
                           "  --fill                 等線量曲線の代わりに塗り分けます\n"
-                          "  --repair               最後に曲線の途切れを補修します\n"
+                          "  --repair               --traced で描いた各レベルの曲線の途切れを補修します\n"
                           "  --plain                地図だけを書き出します (表題欄・凡例・スケールなし)\n"
                           "  --labels               曲線に値を付けます (数値ラベル)\n"
                           "  --points               測定点に測定値を表示します (測定値表示)\n"
-                          "  --continuous           連続曲線で描きます (補修は不要です)\n"
+                          "  --traced               画面の「全描画」と同じ追跡で曲線を描きます\n"
+                          "  --continuous           連続曲線で描きます (既定、補修は不要です)\n"
                           "  --spacing CM           CSV の格子のメッシュ間隔 (cm、999 以下)\n"
                           "  --unit UNIT            CSV の線量の単位 (省略時は μSv/h)\n"
                           "\n"
@@ -252,7 +255,9 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         } else if (name == PointsOption && !value) {
             options.points = true;
         } else if (name == ContinuousOption && !value) {
-            options.continuous = true;
+            options.traced = false;
+        } else if (name == TracedOption && !value) {
+            options.traced = true;
         } else {
             error = QStringLiteral("不明な引数です: %1").arg(arguments[i]);
             return std::nullopt;

@@ -10,7 +10,7 @@
 
 // The command line of the batch mode:
 //   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] [--plain]
-//   [--labels] [--points] [--continuous] --out MAP.png|MAP.pdf|MAP.svg
+//   [--labels] [--points] [--traced] [--continuous] --out MAP.png|MAP.pdf|MAP.svg
 //   kelvo --render GRID.csv --spacing CM [--unit UNIT] [the options above] --out MAP.png|pdf|svg
 //   kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd
 // A render also takes the evaluation: --workload HOURS_OR_EXPOSURES_PER_WEEK [--weeks 13]
@@ -30,10 +30,12 @@ struct BatchOptions {
     bool repair = false;
     // The map alone, without the sheet below it.
     bool plain = false;
-    // The map options "数値ラベル", "測定値表示" and "連続曲線".
+    // The map options "数値ラベル" and "測定値表示".
     bool labels = false;
     bool points = false;
-    bool continuous = false;
+    // The levels as continuous curves ("連続曲線"), unless --traced asks for the window's trace
+    // (--continuous, the default, is still accepted).
+    bool traced = false;
     // The evaluation options; without them the survey's stored evaluation is drawn.
     std::optional<BatchEvaluation> evaluation;
     QString outputPath;

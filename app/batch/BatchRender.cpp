@@ -9,6 +9,7 @@
 #include "model/SurveyDataFile.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveyRecord.h"
+#include "scene/LevelStroke.h"
 #include "ui/Fonts.h"
 #include "ui/PrintPageFile.h"
 #include "windows/files/OpenSavedSurvey.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -140,7 +142,7 @@ public:
         pageOptions.plain = m_options.plain;
         pageOptions.labels = m_options.labels;
         pageOptions.points = m_options.points;
-        pageOptions.continuous = m_options.continuous;
+        pageOptions.continuous = !m_options.traced;
         Form5::instance().setPageOptions(pageOptions);
         // A signal ends the run between steps (the engine's wait looks for it too); run()
         // reports it.
@@ -148,10 +150,12 @@ public:
             [this] { return load(); },
             [] { return runEngine(); },
             [this] { return loadResults(); },
-            [] { return drawLevels(); },
+            [this] { return drawLevels(); },
             [this] {
-                if (m_options.repair)
-                    Form5::instance().repairCurveBreaks();
+                // Continuous curves have no breaks to mend.
+                if (m_options.repair && m_options.traced)
+                    for (const LevelStroke &stroke : m_drawn)
+                        Form5::instance().repairCurveBreaks(stroke);
                 return QString();
             },
             [this] {
@@ -199,12 +203,12 @@ private:
         Form5 &map = Form5::instance();
         if (m_options.levels)
             map.setLevelTexts(*m_options.levels);
-        else if (m_options.csvGrid)
-            map.setLevelTexts(GridConversion::defaultLevelTexts());
         bool anyLevel = false;
         for (int k = 1; k <= Form5::LevelCount; ++k)
             anyLevel = anyLevel || !map.levelText(k).isEmpty();
-        if (!anyLevel)
+        // A survey without levels of its own (a converted grid stores the recommended ones) is
+        // drawn with the recommended levels, as "推奨レベル" proposes them.
+        if (!anyLevel && map.fillRecommendedLevels() == 0)
             return QStringLiteral("描画するレベルがありません。--levels で指定して下さい");
         return QString();
     }
@@ -282,8 +286,8 @@ private:
 
     // The levels in order, as "全描画" draws them: a level outside the measured range is left
     // out with a warning line and the others are drawn; only a map without any drawable level
-    // fails.
-    static QString drawLevels()
+    // fails. The levels drawn are kept for the repair.
+    QString drawLevels()
     {
         Form5 &map = Form5::instance();
         int drawable = 0;
@@ -309,9 +313,11 @@ private:
                 // What was traced stays drawn, as on screen.
                 printLine(level + QStringLiteral(" の等線量曲線は最後までたどれませんでした"));
                 ++drawable;
+                m_drawn.push_back(*map.lastDrawnLevel());
                 break;
             case LevelDrawStatus::Drawn:
                 ++drawable;
+                m_drawn.push_back(*map.lastDrawnLevel());
                 break;
             }
         }
@@ -324,6 +330,7 @@ private:
     }
 
     const BatchOptions &m_options;
+    std::vector<LevelStroke> m_drawn;
     QString m_surveyPath;
     QString m_outputPath;
     bool m_outputWritten = false;

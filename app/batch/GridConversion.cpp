@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 
 QString GridConversion::convert(
     const QString &csvPath, double spacingCm, const QString &unit, const QString &surveyPath)
@@ -50,13 +49,4 @@ QString GridConversion::convert(
 QString GridConversion::missingFileMessage(const QString &csvPath)
 {
     return QStringLiteral("CSV ファイルが見つかりません: %1").arg(QDir::toNativeSeparators(csvPath));
-}
-
-QStringList GridConversion::defaultLevelTexts()
-{
-    const SurveyRecord &survey = Survey();
-    QStringList texts;
-    for (double level : defaultLevels(survey.DoseMin.toDouble(), survey.DoseMax.toDouble()))
-        texts << GridCsv::valueText(level);
-    return texts;
 }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // A CSV grid of values (rows Y, columns X, read as the input window's table imports one) made a
-// survey data file: the grid alone, with its spacing and unit, no room plan and no conditions.
+// survey data file: the grid alone, with its spacing and unit and the recommended levels, no room
+// plan and no conditions.
 namespace GridConversion {
 
 // Writes the survey of the grid at `csvPath` to `surveyPath` through the survey file writer.
@@ -14,8 +15,5 @@ QString convert(const QString &csvPath, double spacingCm, const QString &unit, c
 
 // The line for a CSV file that is not there, the same from --convert and --render.
 QString missingFileMessage(const QString &csvPath);
-
-// Level texts for a map of the survey just converted when none were given (see defaultLevels).
-QStringList defaultLevelTexts();
 
 } // namespace GridConversion

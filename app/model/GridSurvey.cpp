@@ -1,11 +1,9 @@
 #include "model/GridSurvey.h"
 
 #include "model/CanvasGridScale.h"
+#include "model/LevelSteps.h"
 #include "model/RoomPlan.h"
 #include "model/SurveySections.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -66,8 +64,9 @@ void fillSurveyFromGrid(SurveyRecord &record, const ValueGrid &grid, double spac
     record.CanvasRatioB = scale.ratioB;
     record.CanvasFontSize = GridSetupFontSize;
     clearConditionsAndLayout(record);
+    const std::vector<double> levels = recommendedLevels(record);
     for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
-        record.LevelValues[level] = 0;
+        record.LevelValues[level] = level <= int(levels.size()) ? levels[std::size_t(level - 1)] : 0.0;
 }
 
 MeasuredGrid measuredGridOf(const ValueGrid &grid)
@@ -79,28 +78,4 @@ MeasuredGrid measuredGridOf(const ValueGrid &grid)
         for (int y = 0; y < grid.rows; ++y)
             measured.values[x][y] = grid.at(x, y);
     return measured;
-}
-
-std::vector<double> defaultLevels(double smallest, double largest)
-{
-    std::vector<double> steps, decades;
-    if (!(largest > 0) || !(largest > smallest))
-        return steps;
-    const double low = std::max(smallest, largest * 1e-9);
-    for (int exponent = int(std::floor(std::log10(largest))); exponent >= int(std::floor(std::log10(low)));
-         --exponent) {
-        const double decade = std::pow(10.0, exponent);
-        for (const double step : { 5.0, 2.0, 1.0 }) {
-            const double level = step * decade;
-            if (level > smallest && level < largest) {
-                steps.push_back(level);
-                if (step == 1.0)
-                    decades.push_back(level);
-            }
-        }
-    }
-    std::vector<double> &chosen = steps.size() > std::size_t(SurveyRecord::LevelCount) ? decades : steps;
-    if (chosen.size() > std::size_t(SurveyRecord::LevelCount))
-        chosen.resize(std::size_t(SurveyRecord::LevelCount));
-    return chosen;
 }

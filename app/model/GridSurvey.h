@@ -10,14 +10,10 @@
 
 // A survey made of a grid of measured values alone, as a survey data file holds it after input
 // completion: point counts, spacing, unit, the values, the canvas scale of a grid set-up, no
-// room plan and no exposure conditions. `grid` must be 2 … 25 points along each axis with a
+// room plan and no exposure conditions, and the recommended levels (see recommendedLevels), so that
+// a map can be drawn at once. `grid` must be 2 … 25 points along each axis with a
 // value at every point.
 void fillSurveyFromGrid(SurveyRecord &record, const ValueGrid &grid, double spacingCm, const QString &unit);
 
 // The dose rows of the survey data file for such a survey.
 MeasuredGrid measuredGridOf(const ValueGrid &grid);
-
-// Levels for a map of values from `smallest` to `largest` when none were chosen: the steps 1,
-// 2 and 5 of each decade strictly inside the range, largest first; only the decades when those
-// are more than eleven; at most eleven.
-std::vector<double> defaultLevels(double smallest, double largest);

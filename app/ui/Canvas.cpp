@@ -42,6 +42,10 @@ QFont deviceFont(const QString &name, double points, bool bold, bool italic, con
 {
     QFont font = makeFont(name, 0, bold);
     font.setItalic(italic);
+    // Shaping gives the CJK font's digits beside Latin text substituted glyphs that a PDF
+    // cannot map back to characters: its text would lose every such digit ("80 kV" read as
+    // " kV"). The page's scripts need no shaping.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     const double devicePixels = points * Canvas::ScreenDpi / 72.0 * screenPixelScale;
     const int deviceDpi = device ? device->logicalDpiY() : 96;
     font.setPointSizeF(std::max(0.5, devicePixels * 72.0 / (deviceDpi > 0 ? deviceDpi : 96)));

@@ -52,10 +52,14 @@ QString pointLabelFontName(const Canvas &canvas, const QString &labelText)
 
 void drawPointLabel(Canvas &canvas, QPointF point, double value)
 {
+    drawPointLabel(canvas, point, formatOneDecimal(value));
+}
+
+void drawPointLabel(Canvas &canvas, QPointF point, const QString &text)
+{
     canvas.drawCircle(point, 6, paletteColor(0));
     canvas.setCurrentX(point.x() - 15);
     canvas.setCurrentY(point.y() + 15);
-    const QString text = formatOneDecimal(value);
     const QString canvasFont = canvas.fontName();
     const double canvasFontSize = canvas.fontSize();
     canvas.setFontName(pointLabelFontName(canvas, text));

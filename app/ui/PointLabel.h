@@ -11,6 +11,8 @@ class Canvas;
 QString pointLabelFontName(const Canvas &canvas, const QString &labelText);
 
 // The mark and value of a measured point at `point` (user units): a small black circle and the
-// value with one decimal below it to the right, in the point label font. Used by the input
-// canvas and by the map's measured values alike.
+// value with one decimal below it to the right, in the point label font, as the input canvas
+// shows it.
 void drawPointLabel(Canvas &canvas, QPointF point, double value);
+// The same with the value written as `text` (the map writes its own number form).
+void drawPointLabel(Canvas &canvas, QPointF point, const QString &text);

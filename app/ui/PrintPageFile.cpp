@@ -1,5 +1,6 @@
 #include "ui/PrintPageFile.h"
 
+#include "drawing/SheetFit.h"
 #include "model/SafeFileWrite.h"
 #include "ui/Canvas.h"
 #include "ui/PngEncoder.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double PointsPerInch = 72;
 constexpr double MetresPerInch = 0.0254;
 
 const QString PageTitle = QStringLiteral("散乱線分布図");
@@ -28,44 +28,58 @@ QSizeF pageSizeInScreenPixels(const Canvas &page)
     return QSizeF(page.printedPixelSize()) / ratio;
 }
 
+// The page image on an A4 sheet image of the same resolution, inside the sheet's margins.
+QImage onSheet(const QImage &picture, double dpi)
+{
+    QImage sheet(SheetFit::a4Pixels(dpi).toSize(), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(SheetFit::fitted(QSizeF(picture.size()), SheetFit::printableArea(dpi)), picture);
+    return sheet;
+}
+
 bool writePng(const QImage &picture, const Canvas &page, QIODevice &device)
 {
-    const QByteArray png = encodePng(picture, qRound(page.imageDpi() / MetresPerInch));
+    const QByteArray png
+        = encodePng(onSheet(picture, page.imageDpi()), qRound(page.imageDpi() / MetresPerInch));
     return !png.isEmpty() && device.write(png) == png.size();
 }
 
 bool writePdf(const Canvas &page, QIODevice &device)
 {
-    const QSizeF inches = pageSizeInScreenPixels(page) / Canvas::ScreenDpi;
     QPdfWriter writer(&device);
     writer.setTitle(PageTitle);
     writer.setCreator(QStringLiteral("kelvo"));
     writer.setResolution(qRound(page.imageDpi()));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setPageSize(QPageSize(inches * PointsPerInch, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
     // Fill bands are flat colours: stored losslessly they stay sharp, and the writer skips
     // trying a JPEG of every band.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    page.render(painter, QRectF(0, 0, writer.width(), writer.height()));
+    page.render(painter,
+        SheetFit::fitted(pageSizeInScreenPixels(page), SheetFit::printableArea(writer.resolution())));
     return painter.end();
 }
 
 bool writeSvg(const Canvas &page, QIODevice &device)
 {
-    const QSize size = pageSizeInScreenPixels(page).toSize();
+    // Ten units per millimetre: the A4 sheet is a whole number of them.
+    constexpr double SvgDpi = 10 * SheetFit::MmPerInch;
+    const QSize size = SheetFit::a4Pixels(SvgDpi).toSize();
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
     generator.setTitle(PageTitle);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(qRound(Canvas::ScreenDpi));
+    generator.setResolution(qRound(SvgDpi));
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    page.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    page.render(painter, SheetFit::fitted(pageSizeInScreenPixels(page), SheetFit::printableArea(SvgDpi)));
     return painter.end();
 }
 

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -112,6 +113,17 @@ int pixelsOfLevel(const QImage &image, int level)
     return count;
 }
 
+// The texts of an SVG file run together; the generator writes a text in runs of one script.
+QString svgTexts(const QByteArray &file)
+{
+    const QString svg = QString::fromUtf8(file);
+    QString texts;
+    const QRegularExpression run(QStringLiteral(">([^<]*)</text>"));
+    for (const QRegularExpressionMatch &match : run.globalMatch(svg))
+        texts += match.captured(1);
+    return texts;
+}
+
 } // namespace
 
 TEST_F(BatchRenderTest, PngFillShowsTheStoredLevelsAndLeavesTheUsersWorkFilesAlone)
@@ -149,6 +161,39 @@ TEST_F(BatchRenderTest, LevelsGivenOnTheCommandLineReplaceTheStoredOnes)
     EXPECT_GT(pixelsOfLevel(map, 3), 5000);
     EXPECT_EQ(pixelsOfLevel(map, 4), 0);
     EXPECT_EQ(pixelsOfLevel(map, 5), 0);
+}
+
+// Each band reaches up to the nearest level drawn above it: a skipped level leaves no unpainted
+// ring, and a level that would paint over the band above it is refused with a warning.
+TEST_F(BatchRenderTest, FillBandsReachUpToTheNearestDrawnLevel)
+{
+    KelvoRun run
+        = kelvo({ "--render", SampleSurvey, "--levels", "5000,2000,1000", "--fill", "--out", "all.png" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    run = kelvo({ "--render", SampleSurvey, "--levels", "5000,,1000", "--fill", "--out", "skipped.svg" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+    run = kelvo({ "--render", SampleSurvey, "--levels", "5000,,1000", "--fill", "--out", "skipped.png" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage all = QImage(path("all.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage skipped = QImage(path("skipped.png")).convertToFormat(QImage::Format_RGB32);
+    // Level 3's band covers what levels 2 and 3 cover together (the mesh lines aside).
+    const double joined = pixelsOfLevel(all, 2) + pixelsOfLevel(all, 3);
+    EXPECT_NEAR(pixelsOfLevel(skipped, 3), joined, joined * 0.03);
+    // Level 2's colour is left to the plan's red marks.
+    EXPECT_LT(pixelsOfLevel(skipped, 2), pixelsOfLevel(all, 2) / 20);
+    const QString svg = svgTexts(bytes(path("skipped.svg")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("1000 – 5000"))) << "the legend names the band's bounds";
+    EXPECT_FALSE(svg.contains(QStringLiteral("2000")));
+
+    // Rising levels: level 1 is drawn, each later one refused against it.
+    run = kelvo({ "--render", SampleSurvey, "--levels", "100,500,1000", "--fill", "--out", "rising.svg" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QStringList lines = run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << run.errors.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("レベル 2 (500)"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("レベル 3 (1000)"))) << lines[1].toStdString();
+    EXPECT_FALSE(svgTexts(bytes(path("rising.svg"))).contains(QStringLiteral("1000")));
 }
 
 TEST_F(BatchRenderTest, AnOlderBnpFileRendersWithItsOwnLevels)
@@ -228,9 +273,16 @@ TEST_F(BatchRenderTest, AMapWithoutAnyDrawableLevelFails)
 
 TEST_F(BatchRenderTest, SvgAndPdfCurvesAreVectors)
 {
-    KelvoRun run = kelvo({ "--render", SampleSurvey, "--repair", "--out", "map.svg" });
+    KelvoRun run = kelvo({ "--render", SampleSurvey, "--traced", "--repair", "--out", "map.svg" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QString svg = QString::fromUtf8(bytes(path("map.svg")));
+    // The repair marks every level drawn, the first as the last: more of its colour than the
+    // trace alone gives.
+    run = kelvo({ "--render", SampleSurvey, "--traced", "--out", "traced.svg" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString traced = QString::fromUtf8(bytes(path("traced.svg")));
+    for (const char *colour : { "#ff00ff", "#00b050" })
+        EXPECT_GT(svg.count(QLatin1String(colour)), traced.count(QLatin1String(colour)) + 10) << colour;
     ASSERT_TRUE(svg.startsWith(QStringLiteral("<?xml"))) << svg.left(200).toStdString();
     // Curves stay line elements in the level colours; no picture of the page is embedded.
     EXPECT_GT(svg.count(QStringLiteral("<polyline")) + svg.count(QStringLiteral("<path")), 100);
@@ -239,7 +291,7 @@ TEST_F(BatchRenderTest, SvgAndPdfCurvesAreVectors)
     EXPECT_FALSE(svg.contains(QStringLiteral("<image")));
     // Texts stay texts: a note of the room plan and a level value of the legend.
     EXPECT_TRUE(svg.contains(QStringLiteral(">検査台<")));
-    EXPECT_TRUE(svg.contains(QStringLiteral("> 5000 <")));
+    EXPECT_TRUE(svg.contains(QStringLiteral(">5000<")));
 
     run = kelvo({ "--render", SampleSurvey, "--out", "map.pdf" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -267,15 +319,7 @@ TEST_F(BatchRenderTest, SvgAndPdfCurvesAreVectors)
 // The page below the map is texts and lines in vector output; --plain leaves the map alone.
 TEST_F(BatchRenderTest, ThePageSheetIsVectorTextAndPlainLeavesItOut)
 {
-    // The texts of an SVG file run together; the generator writes a text in runs of one script.
-    const auto textsOf = [this](const char *name) {
-        const QString svg = QString::fromUtf8(bytes(path(name)));
-        QString texts;
-        const QRegularExpression run(QStringLiteral(">([^<]*)</text>"));
-        for (const QRegularExpressionMatch &match : run.globalMatch(svg))
-            texts += match.captured(1);
-        return texts;
-    };
+    const auto textsOf = [this](const char *name) { return svgTexts(bytes(path(name))); };
     KelvoRun run = kelvo({ "--render", SampleSurvey, "--fill", "--out", "page.svg" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QString texts = textsOf("page.svg");
@@ -290,16 +334,48 @@ TEST_F(BatchRenderTest, ThePageSheetIsVectorTextAndPlainLeavesItOut)
     EXPECT_FALSE(plain.contains(QStringLiteral("メッシュ間隔 50 cm")));
     EXPECT_TRUE(plain.contains(QStringLiteral("検査台")));
 
-    // A4 portrait, and the map alone at the page's former size.
-    run = kelvo({ "--render", SampleSurvey, "--out", "page.png" });
+    // Every format is an A4 sheet, the page inside margins of 10 mm, the map alone too.
+    for (const char *name : { "page.png", "plain.png" }) {
+        run = kelvo({ "--render", SampleSurvey, QByteArray(name) == "plain.png" ? "--plain" : "--fill",
+            "--out", name });
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const QImage sheet = QImage(path(name)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(sheet.size(), QSize(2480, 3508)) << name; // 210 × 297 mm at 300 dpi
+        const int margin = 118; // 10 mm
+        int inked = 0;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                if ((x < margin || y < margin || x >= sheet.width() - margin || y >= sheet.height() - margin)
+                    && sheet.pixel(x, y) != qRgb(255, 255, 255))
+                    ++inked;
+        EXPECT_EQ(inked, 0) << name;
+    }
+    run = kelvo({ "--render", SampleSurvey, "--out", "page.pdf" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    run = kelvo({ "--render", SampleSurvey, "--plain", "--out", "plain.png" });
+    const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(bytes(path("page.pdf"))));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_NEAR(box.captured(1).toDouble(), 595.3, 0.5);
+    EXPECT_NEAR(box.captured(2).toDouble(), 841.9, 0.5);
+    const QString svg = QString::fromUtf8(bytes(path("page.svg")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("width=\"210mm\" height=\"297mm\"")))
+        << svg.left(400).toStdString();
+}
+
+// The PDF's text is searchable: every number of the sheet comes back out of it.
+TEST_F(BatchRenderTest, PdfTextKeepsItsDigits)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const KelvoRun run = kelvo({ "--render", SampleSurvey, "--fill", "--out", "page.pdf" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    const QSize page = QImage(path("page.png")).size();
-    const QSize map = QImage(path("plain.png")).size();
-    EXPECT_NEAR(double(page.height()) / page.width(), 297 / 210.0, 0.002);
-    EXPECT_EQ(map.width(), page.width());
-    EXPECT_NEAR(double(map.height()) / map.width(), 12495 / 13215.0, 0.002);
+    QProcess extract;
+    extract.start(pdftotext, { path("page.pdf"), QStringLiteral("-") });
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    for (const char *shown : { "80 kV", "2.0 mA", "100 cm", "≥ 5000 μSv/h", "9380 μSv/h", "50 cm" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
 }
 
 TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
@@ -553,6 +629,9 @@ TEST_F(BatchRenderTest, CsvGridIsConvertedToASurveyFileTheDataFileWindowOpens)
     EXPECT_EQ(run.errors, QStringLiteral("kelvo: grid.csv: 1 行目と 1 列目を見出しとして読みました\n"));
     EXPECT_EQ(entries(), (QStringList { "grid.csv", "room.kvd" }));
 
+    // The map window exists before a file is opened, as the start window creates it (its load
+    // handler resets the levels).
+    Form5::instance();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
     const SurveyOpening opened = OpenSavedSurvey(path("room.kvd"));
@@ -568,6 +647,11 @@ TEST_F(BatchRenderTest, CsvGridIsConvertedToASurveyFileTheDataFileWindowOpens)
     EXPECT_EQ(survey.MeasuredDose[1][3].toDouble(), 200); // X 0, Y 2
     EXPECT_EQ(survey.DoseMax.toDouble(), 800);
     EXPECT_EQ(survey.DoseMin.toDouble(), 30);
+    // The recommended levels are stored: the map window shows them in its level boxes, so that
+    // the first 全描画 draws a map.
+    const char *stored[] = { "500", "200", "100", "50", "" };
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(Form5::instance().levelText(k), QLatin1String(stored[k - 1])) << "level " << k;
 }
 
 TEST_F(BatchRenderTest, CsvGridIsRenderedWithDefaultLevelsAndAMissingValueIsNamed)
@@ -604,7 +688,7 @@ TEST(BatchOptionsTest, ReadsTheCommandLine)
     QString error;
     const auto options
         = BatchOptions::parse({ "--render", "a.kvd", "--levels", " 500, ,20.5", "--fill", "--repair",
-                                  "--plain", "--labels", "--points", "--continuous", "--out=b.SVG" },
+                                  "--plain", "--labels", "--points", "--traced", "--out=b.SVG" },
             error);
     ASSERT_TRUE(options) << error.toStdString();
     EXPECT_EQ(options->surveyPath, QStringLiteral("a.kvd"));
@@ -614,7 +698,7 @@ TEST(BatchOptionsTest, ReadsTheCommandLine)
     EXPECT_TRUE(options->plain);
     EXPECT_TRUE(options->labels);
     EXPECT_TRUE(options->points);
-    EXPECT_TRUE(options->continuous);
+    EXPECT_TRUE(options->traced);
     EXPECT_EQ(options->format, PageFileFormat::Svg);
 
     const auto defaults = BatchOptions::parse({ "--out", "m.pdf", "--render", "a.bnp" }, error);
@@ -622,7 +706,8 @@ TEST(BatchOptionsTest, ReadsTheCommandLine)
     EXPECT_FALSE(defaults->levels);
     EXPECT_FALSE(defaults->fill);
     EXPECT_FALSE(defaults->plain);
-    EXPECT_FALSE(defaults->labels || defaults->points || defaults->continuous);
+    // Continuous curves unless the window's trace is asked for.
+    EXPECT_FALSE(defaults->labels || defaults->points || defaults->traced);
     EXPECT_EQ(defaults->format, PageFileFormat::Pdf);
 
     const auto grid = BatchOptions::parse(

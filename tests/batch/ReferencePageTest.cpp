@@ -46,10 +46,10 @@ const Survey Surveys[] = {
 const Drawing Drawings[] = {
     { "curves", {} },
     { "fill", { "--fill" } },
-    { "repair", { "--repair" } },
+    { "traced", { "--traced" } },
+    { "repair", { "--traced", "--repair" } },
     { "labels", { "--labels" } },
     { "points", { "--points" } },
-    { "continuous", { "--continuous" } },
 };
 
 using PageCase = std::tuple<Survey, Drawing>;
@@ -104,6 +104,8 @@ TEST_P(ReferencePageTest, PageMatchesItsReference)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
         environment.remove(QString::fromLatin1(name));
+    // The day the page names as made is fixed, so that the page is the same on every day.
+    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1765584000"));
     kelvo.setProcessEnvironment(environment);
     kelvo.setWorkingDirectory(folder.path());
     kelvo.start(QStringLiteral(KELVO_BIN_DIR "/kelvo"),

@@ -250,7 +250,9 @@ void expectBandsWhereTheValuesAre(const Canvas &page)
 // and one opened from a file), and where each element of the room plan stands.
 struct PagePicture {
     QImage drawing;
-    QImage sheet; // the page below the map: title block, legend, scale bar, method line
+    // The texts of the page below the map (title block, legend, scale bar, method line), the
+    // survey file's row left out: a survey entered in the windows has no file yet.
+    QStringList sheet;
     QStringList plan;
 };
 
@@ -263,7 +265,11 @@ PagePicture pagePicture(Canvas &page)
     const int mapHeight
         = qRound(page.userToPixel(QPointF(page.scaleLeft(), page.scaleTop() + page.scaleHeight())).y());
     picture.drawing = image.copy(0, 0, image.width(), int(mapHeight * AboveLegendRow));
-    picture.sheet = image.copy(0, mapHeight, image.width(), image.height() - mapHeight);
+    for (const CanvasPrimitive &p : page.primitives())
+        if (p.kind == CanvasPrimitiveKind::Text && page.userToPixel(p.from).y() >= mapHeight)
+            picture.sheet << p.text();
+    if (const qsizetype file = picture.sheet.indexOf(QStringLiteral("データファイル")); file >= 0)
+        picture.sheet.remove(file, 2);
     for (const char *name : { "Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape7", "Shape8" }) {
         const OverlayShape &shape = page.shape(QString::fromLatin1(name));
         picture.plan << QStringLiteral("%1 %2 %3 %4 %5 %6")
@@ -438,5 +444,6 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     const PagePicture secondPage = pagePicture(page);
     EXPECT_EQ(secondPage.plan, firstPage.plan);
     EXPECT_TRUE(secondPage.drawing == firstPage.drawing);
-    EXPECT_TRUE(secondPage.sheet == firstPage.sheet);
+    EXPECT_TRUE(firstPage.sheet.contains(QStringLiteral("散乱線分布図")));
+    EXPECT_EQ(secondPage.sheet, firstPage.sheet);
 }

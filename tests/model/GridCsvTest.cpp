@@ -194,12 +194,4 @@ TEST(GridSurveyTest, NoRoomOrTableStandsOnTheMapOfAGrid)
     }
 }
 
-TEST(GridSurveyTest, DefaultLevelsAreTheStepsInsideTheRange)
-{
-    EXPECT_EQ(defaultLevels(3, 120), (std::vector<double> { 100, 50, 20, 10, 5 }));
-    // Seven decades hold more than eleven steps: the decades alone.
-    EXPECT_EQ(defaultLevels(0.5, 2e6), (std::vector<double> { 1e6, 1e5, 1e4, 1e3, 100, 10, 1 }));
-    EXPECT_TRUE(defaultLevels(4, 4).empty());
-}
-
 } // namespace

@@ -1,6 +1,9 @@
 #include "windows/map/Form5.h"
 
+#include "drawing/BandFill.h"
 #include "drawing/LevelColors.h"
+#include "model/LevelSteps.h"
+#include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "model/TypedNumber.h"
 #include "ui/Canvas.h"
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -202,6 +206,7 @@ void Form5::createLevelTable()
     Command21->setAutoDefault(true);
     placeTwips(Command21, 7230, LevelRowTop, 450, 3975);
     Command12 = makeButton(this, QStringLiteral("全描画"), 5280, 9960, 1920, 435);
+    RecommendedLevelsButton = makeButton(this, QStringLiteral("推奨レベル"), 6000, 3660, 1455, 435);
 }
 
 void Form5::createMapCanvas()
@@ -250,6 +255,9 @@ void Form5::setPageOptions(const MapPageOptions &options)
 {
     const bool pointsChanged = options.points != m_pageOptions.points;
     const bool labelsDropped = m_pageOptions.labels && !options.labels;
+    // The screen shows what the saved and printed page would hold.
+    const bool redraw = !m_drawnLevels.empty()
+        && (options.continuous != m_pageOptions.continuous || (options.labels && !m_pageOptions.labels));
     m_pageOptions = options;
     Check4->setChecked(options.plain);
     Form10::instance().setPlainPage(options.plain);
@@ -257,10 +265,19 @@ void Form5::setPageOptions(const MapPageOptions &options)
     PointsCheck->setChecked(options.points);
     ContinuousCheck->setChecked(options.continuous);
     enableRepairCommand(Option1->isChecked() && Command12->isEnabled());
-    if (pointsChanged)
+    if (redraw)
+        redrawLevels();
+    else if (pointsChanged)
         DrawMeasuredPoints();
     if (labelsDropped)
         RemoveCurveLabels();
+}
+
+void Form5::redrawLevels()
+{
+    DrawMapLayout();
+    for (const LevelStroke &stroke : m_drawnLevels)
+        DrawLevel(stroke);
 }
 
 void Form5::mapOptionClicked()
@@ -290,6 +307,7 @@ void Form5::connectHandlers()
         connectKeyDown(levelBox(k), [this, k](int keyCode) { LevelText_KeyDown(k, keyCode); });
     }
     connect(Command12, &QPushButton::clicked, this, &Form5::Command12_Click);
+    connect(RecommendedLevelsButton, &QPushButton::clicked, this, &Form5::fillRecommendedLevels);
     connect(Option1, &QRadioButton::clicked, this, &Form5::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &Form5::Option2_Click);
     connect(Command13, &QPushButton::clicked, this, &Form5::Command13_Click);
@@ -364,6 +382,7 @@ void Form5::nameControls()
         { Picture7, "Picture7" },
         { Command21, "Command21" },
         { Command12, "Command12" },
+        { RecommendedLevelsButton, "RecommendedLevelsButton" },
         { Picture1, "Picture1" },
         { Command20, "Command20" },
         { Command18, "Command18" },
@@ -412,6 +431,7 @@ void Form5::Form_Load()
     for (int k = 1; k <= LevelCount; ++k)
         r.LevelValues[k] = 0;
     m_lastDrawn.reset();
+    m_drawnLevels.clear();
 }
 
 void Form5::lockDrawingCommands()
@@ -430,8 +450,11 @@ LevelDrawOutcome Form5::drawLevel(int level)
     LevelDrawOutcome outcome;
     outcome.range = measuredRange();
     QLineEdit *box = levelBox(level);
-    if (box->text().isEmpty())
+    // An empty box skips its level: the bands below it reach up to the next level drawn.
+    if (box->text().isEmpty()) {
+        r.LevelValues[level] = 0;
         return outcome;
+    }
     // A text that is not one number is refused like a level outside the range, but stays in
     // its box for correction.
     const std::optional<double> typed = readTypedNumber(box->text());
@@ -448,21 +471,27 @@ LevelDrawOutcome Form5::drawLevel(int level)
         outcome.status = LevelDrawStatus::OutOfRange;
         return outcome;
     }
-    // A band reaches from its level up to the level before it (k − 1): at or above that level it
-    // is empty, and the map would show the level before it covering both. A level k − 1 never
-    // drawn (0) bounds nothing.
-    if (r.DisplayStyle.toInt() == 1 && level >= 2) {
-        const double previous = r.LevelValues[level - 1].toDouble();
-        if (previous > 0 && outcome.value >= previous) {
-            r.LevelValues[level] = 0;
-            outcome.status = LevelDrawStatus::OutOfOrder;
-            outcome.previousValue = previous;
-            return outcome;
-        }
+    // A band reaches from its level up to the nearest level drawn above it: at or above that
+    // level it is empty, and the map would show the level above covering both.
+    const double above = nearestDrawnLevelAbove(level, [&r](int k) { return r.LevelValues[k].toDouble(); });
+    if (r.DisplayStyle.toInt() == 1 && above > 0 && outcome.value >= above) {
+        r.LevelValues[level] = 0;
+        outcome.status = LevelDrawStatus::OutOfOrder;
+        outcome.previousValue = above;
+        return outcome;
     }
     r.LevelValues[level] = outcome.value;
-    m_lastDrawn = LevelStroke::of(level, outcome.value);
+    m_lastDrawn = LevelStroke::of(level, outcome.value, above);
     outcome.status = DrawLevel(*m_lastDrawn);
+    // A level drawn again with the same value is drawn once when the map is drawn again.
+    const LevelStroke &drawn = *m_lastDrawn;
+    m_drawnLevels.erase(std::remove_if(m_drawnLevels.begin(), m_drawnLevels.end(),
+                            [&drawn](const LevelStroke &s) {
+                                return s.level == drawn.level && s.value == drawn.value
+                                    && s.nextDrawnAbove == drawn.nextDrawnAbove;
+                            }),
+        m_drawnLevels.end());
+    m_drawnLevels.push_back(drawn);
     return outcome;
 }
 
@@ -497,13 +526,27 @@ void Form5::drawLevelButton(int level)
 void Form5::repairCurveBreaks()
 {
     if (m_lastDrawn)
-        RepairCurveBreaks(*m_lastDrawn);
+        repairCurveBreaks(*m_lastDrawn);
+}
+
+void Form5::repairCurveBreaks(const LevelStroke &stroke)
+{
+    RepairCurveBreaks(stroke);
 }
 
 void Form5::setLevelTexts(const QStringList &texts)
 {
     for (int k = 1; k <= LevelCount; ++k)
         levelBox(k)->setText(k <= texts.size() ? texts.at(k - 1) : QString());
+}
+
+int Form5::fillRecommendedLevels()
+{
+    QStringList texts;
+    for (const double level : recommendedLevels(Survey()))
+        texts << significantText(level);
+    setLevelTexts(texts);
+    return int(texts.size());
 }
 
 QString Form5::levelText(int level) const

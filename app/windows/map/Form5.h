@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class Canvas;
 struct SurveyRecord;
@@ -87,8 +88,13 @@ public:
     std::optional<LevelStroke> lastDrawnLevel() const { return m_lastDrawn; }
     // Marks the crossings of the last drawn level on both canvases; nothing when none was drawn.
     void repairCurveBreaks();
+    // The same for `stroke`, a level drawn before (the batch mode mends every level it drew).
+    void repairCurveBreaks(const LevelStroke &stroke);
     // Puts texts[k − 1] into level box k; boxes beyond the list are emptied.
     void setLevelTexts(const QStringList &texts);
+    // "推奨レベル": the level boxes filled with the recommended levels of the survey's measured
+    // values (the 1-2-5 steps, largest first), the boxes beyond them emptied; how many there are.
+    int fillRecommendedLevels();
     QString levelText(int level) const;
     // Chooses curves or fill as the options "等線量(率)曲線" and "塗りつぶし" do.
     void chooseDisplayStyle(MapDisplayStyle style);
@@ -96,8 +102,9 @@ public:
     // What the map and its page show beyond the levels; the window starts with the remembered
     // options. Setting them shows them in the window's check boxes and on the page without
     // remembering them (the check boxes do): labels and continuous curves apply to the levels
-    // drawn next, the measured values show or go at once; continuous curves disable
-    // "曲線の途切れ補修".
+    // drawn next, and the levels already drawn are drawn again at once when continuous curves are
+    // switched or labels switched on (labels switched off go); the measured values show or go
+    // at once; continuous curves disable "曲線の途切れ補修".
     void setPageOptions(const MapPageOptions &options);
     MapPageOptions pageOptions() const { return m_pageOptions; }
 
@@ -192,6 +199,7 @@ private:
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
         *Command9, *Command10, *Command11;
     QPushButton *Command21, *Command12;
+    QPushButton *RecommendedLevelsButton; // "推奨レベル", beside step ③
 
     // The map canvas.
     Canvas *Picture1;
@@ -204,6 +212,11 @@ private:
 
     MapPageOptions m_pageOptions;
     std::optional<LevelStroke> m_lastDrawn;
+    // The levels drawn since the map was last cleared, in drawing order: what a change of the
+    // map options draws again.
+    std::vector<LevelStroke> m_drawnLevels;
+    // Clears the map and draws m_drawnLevels again with the current options.
+    void redrawLevels();
     std::array<QLineEdit *, LevelCount> m_levelBoxes {};
     std::array<QPushButton *, LevelCount> m_levelButtons {};
     QString m_resultProblem;

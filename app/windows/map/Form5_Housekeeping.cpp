@@ -2,6 +2,7 @@
 // image, printing and leaving.
 #include "windows/map/Form5.h"
 
+#include "drawing/SheetFit.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
@@ -60,6 +63,7 @@ void Form5::Command21_Click()
 
 void Form5::Command18_Click()
 {
+    m_drawnLevels.clear();
     DrawMapLayout();
 }
 
@@ -104,6 +108,10 @@ void Form5::Command19_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("散乱線分布図"));
+    // A4 with the sheet's margins, as the page files have them.
+    const double margin = SheetFit::SheetMarginMm;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
     if (!Dialogs().choosePrinter(this, printer))
         return;
     const Canvas &page = mapCanvases().page;
@@ -112,15 +120,12 @@ void Form5::Command19_Click()
         Dialogs().message(QStringLiteral("散乱線分布図を印刷できませんでした。"), MessageStyle::Warning);
         return;
     }
-    // The page fitted to the printable area with its proportions kept, centred.
+    // The page fitted inside the margins with its proportions kept, at the top.
     const QRectF area
         = printer.pageLayout()
               .paintRectPixels(printer.resolution())
               .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-    QSizeF size = QSizeF(page.printedPixelSize());
-    size.scale(area.size(), Qt::KeepAspectRatio);
-    const QRectF target(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
-    page.render(painter, target);
+    page.render(painter, SheetFit::fitted(QSizeF(page.printedPixelSize()), area));
     if (!painter.end()) {
         Dialogs().message(QStringLiteral("散乱線分布図を印刷できませんでした。"), MessageStyle::Warning);
         return;

@@ -75,6 +75,7 @@ void Form5::showSurvey(SurveyRecord &survey, const MapShowOptions &options)
         for (PlanElement note : PlanNotes)
             target.canvas.label(note).setFontSize(target.noteFontSize);
     }
+    m_drawnLevels.clear();
     DrawMapLayout();
 
     lockDrawingCommands();

@@ -3,12 +3,12 @@
 #include "drawing/BandFill.h"
 #include "drawing/ContinuousIsoline.h"
 #include "drawing/IsodoseTrace.h"
+#include "model/SignificantText.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
 #include "scene/LevelStroke.h"
 #include "ui/Canvas.h"
 #include "ui/Events.h"
-#include "ui/NumberText.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
 
@@ -25,7 +25,7 @@ void printLegendLabel(Canvas &canvas, const SurveyRecord &r, const LevelStroke &
     const double w = r.CanvasScaleWidth.toDouble() / 12;
     const double height = r.CanvasScaleHeight.toDouble();
     const double boxTop = r.CanvasScaleTop.toDouble() + height - height / 75;
-    const QString number = printedNumber(stroke.value);
+    const QString number = significantText(stroke.value);
     canvas.setCurrentX(r.CanvasScaleLeft.toDouble() + (stroke.level - 1) * w + 5);
     canvas.setCurrentY(boxTop - height / 300 - canvas.textSize(number).height());
     canvas.printText(number);
@@ -68,15 +68,12 @@ void drawContinuousLevel(SurveyRecord &r, const MapCanvases &canvases, const Lev
 
 // The band of the level as a vector region on both canvases (the same figure on the screen, the
 // printer and in files), then the mesh.
-void fillLevel(const SurveyRecord &r, const std::optional<IsolineGrid> &contours, const LevelStroke &stroke)
+void fillLevel(const std::optional<IsolineGrid> &contours, const LevelStroke &stroke)
 {
-    const int k = stroke.level;
-    if (k < 1 || k > Form5::LevelCount)
+    if (stroke.level < 1 || stroke.level > Form5::LevelCount)
         return;
-    const double previous = k >= 2 ? r.LevelValues[k - 1].toDouble() : 0.0;
-    const FillBand band = FillBand::forLevel(k, r.LevelValues[k].toDouble(), previous);
-    // A band whose upper bound lies below its lower one (the previous level unset or lower)
-    // holds nothing.
+    const FillBand band = FillBand::below(stroke.value, stroke.nextDrawnAbove);
+    // A band whose upper bound lies below its lower one holds nothing.
     if (contours && !(band.bounded && band.high < band.low)) {
         // The elements at or above the lower bound, less those above the upper bound.
         std::vector<QPolygonF> rings = contours->regionOutlines(band.low);
@@ -105,7 +102,7 @@ LevelDrawStatus DrawLevel(const LevelStroke &stroke)
 
     if (r.DisplayStyle.toInt() == 1) {
         const std::optional<IsolineGrid> contours = fineContours(r);
-        fillLevel(r, contours, stroke);
+        fillLevel(contours, stroke);
         labelLevel(stroke, contours);
         return LevelDrawStatus::Drawn;
     }

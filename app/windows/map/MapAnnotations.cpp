@@ -1,9 +1,9 @@
 #include "windows/map/MapDrawing.h"
 
 #include "drawing/CurveLabels.h"
+#include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
-#include "ui/NumberText.h"
 #include "ui/PointLabel.h"
 #include "windows/map/Form5.h"
 
@@ -39,13 +39,6 @@ std::vector<QPolygonF> takenAreas(Canvas &canvas)
     return taken;
 }
 
-// A level's value as its labels show it: as the page's legend writes it (its leading zero kept),
-// to seven significant digits.
-QString labelText(double value)
-{
-    return pageNumberText(value, 7);
-}
-
 } // namespace
 
 void DrawMeasuredPoints()
@@ -64,7 +57,8 @@ void DrawMeasuredPoints()
         const int ny = std::min(r.PointCountY.toInt(), SurveyRecord::MaxPoints);
         for (int i = 0; i < nx; ++i)
             for (int j = 0; j < ny; ++j)
-                drawPointLabel(*canvas, { 100.0 * i, 100.0 * j }, r.MeasuredDose[i + 1][j + 1].toDouble());
+                drawPointLabel(*canvas, { 100.0 * i, 100.0 * j },
+                    significantText(r.MeasuredDose[i + 1][j + 1].toDouble()));
         canvas->setLayer(Canvas::Layer::Image);
         canvas->setLineWidth(lineWidth);
     }
@@ -73,7 +67,7 @@ void DrawMeasuredPoints()
 void LabelLevelCurves(const std::vector<QPolygonF> &curves, double value)
 {
     const SurveyRecord &r = Survey();
-    const QString text = labelText(value);
+    const QString text = significantText(value);
     const QRectF grid(0, 0, 100.0 * (r.PointCountX.toInt() - 1), 100.0 * (r.PointCountY.toInt() - 1));
     const MapCanvases canvases = mapCanvases();
     for (Canvas *canvas : { &canvases.map, &canvases.page }) {

@@ -12,8 +12,8 @@ enum class LevelDrawStatus {
     // Not one number, or not strictly inside the measured range: nothing drawn; a number outside
     // the range is emptied from its box, a text that is no number stays for correction.
     OutOfRange,
-    OutOfOrder, // fill mode: the value is not below that of the level before it, whose band it
-                // would paint over; nothing drawn, the box keeps the value
+    OutOfOrder, // fill mode: the value is not below that of the nearest level drawn above it,
+                // whose band it would paint over; nothing drawn, the box keeps the value
     CurveIncomplete, // the isodose curve could not be traced to its end; what was traced stays
 };
 
@@ -25,7 +25,7 @@ struct MeasuredRange {
 
 // The outcome of drawing level k, with the value read from its box and the range it was
 // checked against (both meaningful unless the box was empty), and for OutOfOrder the value of
-// level k − 1.
+// the nearest level drawn above it.
 struct LevelDrawOutcome {
     LevelDrawStatus status = LevelDrawStatus::Empty;
     double value = 0;

@@ -1,9 +1,9 @@
 #include "windows/map/PageLegend.h"
 
 #include "drawing/LevelColors.h"
+#include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "scene/LevelStroke.h"
-#include "ui/NumberText.h"
 #include "windows/map/PageSheet.h"
 
 namespace {
@@ -32,16 +32,16 @@ QString legendTitle(const QString &doseUnit)
     return perHour(doseUnit) ? QStringLiteral("線量率") : QStringLiteral("線量");
 }
 
-QString legendRowText(int level, double value, double previousValue, bool fill, const QString &unit)
+QString legendRowText(double value, double nextDrawnAbove, bool fill, const QString &unit)
 {
-    const QString shown = pageNumberText(value);
+    const QString shown = significantText(value);
     QString text;
     if (!fill)
         text = shown;
-    else if (level <= 1)
+    else if (nextDrawnAbove <= 0)
         text = QStringLiteral("≥ %1").arg(shown);
     else
-        text = QStringLiteral("%1 – %2").arg(shown, pageNumberText(previousValue));
+        text = QStringLiteral("%1 – %2").arg(shown, significantText(nextDrawnAbove));
     const QString trimmedUnit = unit.trimmed();
     return trimmedUnit.isEmpty() ? text : text + QLatin1Char(' ') + trimmedUnit;
 }
@@ -59,13 +59,8 @@ void PageLegend::addRow(Canvas &page, const SurveyRecord &survey, const LevelStr
     const int level = stroke.level;
     if (level < 1 || level > int(LevelColors.size()))
         return;
-    const double value = stroke.value;
-    const double previous = level >= 2 ? survey.LevelValues[level - 1].toDouble() : 0.0;
     const bool fill = survey.DisplayStyle.toInt() == 1;
-    // A band up to a level that was not drawn (its value 0) paints nothing: no row for it.
-    if (fill && level >= 2 && !(previous > value))
-        return;
-    const QString text = legendRowText(level, value, previous, fill, survey.DoseUnit);
+    const QString text = legendRowText(stroke.value, stroke.nextDrawnAbove, fill, survey.DoseUnit);
     const QString row = QStringLiteral("%1 %2").arg(level).arg(text);
     if (m_rows.contains(row))
         return;

@@ -11,9 +11,10 @@ struct SurveyRecord;
 QString legendTitle(const QString &doseUnit);
 
 // A legend row's text: the level's value and unit ("1000 μSv/h"); in fill mode the band it
-// paints, "≥ 1000 μSv/h" for level 1 and "300 – 1000 μSv/h" (its own value up to that of the
-// level before) for the others. Values below 1 keep their leading zero.
-QString legendRowText(int level, double value, double previousValue, bool fill, const QString &unit);
+// paints: "300 – 1000 μSv/h", its own value up to that of the nearest level drawn above it, or
+// "≥ 1000 μSv/h" when none is (`nextDrawnAbove` 0). Values in the map's number form
+// (significantText).
+QString legendRowText(double value, double nextDrawnAbove, bool fill, const QString &unit);
 
 // The legend with values on the print page's sheet: its title when the layout is drawn, then one
 // row per drawn level in drawing order, with the level's colour and its value.
@@ -21,8 +22,7 @@ class PageLegend {
 public:
     // Starts an empty legend under its title (the page was just cleared).
     void restart(Canvas &page, const SurveyRecord &survey);
-    // A row for `stroke`; none for a fill band that paints nothing because the level before it is
-    // not above it, and none when the level was drawn with the same value before (its row is
+    // A row for `stroke`; none when the level was drawn with the same value before (its row is
     // there).
     void addRow(Canvas &page, const SurveyRecord &survey, const LevelStroke &stroke);
 

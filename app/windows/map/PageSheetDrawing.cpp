@@ -6,6 +6,10 @@
 #include "windows/map/PageSheet.h"
 #include "windows/map/PageTitleBlock.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
 namespace {
 
 // Page pixels and points of the scale bar and the method line.
@@ -33,13 +37,29 @@ void drawScaleBar(SheetPen &pen, const SurveyRecord &survey, const QRectF &area)
         QStringLiteral("メッシュ間隔 %1 cm").arg(pageNumberText(spacing)));
 }
 
+// The day the map is made: today, or the day SOURCE_DATE_EPOCH names (seconds since 1970, UTC),
+// so that a page can be made again byte for byte.
+QDate pageDate()
+{
+    bool valid = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&valid);
+    return valid ? QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).date() : QDate::currentDate();
+}
+
+PageFacts pageFacts(const SurveyRecord &survey)
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return { QFileInfo(survey.SelectedFileName).fileName(), pageDate(),
+        version.isEmpty() ? QStringLiteral("kelvo") : QStringLiteral("kelvo %1").arg(version) };
+}
+
 } // namespace
 
 void composePageSheet(Canvas &page, const SurveyRecord &survey)
 {
     SheetPen pen(page);
     const SheetLayout layout = SheetLayout::of(pen);
-    drawTitleBlock(pen, survey, layout.titleBlock);
+    drawTitleBlock(pen, survey, pageFacts(survey), layout.titleBlock);
     drawScaleBar(pen, survey, layout.scale);
     pen.setFont(MethodPoints);
     pen.text(layout.methodLine,

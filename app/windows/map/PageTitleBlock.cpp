@@ -1,8 +1,11 @@
 #include "windows/map/PageTitleBlock.h"
 
+#include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "model/TypedNumber.h"
 #include "windows/map/PageSheet.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -45,8 +48,28 @@ FieldLines wrapFields(const SheetPen &pen, const std::vector<TitleField> &fields
 
 } // namespace
 
-std::vector<TitleField> titleBlockFields(const SurveyRecord &survey)
+QString isoSurveyDate(const QString &stored)
 {
+    static const QRegularExpression monthDayYear(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{4})$"));
+    const QRegularExpressionMatch match = monthDayYear.match(stored.trimmed());
+    if (!match.hasMatch())
+        return QString();
+    const QDate date(match.captured(3).toInt(), match.captured(1).toInt(), match.captured(2).toInt());
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+std::vector<TitleField> titleBlockFields(const SurveyRecord &survey, const PageFacts &facts)
+{
+    const QString unit = survey.DoseUnit.trimmed();
+    const auto withUnit = [&unit](double value) {
+        return unit.isEmpty() ? significantText(value) : significantText(value) + QLatin1Char(' ') + unit;
+    };
+    QString surveyDate = survey.MeasureDate.trimmed();
+    if (const QString iso = isoSurveyDate(surveyDate); !iso.isEmpty())
+        surveyDate += QStringLiteral(" (%1)").arg(iso);
+    const QString maximum = survey.DoseMax.toDouble() > 0 ? withUnit(survey.DoseMax.toDouble()) : QString();
+    const QString minimum = survey.DoseMax.toDouble() > 0 ? withUnit(survey.DoseMin.toDouble()) : QString();
+    const QString madeOn = facts.madeOn.isValid() ? facts.madeOn.toString(Qt::ISODate) : QString();
     const struct {
         const char *caption;
         const QString &text;
@@ -63,7 +86,12 @@ std::vector<TitleField> titleBlockFields(const SurveyRecord &survey)
         { "測定点床上", survey.MeasureHeightCm, " cm" },
         { "測定機器", survey.Instrument, "" },
         { "測定者", survey.Measurer, "" },
-        { "測定日", survey.MeasureDate, "" },
+        { "測定日", surveyDate, "" },
+        { "最大値", maximum, "" },
+        { "最小値", minimum, "" },
+        { "データファイル", facts.surveyFileName, "" },
+        { "作成日", madeOn, "" },
+        { "作成", facts.program, "" },
         { "コメント", survey.DataComment, "" },
     };
     std::vector<TitleField> shown;
@@ -81,13 +109,13 @@ std::vector<TitleField> titleBlockFields(const SurveyRecord &survey)
     return shown;
 }
 
-void drawTitleBlock(SheetPen &pen, const SurveyRecord &survey, const QRectF &area)
+void drawTitleBlock(SheetPen &pen, const SurveyRecord &survey, const PageFacts &facts, const QRectF &area)
 {
     pen.setFont(TitlePoints, true);
     pen.text(area.topLeft(), Title);
     const double fieldsTop = area.top() + pen.lineHeight() + TitleGap;
 
-    const std::vector<TitleField> fields = titleBlockFields(survey);
+    const std::vector<TitleField> fields = titleBlockFields(survey, facts);
     double points = FieldPoints;
     pen.setFont(points);
     FieldLines wrapped = wrapFields(pen, fields, area.width());

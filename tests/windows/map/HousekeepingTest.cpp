@@ -153,7 +153,7 @@ TEST_F(HousekeepingTest, ImageAndPrintOutputCarryTheMap)
     Form5::instance().Command17_Click();
     const QImage png(workDir.filePath(QStringLiteral("map.png")));
     ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.size(), mapCanvases().page.pixelSize());
+    EXPECT_EQ(png.size(), QSize(2480, 3508)); // A4 at 300 dpi
     EXPECT_TRUE(hasColour(png, LevelTwo));
     EXPECT_TRUE(hasColour(png, QColor(128, 128, 128))); // the mesh
     EXPECT_GT(QFileInfo(workDir.filePath(QStringLiteral("map.pdf"))).size(), 1000);

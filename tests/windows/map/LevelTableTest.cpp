@@ -115,7 +115,8 @@ TEST_F(LevelTableTest, DrawLevelReportsItsOutcomeWithTheValueAndRangeAndShowsNoM
         double storedAfter; // LevelValues(4), 77 before
     };
     const Case cases[] = {
-        { "empty box", QString(), LevelDrawStatus::Empty, 0, QString(), 77 },
+        // An empty box skips its level: nothing stays stored for the bands below it to reach up to.
+        { "empty box", QString(), LevelDrawStatus::Empty, 0, QString(), 0 },
         { "above the range", QStringLiteral("150"), LevelDrawStatus::OutOfRange, 150, QString(), 0 },
         { "equal to the smallest value", QStringLiteral("2"), LevelDrawStatus::OutOfRange, 2, QString(), 0 },
         { "inside the range", QStringLiteral("５０"), LevelDrawStatus::Drawn, 50, QStringLiteral("５０"),
@@ -161,8 +162,8 @@ TEST_F(LevelTableTest, DrawAllRunsTheFilledRowsInOrderAndKeepsTheFocusOfTheLastO
     for (const CanvasPrimitive &p : control<Canvas>(form, "Picture1")->primitives())
         if (p.kind == CanvasPrimitiveKind::Text)
             labels.push_back(p.text());
-    EXPECT_EQ(labels,
-        (std::vector<QString> { QStringLiteral(" 80 "), QStringLiteral(" 40 "), QStringLiteral(" 10 ") }));
+    EXPECT_EQ(
+        labels, (std::vector<QString> { QStringLiteral("80"), QStringLiteral("40"), QStringLiteral("10") }));
 }
 
 TEST_F(LevelTableTest, EmptyBoxIsSkippedAndLevelElevenKeepsTheFocus)
@@ -240,6 +241,17 @@ TEST_F(LevelTableTest, FillLevelNotBelowTheLevelBeforeItIsReportedInsteadOfPaint
         }
     }
 
+    // An emptied box is skipped: level 3 is checked against level 1, the nearest drawn above it.
+    levelBox(form, 2)->clear();
+    form.Command2_Click();
+    EXPECT_EQ(Survey().LevelValues[2].toDouble(), 0);
+    dialogs->messages.clear();
+    levelBox(form, 3)->setText(QStringLiteral("50"));
+    form.Command3_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+        QStringLiteral(" 線量(率) 50 が前のレベル 40 以上です。大きい順に入力して下さい "));
+
     // Curves have no order.
     form.chooseDisplayStyle(MapDisplayStyle::Curves);
     dialogs->messages.clear();
@@ -271,6 +283,23 @@ TEST_F(LevelTableTest, LoadingTheWindowResetsLevelsAndLocksTheDrawingButtons)
         const QPoint centre(swatches.width() / 2, int(swatches.height() * (k - 0.5) / 11));
         EXPECT_EQ(swatches.pixelColor(centre), colour) << k;
     }
+}
+
+TEST_F(LevelTableTest, RecommendedLevelsFillTheBoxesAndStayEditable)
+{
+    Form5 &form = Form5::instance();
+    // 3 × 3 points from 0 (left out) to 0.6.
+    const double values[3][3] = { { 0, 0.0087, 0.02 }, { 0.03, 0.1, 0.25 }, { 0.05, 0.3, 0.6 } };
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            Survey().MeasuredDose[x + 1][y + 1] = values[x][y];
+    levelBox(form, 9)->setText(QStringLiteral("7"));
+    QTest::mouseClick(control<QPushButton>(form, "RecommendedLevelsButton"), Qt::LeftButton);
+    QStringList texts;
+    for (int k = 1; k <= Form5::LevelCount; ++k)
+        texts << levelBox(form, k)->text();
+    EXPECT_EQ(texts, (QStringList { "0.5", "0.2", "0.1", "0.05", "0.02", "0.01", "", "", "", "", "" }));
+    EXPECT_FALSE(levelBox(form, 1)->isReadOnly());
 }
 
 } // namespace

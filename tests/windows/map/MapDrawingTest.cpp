@@ -179,7 +179,7 @@ TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOver
         ASSERT_FALSE(drawn.empty());
         const CanvasPrimitive &label = drawn.front();
         EXPECT_EQ(label.kind, CanvasPrimitiveKind::Text);
-        EXPECT_EQ(label.text(), QStringLiteral(" 5 "));
+        EXPECT_EQ(label.text(), QStringLiteral("5"));
         EXPECT_EQ(label.from.x(), -100 + 300.0 / 12 + 5);
         // The number's line ends just above its colour box (the box's top is 4 units above the
         // bottom), never on it.
@@ -209,7 +209,7 @@ TEST_F(LevelDrawingTest, LevelAboveEveryValueOnlyPrintsItsLabel)
     for (Canvas *canvas : { &map(), &page() }) {
         // The page adds the level's row to the legend of its sheet: its colour and value.
         ASSERT_EQ(canvas->primitives().size(), canvas == &map() ? 1u : 3u);
-        EXPECT_EQ(canvas->primitives()[0].text(), QStringLiteral(" 15 "));
+        EXPECT_EQ(canvas->primitives()[0].text(), QStringLiteral("15"));
         EXPECT_EQ(canvas->primitives()[0].from.x(), -100 + 10 * 300.0 / 12 + 5);
     }
     EXPECT_EQ(page().primitives()[1].color, QColor(200, 200, 200));
@@ -240,16 +240,14 @@ TEST_F(LevelDrawingTest, EqualValuesLeaveThePartialCurveWithoutMeshAndTheLevelBu
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
 }
 
-TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
+TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndTheNearestDrawnAboveIt)
 {
     SurveyRecord &r = Survey();
     r.DisplayStyle = 1;
     for (int x = 0; x <= 100; ++x)
         for (int y = 0; y <= 100; ++y)
             r.FineGrid(x, y) = x / 5.0; // 0 … 20 from left to right
-    r.LevelValues[1] = 16.0;
-    r.LevelValues[2] = 8.0; // band 8 … 16: x = 40 … 80
-    DrawLevel(stroke);
+    DrawLevel(LevelStroke::of(2, 8.0, 16.0)); // band 8 … 16: x = 40 … 80
     // Both canvases get the band as one vector region, the same figure.
     ASSERT_EQ(ofKind(map(), CanvasPrimitiveKind::Region).size(), 1u);
     ASSERT_EQ(ofKind(page(), CanvasPrimitiveKind::Region).size(), 1u);
@@ -267,13 +265,16 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndThePreviousOne)
         EXPECT_NE(at(90, 50), QColor(255, 0, 0));
     }
 
-    // The previous level not set: nothing painted, the mesh still redrawn.
+    // No level drawn above: everything from the level up, the mesh still redrawn.
     map().clear();
     page().clear();
-    r.LevelValues[1] = 0;
-    DrawLevel(stroke);
-    EXPECT_TRUE(ofKind(map(), CanvasPrimitiveKind::Region).empty());
-    EXPECT_TRUE(ofKind(page(), CanvasPrimitiveKind::Region).empty());
+    DrawLevel(LevelStroke::of(2, 8.0));
+    const QImage image = map().image();
+    const auto at = [&](double x, double y) {
+        return image.pixelColor(map().userToPixel({ x, y }).toPoint());
+    };
+    EXPECT_EQ(at(90, 50), levelColor(2));
+    EXPECT_NE(at(30, 50), levelColor(2));
     expectMeshAtEnd(map(), true);
 }
 

@@ -6,6 +6,7 @@
 #include "drawing/ContinuousIsoline.h"
 #include "drawing/CurveLabels.h"
 #include "model/NumberPattern.h"
+#include "model/SignificantText.h"
 #include "model/SurveyGrids.h"
 #include "ui/Canvas.h"
 #include "windows/map/MapCanvases.h"
@@ -92,6 +93,34 @@ protected:
     Canvas &map() { return *control<Canvas>(Form5::instance(), "Picture1"); }
     Canvas &page() { return mapCanvases().page; }
 };
+
+TEST_F(MapOptionsTest, SwitchingContinuousOrLabelsRedrawsTheDrawnLevelsAtOnce)
+{
+    Form5 &form = Form5::instance();
+    setOptions(false, false, false);
+    form.setLevelTexts({ QStringLiteral("300"), QStringLiteral("100") });
+    form.drawLevel(1);
+    form.drawLevel(2);
+    const auto shows = [this](CanvasPrimitiveKind kind, bool annotation) {
+        for (Canvas *canvas : { &map(), &page() })
+            if (ofKind(annotation ? canvas->annotations() : canvas->primitives(), kind).empty())
+                return false;
+        return true;
+    };
+    EXPECT_FALSE(shows(CanvasPrimitiveKind::Polyline, false));
+    setOptions(false, false, true);
+    EXPECT_TRUE(shows(CanvasPrimitiveKind::Polyline, false));
+    EXPECT_EQ(ofKind(page().primitives(), CanvasPrimitiveKind::Polyline).size(),
+        curvesOf(300).size() + curvesOf(100).size());
+    setOptions(true, false, true);
+    EXPECT_TRUE(shows(CanvasPrimitiveKind::HaloText, true));
+    // Back to the trace without labels: neither continuous curves nor labels stay.
+    setOptions(false, false, false);
+    for (Canvas *canvas : { &map(), &page() }) {
+        EXPECT_TRUE(ofKind(canvas->primitives(), CanvasPrimitiveKind::Polyline).empty());
+        EXPECT_TRUE(ofKind(canvas->annotations(), CanvasPrimitiveKind::HaloText).empty());
+    }
+}
 
 TEST_F(MapOptionsTest, OptionsOffDrawTheCurvesOfTodayAndNothingAbove)
 {
@@ -215,7 +244,7 @@ TEST_F(MapOptionsTest, MeasuredValuesShowAtEachPointAboveLaterBands)
         ASSERT_EQ(values.size(), marks.size());
         EXPECT_EQ(marks[1]->from, QPointF(0, 100));
         EXPECT_EQ(values[1]->from, QPointF(-15, 115));
-        EXPECT_EQ(values[1]->text(), formatOneDecimal(dose(0, 100)));
+        EXPECT_EQ(values[1]->text(), significantText(dose(0, 100)));
         // The band went into the image, the marks stay above it.
         EXPECT_TRUE(ofKind(canvas->primitives(), CanvasPrimitiveKind::Circle).empty());
     }

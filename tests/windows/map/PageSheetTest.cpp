@@ -9,6 +9,7 @@
 #include "windows/map/MapCanvases.h"
 #include "windows/map/MapDrawing.h"
 #include "windows/map/PageLegend.h"
+#include "windows/map/PageTitleBlock.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -84,9 +85,10 @@ TEST_F(PageSheetTest, TitleBlockHoldsTheFilledFieldsAndLeavesOutTheEmptyOnes)
 {
     DrawMapLayout();
     const QStringList texts = sheetTextList();
-    for (const char *shown : { "散乱線分布図", "検査室名", "第1透視室", "Ｘ線管電圧", "80 kV", "照射形式",
-             "透視", "照射時間", "連続", "ファントム", "水ファントム", "測定点床上", "100 cm", "測定者",
-             "山田", "測定日", "2026/12/13", "コメント" })
+    for (const char *shown :
+        { "散乱線分布図", "検査室名", "第1透視室", "Ｘ線管電圧", "80 kV", "照射形式", "透視", "照射時間",
+            "連続", "ファントム", "水ファントム", "測定点床上", "100 cm", "測定者", "山田", "測定日",
+            "2026/12/13", "最大値", "5000 μSv/h", "最小値", "0.1 μSv/h", "作成日", "作成", "コメント" })
         EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
     for (const char *left : { "装置型名", "Ｘ線管電流", "線束方向", "測定機器", "連続 秒" })
         EXPECT_FALSE(texts.contains(QString::fromUtf8(left))) << left;
@@ -158,20 +160,27 @@ TEST_F(PageSheetTest, LegendHasOneRowPerDrawnLevelInDrawingOrder)
         MapDisplayStyle style;
         const char *title;
         const char *unit;
+        QStringList levels;
         std::vector<const char *> rows;
     } cases[] = {
-        { MapDisplayStyle::Curves, "線量率", "μSv/h", { "1000 μSv/h", "300 μSv/h", "0.5 μSv/h" } },
-        // Level 4's band would reach up to level 3, which was not drawn: it paints nothing.
-        { MapDisplayStyle::Fill, "線量率", "μSv/h", { "≥ 1000 μSv/h", "300 – 1000 μSv/h" } },
-        { MapDisplayStyle::Curves, "線量", "μSv", { "1000 μSv", "300 μSv", "0.5 μSv" } },
+        // Level 3 is out of range and not drawn; the legend has no row for it.
+        { MapDisplayStyle::Curves, "線量率", "μSv/h", { "1000", "300", "9000", ".5" },
+            { "1000 μSv/h", "300 μSv/h", "0.5 μSv/h" } },
+        // Each band reaches up to the nearest level drawn: level 4's past the refused level 3,
+        // level 3's past the empty box 2.
+        { MapDisplayStyle::Fill, "線量率", "μSv/h", { "1000", "300", "9000", ".5" },
+            { "≥ 1000 μSv/h", "300 – 1000 μSv/h", "0.5 – 300 μSv/h" } },
+        { MapDisplayStyle::Fill, "線量率", "μSv/h", { "1000", "", "300", ".5" },
+            { "≥ 1000 μSv/h", "300 – 1000 μSv/h", "0.5 – 300 μSv/h" } },
+        { MapDisplayStyle::Curves, "線量", "μSv", { "1000", "300", "9000", ".5" },
+            { "1000 μSv", "300 μSv", "0.5 μSv" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rows.front());
         Survey().DoseUnit = QString::fromUtf8(c.unit);
         DrawMapLayout();
         form.chooseDisplayStyle(c.style);
-        // Level 3 is out of range and not drawn; the legend has no row for it.
-        form.setLevelTexts({ "1000", "300", "9000", ".5" });
+        form.setLevelTexts(c.levels);
         for (int k = 1; k <= 4; ++k)
             form.drawLevel(k);
         form.drawLevel(1); // drawn again: its row is there
@@ -236,7 +245,7 @@ TEST_F(PageSheetTest, ThePlainPageIsTheMapAloneAsBefore)
     EXPECT_FALSE(plainTexts.contains(QStringLiteral("第1透視室")));
     EXPECT_FALSE(plainTexts.contains(QStringLiteral("メッシュ間隔")));
     EXPECT_TRUE(plainTexts.contains(QStringLiteral("μSv/h"))); // the map's own colour strip stays
-    EXPECT_EQ(QImage(plainPng).size(), before);
+    EXPECT_EQ(QImage(plainPng).size(), QSize(2480, 3508)); // on A4 as the whole page
 }
 
 TEST_F(PageSheetTest, TheCheckBoxSwitchesToThePlainPageAndIsRemembered)
@@ -263,14 +272,40 @@ TEST_F(PageSheetTest, TheCheckBoxSwitchesToThePlainPageAndIsRemembered)
     EXPECT_FALSE(MapPageOptions::remembered().plain);
 }
 
+TEST(PageTitleBlockTest, FactsOfThePageAndTheSurveyDateInIsoForm)
+{
+    const struct {
+        const char *stored;
+        const char *iso;
+    } dates[] = { { "04-15-2025", "2025-04-15" }, { "4-5-2025", "2025-04-05" }, { "2025/04/15", "" },
+        { "15-04-2025", "" }, { "02-30-2025", "" }, { "", "" } };
+    for (const auto &d : dates)
+        EXPECT_EQ(isoSurveyDate(QString::fromLatin1(d.stored)), QString::fromLatin1(d.iso)) << d.stored;
+
+    SurveyRecord &survey = Survey();
+    survey.MeasureDate = QStringLiteral("04-15-2025");
+    survey.DoseMax = 7.967;
+    survey.DoseMin = 0.02537;
+    survey.DoseUnit = QStringLiteral("μGy/h");
+    const std::vector<TitleField> fields = titleBlockFields(
+        survey, { QStringLiteral("room.kvd"), QDate(2026, 12, 13), QStringLiteral("kelvo 1.2.0") });
+    QStringList shown;
+    for (const TitleField &field : fields)
+        shown << field.caption + QLatin1Char('=') + field.text;
+    for (const char *line : { "測定日=04-15-2025 (2025-04-15)", "最大値=7.97 μGy/h", "最小値=0.0254 μGy/h",
+             "データファイル=room.kvd", "作成日=2026-12-13", "作成=kelvo 1.2.0" })
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line;
+}
+
 TEST(PageLegendTest, TitleAndRowTexts)
 {
     EXPECT_EQ(legendTitle(QStringLiteral("μSv/h")), QStringLiteral("線量率"));
     EXPECT_EQ(legendTitle(QStringLiteral("μGy/h")), QStringLiteral("線量率"));
     EXPECT_EQ(legendTitle(QStringLiteral("μGy")), QStringLiteral("線量"));
     EXPECT_EQ(legendTitle(QString()), QStringLiteral("線量"));
-    EXPECT_EQ(legendRowText(2, 0.25, 1.5, true, QStringLiteral("μGy")), QStringLiteral("0.25 – 1.5 μGy"));
-    EXPECT_EQ(legendRowText(1, 1e4, 0, true, QString()), QStringLiteral("≥ 10000"));
+    EXPECT_EQ(legendRowText(0.25, 1.5, true, QStringLiteral("μGy")), QStringLiteral("0.25 – 1.5 μGy"));
+    EXPECT_EQ(legendRowText(1e4, 0, true, QString()), QStringLiteral("≥ 10000"));
+    EXPECT_EQ(legendRowText(1e4, 2e4, false, QString()), QStringLiteral("10000"));
 }
 
 } // namespace
