@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what kelvo needs to build, run and test on Debian 12 (run as root or through sudo).
+# Installs what kelvo needs to build, run and test on Debian 12 (run as root or through sudo);
+# poppler-utils gives the tests pdftotext, to read the text of a written PDF page.
 set -euo pipefail
 packages=(
   cmake g++ make clang-format
@@ -7,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-liberation fonts-urw-base35
   desktop-file-utils appstream shared-mime-info dpkg-dev man-db bash-completion
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
