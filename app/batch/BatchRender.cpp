@@ -4,7 +4,7 @@
 #include "batch/BatchOptions.h"
 #include "batch/BatchSignals.h"
 #include "batch/GridConversion.h"
-#include "ui/Fonts.h"
+#include "scene/Fonts.h"
 #include "ui/PrintPageFile.h"
 #include "windows/files/OpenSavedSurvey.h"
 #include "windows/input/Form1.h"
