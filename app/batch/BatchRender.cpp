@@ -5,6 +5,7 @@
 #include "batch/BatchSignals.h"
 #include "batch/GridConversion.h"
 #include "scene/Fonts.h"
+#include "ui/Canvas.h"
 #include "ui/PrintPageFile.h"
 #include "windows/files/OpenSavedSurvey.h"
 #include "windows/input/Form1.h"
@@ -147,7 +148,8 @@ public:
                 return QString();
             },
             [this] {
-                return PrintPageFile::writeAndDrop(mapCanvases().page, m_outputPath, m_options.format);
+                return PrintPageFile::writeAndDrop(
+                    mapCanvases().page.picture(), m_outputPath, m_options.format);
             },
         };
         for (const auto &step : steps) {

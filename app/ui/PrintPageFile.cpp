@@ -1,7 +1,7 @@
 #include "ui/PrintPageFile.h"
 
 #include "model/SafeFileWrite.h"
-#include "ui/Canvas.h"
+#include "scene/CanvasPicture.h"
 #include "ui/PngEncoder.h"
 
 #include <QBuffer>
@@ -21,22 +21,22 @@ constexpr double MetresPerInch = 0.0254;
 
 const QString PageTitle = QStringLiteral("散乱線分布図");
 
-// The page's size in screen pixels (1/96 inch): the size of the canvas's printed part.
-QSizeF pageSizeInScreenPixels(const Canvas &page)
+// The page's size in screen pixels (1/96 inch): the size of the picture's printed part.
+QSizeF pageSizeInScreenPixels(const CanvasPicture &page)
 {
-    const double ratio = page.imageDpi() / Canvas::ScreenDpi;
+    const double ratio = page.imageDpi() / CanvasPicture::ScreenDpi;
     return QSizeF(page.printedPixelSize()) / ratio;
 }
 
-bool writePng(const QImage &picture, const Canvas &page, QIODevice &device)
+bool writePng(const QImage &picture, const CanvasPicture &page, QIODevice &device)
 {
     const QByteArray png = encodePng(picture, qRound(page.imageDpi() / MetresPerInch));
     return !png.isEmpty() && device.write(png) == png.size();
 }
 
-bool writePdf(const Canvas &page, QIODevice &device)
+bool writePdf(const CanvasPicture &page, QIODevice &device)
 {
-    const QSizeF inches = pageSizeInScreenPixels(page) / Canvas::ScreenDpi;
+    const QSizeF inches = pageSizeInScreenPixels(page) / CanvasPicture::ScreenDpi;
     QPdfWriter writer(&device);
     writer.setTitle(PageTitle);
     writer.setCreator(QStringLiteral("kelvo"));
@@ -53,7 +53,7 @@ bool writePdf(const Canvas &page, QIODevice &device)
     return painter.end();
 }
 
-bool writeSvg(const Canvas &page, QIODevice &device)
+bool writeSvg(const CanvasPicture &page, QIODevice &device)
 {
     const QSize size = pageSizeInScreenPixels(page).toSize();
     QSvgGenerator generator;
@@ -61,7 +61,7 @@ bool writeSvg(const Canvas &page, QIODevice &device)
     generator.setTitle(PageTitle);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(qRound(Canvas::ScreenDpi));
+    generator.setResolution(qRound(CanvasPicture::ScreenDpi));
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
@@ -70,8 +70,8 @@ bool writeSvg(const Canvas &page, QIODevice &device)
 }
 
 // Writes the page file; `picture` gives the page image for a PNG.
-QString writePage(
-    const Canvas &page, const QString &path, PageFileFormat format, const std::function<QImage()> &picture)
+QString writePage(const CanvasPicture &page, const QString &path, PageFileFormat format,
+    const std::function<QImage()> &picture)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
     // The whole file is made in memory first, so that only complete bytes reach the disk.
@@ -121,12 +121,12 @@ std::optional<PageFileFormat> pageFileFormatOf(const QString &path)
     return std::nullopt;
 }
 
-QString PrintPageFile::write(const Canvas &page, const QString &path, PageFileFormat format)
+QString PrintPageFile::write(const CanvasPicture &page, const QString &path, PageFileFormat format)
 {
     return writePage(page, path, format, [&page] { return page.renderImage(); });
 }
 
-QString PrintPageFile::writeAndDrop(Canvas &page, const QString &path, PageFileFormat format)
+QString PrintPageFile::writeAndDrop(CanvasPicture &page, const QString &path, PageFileFormat format)
 {
     return writePage(page, path, format, [&page] { return page.takeRenderedImage(); });
 }
