@@ -9,8 +9,9 @@
 #include "model/SurveyDataFile.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveyRecord.h"
+#include "scene/Fonts.h"
 #include "scene/LevelStroke.h"
-#include "ui/Fonts.h"
+#include "ui/Canvas.h"
 #include "ui/PrintPageFile.h"
 #include "windows/files/OpenSavedSurvey.h"
 #include "windows/input/Form1.h"
@@ -159,7 +160,8 @@ public:
                 return QString();
             },
             [this] {
-                return PrintPageFile::writeAndDrop(mapCanvases().page, m_outputPath, m_options.format);
+                return PrintPageFile::writeAndDrop(
+                    mapCanvases().page.picture(), m_outputPath, m_options.format);
             },
         };
         for (const auto &step : steps) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Fonts.h"
+#include "scene/Fonts.h"
 
 #include <QColor>
 #include <QPixmap>

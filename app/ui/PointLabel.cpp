@@ -1,8 +1,8 @@
 #include "ui/PointLabel.h"
 
 #include "model/NumberPattern.h"
+#include "scene/Fonts.h"
 #include "ui/Canvas.h"
-#include "ui/Fonts.h"
 #include "ui/FormWindow.h"
 
 #include <QFontDatabase>

@@ -2,7 +2,7 @@
 
 #include "drawing/SheetFit.h"
 #include "model/SafeFileWrite.h"
-#include "ui/Canvas.h"
+#include "scene/CanvasPicture.h"
 #include "ui/PngEncoder.h"
 
 #include <QBuffer>
@@ -21,10 +21,10 @@ constexpr double MetresPerInch = 0.0254;
 
 const QString PageTitle = QStringLiteral("散乱線分布図");
 
-// The page's size in screen pixels (1/96 inch): the size of the canvas's printed part.
-QSizeF pageSizeInScreenPixels(const Canvas &page)
+// The page's size in screen pixels (1/96 inch): the size of the picture's printed part.
+QSizeF pageSizeInScreenPixels(const CanvasPicture &page)
 {
-    const double ratio = page.imageDpi() / Canvas::ScreenDpi;
+    const double ratio = page.imageDpi() / CanvasPicture::ScreenDpi;
     return QSizeF(page.printedPixelSize()) / ratio;
 }
 
@@ -39,14 +39,14 @@ QImage onSheet(const QImage &picture, double dpi)
     return sheet;
 }
 
-bool writePng(const QImage &picture, const Canvas &page, QIODevice &device)
+bool writePng(const QImage &picture, const CanvasPicture &page, QIODevice &device)
 {
     const QByteArray png
         = encodePng(onSheet(picture, page.imageDpi()), qRound(page.imageDpi() / MetresPerInch));
     return !png.isEmpty() && device.write(png) == png.size();
 }
 
-bool writePdf(const Canvas &page, QIODevice &device)
+bool writePdf(const CanvasPicture &page, QIODevice &device)
 {
     QPdfWriter writer(&device);
     writer.setTitle(PageTitle);
@@ -65,7 +65,7 @@ bool writePdf(const Canvas &page, QIODevice &device)
     return painter.end();
 }
 
-bool writeSvg(const Canvas &page, QIODevice &device)
+bool writeSvg(const CanvasPicture &page, QIODevice &device)
 {
     // Ten units per millimetre: the A4 sheet is a whole number of them.
     constexpr double SvgDpi = 10 * SheetFit::MmPerInch;
@@ -84,8 +84,8 @@ bool writeSvg(const Canvas &page, QIODevice &device)
 }
 
 // Writes the page file; `picture` gives the page image for a PNG.
-QString writePage(
-    const Canvas &page, const QString &path, PageFileFormat format, const std::function<QImage()> &picture)
+QString writePage(const CanvasPicture &page, const QString &path, PageFileFormat format,
+    const std::function<QImage()> &picture)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
     // The whole file is made in memory first, so that only complete bytes reach the disk.
@@ -135,12 +135,12 @@ std::optional<PageFileFormat> pageFileFormatOf(const QString &path)
     return std::nullopt;
 }
 
-QString PrintPageFile::write(const Canvas &page, const QString &path, PageFileFormat format)
+QString PrintPageFile::write(const CanvasPicture &page, const QString &path, PageFileFormat format)
 {
     return writePage(page, path, format, [&page] { return page.renderImage(); });
 }
 
-QString PrintPageFile::writeAndDrop(Canvas &page, const QString &path, PageFileFormat format)
+QString PrintPageFile::writeAndDrop(CanvasPicture &page, const QString &path, PageFileFormat format)
 {
     return writePage(page, path, format, [&page] { return page.takeRenderedImage(); });
 }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class Canvas;
+class CanvasPicture;
 
 // The kinds of page file, named by the file's extension.
 enum class PageFileFormat { Png, Pdf, Svg };
@@ -12,15 +12,15 @@ enum class PageFileFormat { Png, Pdf, Svg };
 // The format named by the extension of `path` (any case); nothing for another extension.
 std::optional<PageFileFormat> pageFileFormatOf(const QString &path);
 
-// Writes the print page canvas to a file: PNG as the page image, PDF and SVG by replaying the
+// Writes the print page's picture to a file: PNG as the page image, PDF and SVG by replaying the
 // drawing, so that lines, texts and fill bands stay vectors. The file is made in
 // memory and written with writeFileSafely, so a failure never leaves a partial file under `path`
 // (an older file there stays as it was) and a link at `path` is replaced, not followed.
 class PrintPageFile {
 public:
     // Empty on success, else one line saying what failed.
-    static QString write(const Canvas &page, const QString &path, PageFileFormat format);
+    static QString write(const CanvasPicture &page, const QString &path, PageFileFormat format);
     // As write, for a page that is dropped afterwards (the batch mode): a PNG is made from the
-    // canvas's own image without copying it, which leaves the canvas blank.
-    static QString writeAndDrop(Canvas &page, const QString &path, PageFileFormat format);
+    // picture's own image without copying it, which leaves the picture blank.
+    static QString writeAndDrop(CanvasPicture &page, const QString &path, PageFileFormat format);
 };

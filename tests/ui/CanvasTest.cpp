@@ -458,3 +458,19 @@ TEST(CanvasResolutionTest, PrintPageImageIsFinerAndKeepsLineProportions)
     EXPECT_NEAR(thickness, 5, 1);
 }
 }
+
+namespace {
+TEST_F(CanvasFixture, AZoomedViewShowsAnnotationsDrawnAfterItWasRendered)
+{
+    canvas.setZoomable(true);
+    canvas.setZoom(2, QPointF(0, 0));
+    EXPECT_EQ(countPixels(canvas.grab().toImage(), Qt::blue), 0);
+    // A label or measured value drawn onto the zoomed map shows at the next repaint.
+    canvas.setLayer(Canvas::Layer::Annotations);
+    canvas.fillBox({ 100, 100 }, { 300, 200 }, Qt::blue);
+    canvas.setLayer(Canvas::Layer::Image);
+    EXPECT_GT(countPixels(canvas.grab().toImage(), Qt::blue), 0);
+    canvas.removeAnnotations([](const CanvasPrimitive &) { return true; });
+    EXPECT_EQ(countPixels(canvas.grab().toImage(), Qt::blue), 0);
+}
+} // namespace

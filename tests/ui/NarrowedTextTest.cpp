@@ -1,6 +1,6 @@
 // A narrow read-only box narrows its font to show a long text whole, and only as far as needed.
 #include "ui/NarrowedText.h"
-#include "ui/Fonts.h"
+#include "scene/Fonts.h"
 
 #include <QLineEdit>
 

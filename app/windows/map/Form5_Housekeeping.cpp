@@ -95,7 +95,7 @@ void Form5::Command17_Click()
     if (path.isEmpty())
         return;
     const PageFileFormat format = imageFormatOf(path);
-    const QString error = PrintPageFile::write(mapCanvases().page, path, format);
+    const QString error = PrintPageFile::write(mapCanvases().page.picture(), path, format);
     if (!error.isEmpty()) {
         Dialogs().message(
             QStringLiteral("散乱線分布画像を保存できませんでした。\n%1").arg(error), MessageStyle::Warning);

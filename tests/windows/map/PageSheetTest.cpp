@@ -220,11 +220,11 @@ TEST_F(PageSheetTest, ThePlainPageIsTheMapAloneAsBefore)
     const QString whole = workDir.filePath(QStringLiteral("whole.svg"));
     const QString plain = workDir.filePath(QStringLiteral("plain.svg"));
     const QString plainPng = workDir.filePath(QStringLiteral("plain.png"));
-    ASSERT_EQ(PrintPageFile::write(canvas, whole, PageFileFormat::Svg), QString());
+    ASSERT_EQ(PrintPageFile::write(canvas.picture(), whole, PageFileFormat::Svg), QString());
     Form5::instance().setPageOptions(MapPageOptions { true, false, false, false });
     EXPECT_TRUE(Form5::instance().pageOptions().plain);
-    ASSERT_EQ(PrintPageFile::write(canvas, plain, PageFileFormat::Svg), QString());
-    ASSERT_EQ(PrintPageFile::write(canvas, plainPng, PageFileFormat::Png), QString());
+    ASSERT_EQ(PrintPageFile::write(canvas.picture(), plain, PageFileFormat::Svg), QString());
+    ASSERT_EQ(PrintPageFile::write(canvas.picture(), plainPng, PageFileFormat::Png), QString());
 
     // The texts of an SVG file run together; the generator writes a text in runs of one script.
     const auto textsOf = [](const QString &path) {

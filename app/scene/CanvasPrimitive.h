@@ -28,7 +28,7 @@ struct CanvasPrimitiveDetail {
     QPolygonF box; // HaloText: the area the text and its halo cover, user units
 };
 
-// One drawing operation recorded by a canvas since its last clear(), in user units with the
+// One drawing operation recorded by a picture since its last clear(), in user units with the
 // scale in effect when it was drawn, so that it can be replayed on any device.
 struct CanvasPrimitive {
     CanvasPrimitiveKind kind = CanvasPrimitiveKind::Line;
@@ -37,7 +37,7 @@ struct CanvasPrimitive {
     double radius = 0; // circle radius in user units (measured along X)
     QColor color;
     int lineWidth = 1; // screen pixels
-    int scaleIndex = 0; // index into Canvas::recordedScales()
+    int scaleIndex = 0; // index into CanvasPicture::recordedScales()
     std::shared_ptr<const CanvasPrimitiveDetail> detail; // all kinds but Line, Box and Circle
 
     QString text() const { return detail ? detail->text : QString(); }

@@ -5,16 +5,16 @@
 
 #include <functional>
 
-// Overlay elements: objects placed on a canvas in its user units that lie above everything
-// painted into the canvas image and are not affected by clearing it (the room plan). Every
-// setter tells the owning canvas to repaint.
+// Overlay elements: objects placed on a picture in its user units that lie above everything
+// painted into the picture image and are not affected by clearing it (the room plan). Every
+// setter tells the owning picture that it changed.
 class OverlayElement {
 public:
     virtual ~OverlayElement() = default;
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { assign(m_visible, visible); }
 
-    // Set by the owning canvas; called after every change.
+    // Set by the owning picture; called after every change.
     void setChangeNotifier(std::function<void()> notifier) { m_notify = std::move(notifier); }
 
 protected:
@@ -111,7 +111,7 @@ private:
 };
 
 // One line of text without background; (left, top) is the top-left corner of the text.
-// The font name may be a Windows name ("メイリオ"); the canvas maps it to an installed font.
+// The font name may be a Windows name ("メイリオ"); the picture maps it to an installed font.
 class OverlayLabel : public OverlayElement {
 public:
     double left() const { return m_left; }

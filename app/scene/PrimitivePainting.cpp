@@ -1,0 +1,224 @@
+#include "scene/PrimitivePainting.h"
+
+#include "scene/Fonts.h"
+
+#include <QFontMetricsF>
+#include <QList>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+// Points are 1/72 inch, screen pixels 1/96 inch.
+constexpr double ScreenDpi = 96.0;
+
+// Sets the drawing pen unless the painter already has it; curves set the same pen for
+// thousands of segments in a row.
+void setCanvasPen(QPainter &painter, const QColor &color, int screenPixels, double screenPixelScale)
+{
+    const QPen &current = painter.pen();
+    const double width = std::max(1.0, screenPixels * screenPixelScale);
+    if (current.color() != color || current.widthF() != width || current.capStyle() != Qt::RoundCap
+        || current.style() != Qt::SolidLine)
+        painter.setPen(canvasPen(color, screenPixels, screenPixelScale));
+}
+
+// A polygon in user units mapped into `area` of the device.
+QPolygonF toDevice(const QPolygonF &user, const CanvasScale &scale, const QRectF &area)
+{
+    QPolygonF device;
+    device.reserve(user.size());
+    const double sx = scale.deviceUnitsPerUserX(area);
+    const double sy = scale.deviceUnitsPerUserY(area);
+    const double x0 = scale.toDeviceX(0, area);
+    const double y0 = scale.toDeviceY(0, area);
+    for (const QPointF &p : user)
+        device.append(QPointF(x0 + p.x() * sx, y0 + p.y() * sy));
+    return device;
+}
+
+// The halo around curve labels, in screen pixels.
+constexpr double HaloWidth = 3;
+} // namespace
+
+QFont deviceFont(const QString &name, double points, bool bold, bool italic, const QPaintDevice *device,
+    double screenPixelScale)
+{
+    QFont font = makeFont(name, 0, bold);
+    font.setItalic(italic);
+    // Shaping gives the CJK font's digits beside Latin text substituted glyphs that a PDF
+    // cannot map back to characters: its text would lose every such digit ("80 kV" read as
+    // " kV"). The page's scripts need no shaping.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    const double devicePixels = points * ScreenDpi / 72.0 * screenPixelScale;
+    const int deviceDpi = device ? device->logicalDpiY() : 96;
+    font.setPointSizeF(std::max(0.5, devicePixels * 72.0 / (deviceDpi > 0 ? deviceDpi : 96)));
+    return font;
+}
+
+// Round caps and joins let the short segments of a curve meet without gaps and without the
+// corners square caps leave sticking out at each joint of a zoomed curve.
+QPen canvasPen(const QColor &color, int screenPixels, double screenPixelScale)
+{
+    return QPen(
+        color, std::max(1.0, screenPixels * screenPixelScale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QRectF drawTextAt(
+    QPainter &painter, const QString &text, const QFont &font, const QColor &color, QPointF topLeft)
+{
+    painter.setFont(font);
+    painter.setPen(QPen(color));
+    const QFontMetricsF metrics(font, painter.device());
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    return QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+}
+
+// The white outline around a text: its glyph outlines stroked `width` wide.
+void drawTextHalo(QPainter &painter, const QString &text, const QFont &font, QPointF topLeft, double width)
+{
+    const QFontMetricsF metrics(font, painter.device());
+    QPainterPath path;
+    path.addText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), font, text);
+    painter.strokePath(path, QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const CanvasScale &scale,
+    const QRectF &area, double screenPixelScale)
+{
+    const QPointF from = scale.toDevice(primitive.from, area);
+    const QPointF to = scale.toDevice(primitive.to, area);
+    const double penWidth = std::max(1.0, primitive.lineWidth * screenPixelScale);
+    const double margin = penWidth / 2 + 1;
+    switch (primitive.kind) {
+    case CanvasPrimitiveKind::Line:
+        setCanvasPen(painter, primitive.color, primitive.lineWidth, screenPixelScale);
+        painter.drawLine(from, to);
+        return QRectF(from, to).normalized().adjusted(-margin, -margin, margin, margin);
+    case CanvasPrimitiveKind::Box: {
+        // The border (half the line width) lies around the corners, so adjacent boxes touch.
+        const double half = penWidth / 2;
+        const QRectF box = QRectF(from, to).normalized().adjusted(-half, -half, half, half);
+        painter.fillRect(box, primitive.color);
+        return box.adjusted(-1, -1, 1, 1);
+    }
+    case CanvasPrimitiveKind::Circle: {
+        const double radius = std::fabs(primitive.radius * scale.deviceUnitsPerUserX(area));
+        setCanvasPen(painter, primitive.color, primitive.lineWidth, screenPixelScale);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(from, radius, radius);
+        return QRectF(from.x() - radius, from.y() - radius, 2 * radius, 2 * radius)
+            .adjusted(-margin, -margin, margin, margin);
+    }
+    case CanvasPrimitiveKind::Text: {
+        const CanvasPrimitiveDetail &detail = *primitive.detail;
+        const QFont font = deviceFont(
+            detail.fontName, detail.fontSize, detail.bold, detail.italic, painter.device(), screenPixelScale);
+        return drawTextAt(painter, detail.text, font, primitive.color, from).adjusted(-1, -1, 1, 1);
+    }
+    case CanvasPrimitiveKind::Raster:
+        painter.drawImage(area, primitive.detail->raster);
+        return area;
+    case CanvasPrimitiveKind::Region: {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        for (const QPolygonF &ring : primitive.detail->rings)
+            path.addPolygon(toDevice(ring, scale, area));
+        // Bands meet edge to edge: without smoothing no light seam shows between them, and
+        // filling is much faster on the fine page image.
+        const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillPath(path, primitive.color);
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
+        return path.boundingRect().adjusted(-1, -1, 1, 1);
+    }
+    case CanvasPrimitiveKind::Polyline: {
+        const QPolygonF line = toDevice(primitive.detail->rings.front(), scale, area);
+        setCanvasPen(painter, primitive.color, primitive.lineWidth, screenPixelScale);
+        painter.drawPolyline(line);
+        return line.boundingRect().adjusted(-margin, -margin, margin, margin);
+    }
+    case CanvasPrimitiveKind::HaloText: {
+        const CanvasPrimitiveDetail &detail = *primitive.detail;
+        const QFont font = deviceFont(
+            detail.fontName, detail.fontSize, detail.bold, detail.italic, painter.device(), screenPixelScale);
+        const QFontMetricsF metrics(font, painter.device());
+        QPainterPath text;
+        text.addText(
+            QPointF(-metrics.horizontalAdvance(detail.text) / 2, (metrics.ascent() - metrics.descent()) / 2),
+            font, detail.text);
+        painter.save();
+        painter.translate(from);
+        // The turn is given in user units; an axis scaled unlike the other changes it.
+        const double radians = detail.degrees * M_PI / 180;
+        painter.rotate(std::atan2(std::sin(radians) * scale.deviceUnitsPerUserY(area),
+                           std::cos(radians) * scale.deviceUnitsPerUserX(area))
+            * 180 / M_PI);
+        const double halo = HaloWidth * screenPixelScale;
+        painter.strokePath(text, QPen(Qt::white, 2 * halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(text, primitive.color);
+        painter.restore();
+        return toDevice(detail.box, scale, area)
+            .boundingRect()
+            .adjusted(-halo - 1, -halo - 1, halo + 1, halo + 1);
+    }
+    }
+    return {};
+}
+
+// Keeps a layer small: most layers hold one colour on transparency, which fits one bit per
+// pixel; up to 256 colours fit one byte. Runs of one colour skip the colour look-up.
+QImage compactLayer(const QImage &layer)
+{
+    const QImage argb = layer.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> colours;
+    std::unordered_map<QRgb, uchar> indexOf;
+    const auto indexFor = [&](QRgb colour, QRgb &lastColour, int &lastIndex) {
+        if (colour != lastColour || lastIndex < 0) {
+            const auto found = indexOf.find(colour);
+            if (found != indexOf.end()) {
+                lastIndex = found->second;
+            } else {
+                if (colours.size() == 256)
+                    return -1;
+                lastIndex = static_cast<int>(colours.size());
+                indexOf.emplace(colour, static_cast<uchar>(lastIndex));
+                colours.append(colour);
+            }
+            lastColour = colour;
+        }
+        return lastIndex;
+    };
+    QImage bytes(argb.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *out = bytes.scanLine(y);
+        QRgb lastColour = 0;
+        int lastIndex = -1;
+        for (int x = 0; x < argb.width(); ++x) {
+            const int index = indexFor(row[x], lastColour, lastIndex);
+            if (index < 0)
+                return argb; // too many colours to index
+            out[x] = static_cast<uchar>(index);
+        }
+    }
+    bytes.setColorTable(colours);
+    if (colours.size() > 2)
+        return bytes;
+    QImage bits(argb.size(), QImage::Format_MonoLSB);
+    bits.fill(0);
+    for (int y = 0; y < argb.height(); ++y) {
+        const uchar *in = bytes.constScanLine(y);
+        uchar *out = bits.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            if (in[x])
+                out[x >> 3] |= static_cast<uchar>(1u << (x & 7));
+        }
+    }
+    if (colours.size() == 1)
+        colours.append(colours.front());
+    bits.setColorTable(colours);
+    return bits;
+}

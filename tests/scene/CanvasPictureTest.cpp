@@ -1,0 +1,82 @@
+// A picture without a widget: the print page and the batch mode draw into one alone, so its size,
+// resolution and change reports must not depend on a view.
+#include "scene/CanvasPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// 200 x 100 layout pixels showing user X 0..1000 and Y 0..500, at `dpi`.
+void setUp(CanvasPicture &picture, double dpi)
+{
+    picture.setLayoutSize(QSize(200, 100));
+    picture.setImageDpi(dpi);
+    picture.setScaleWidth(1000);
+    picture.setScaleHeight(500);
+    picture.clear();
+}
+
+TEST(CanvasPictureTest, DrawsAtItsLayoutSizeAndResolutionWithoutAView)
+{
+    CanvasPicture picture;
+    setUp(picture, 300);
+    EXPECT_EQ(picture.pixelSize(), QSize(625, 313));
+    picture.fillBox({ 400, 200 }, { 600, 300 }, Qt::red);
+    const QImage &image = picture.image();
+    ASSERT_EQ(image.size(), QSize(625, 313));
+    EXPECT_EQ(image.pixelColor(312, 156), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(100, 156), QColor(Qt::white));
+    const QImage printed = picture.renderImage();
+    EXPECT_EQ(printed.pixelColor(312, 156), QColor(Qt::red));
+
+    // A larger layout keeps what was drawn where it was and adds blank room.
+    picture.setLayoutSize(QSize(400, 100));
+    ASSERT_EQ(picture.image().size(), QSize(1250, 313));
+    EXPECT_EQ(picture.image().pixelColor(312, 156), QColor(Qt::red));
+    EXPECT_EQ(picture.image().pixelColor(1000, 156), QColor(Qt::white));
+}
+
+TEST(CanvasPictureTest, TellsItsListenerWhatChanged)
+{
+    CanvasPicture picture;
+    setUp(picture, 96);
+    std::vector<QRectF> reports;
+    picture.setChangeListener([&](const QRectF &area) { reports.push_back(area); });
+
+    // A figure in the image: about its own pixels (user 100..300 x 100..200 → pixels 20..60 x 20..40).
+    picture.fillBox({ 100, 100 }, { 300, 200 }, Qt::red);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports.back().contains(QRectF(20, 20, 40, 20)));
+    EXPECT_LT(reports.back().width(), 50);
+
+    // Annotations, overlays and clearing may change any part: an empty area says so.
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } wholeChanges[] = {
+        { "annotation",
+            [&] {
+                picture.setLayer(CanvasPicture::Layer::Annotations);
+                picture.drawLine({ 0, 0 }, { 1000, 500 }, Qt::blue);
+                picture.setLayer(CanvasPicture::Layer::Image);
+            } },
+        { "removed annotation",
+            [&] { picture.removeAnnotations([](const CanvasPrimitive &) { return true; }); } },
+        { "room plan", [&] { picture.addRoomPlan(); } },
+        { "overlay element", [&] { picture.overlay(PlanElement::SourceHorizontal).setVisible(false); } },
+        { "overlay halo", [&] { picture.setOverlayHalo(true); } },
+        { "clear", [&] { picture.clear(); } },
+    };
+    for (const auto &change : wholeChanges) {
+        SCOPED_TRACE(change.what);
+        reports.clear();
+        change.change();
+        ASSERT_FALSE(reports.empty());
+        EXPECT_TRUE(reports.back().isNull());
+    }
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+// Page files are written from a picture alone: the print page needs no widget to be saved.
+#include "ui/PrintPageFile.h"
+#include "scene/CanvasPicture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrintPageFileTest, WritesEachFormatFromAPictureWithoutAWidget)
+{
+    CanvasPicture page;
+    page.setLayoutSize(QSize(96, 192)); // one inch by two
+    page.setImageDpi(300);
+    page.setScaleWidth(100);
+    page.setScaleHeight(200);
+    page.setPrintedHeight(96); // the top inch only
+    page.clear();
+    page.fillBox({ 0, 0 }, { 100, 100 }, Qt::red);
+    page.fillBox({ 0, 100 }, { 100, 200 }, Qt::blue); // below the printed part
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char *name;
+        PageFileFormat format;
+        QByteArray start;
+    } cases[] = {
+        { "page.png", PageFileFormat::Png, QByteArray("\x89PNG") },
+        { "page.pdf", PageFileFormat::Pdf, QByteArray("%PDF") },
+        { "page.svg", PageFileFormat::Svg, QByteArray("<?xml") },
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const QString path = dir.filePath(QString::fromLatin1(entry.name));
+        ASSERT_EQ(PrintPageFile::write(page, path, entry.format), QString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(entry.start));
+    }
+
+    // The PNG is the printed part at the picture's resolution.
+    const QImage png(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_EQ(png.size(), QSize(300, 300));
+    EXPECT_NEAR(png.dotsPerMeterX(), 300 / 0.0254, 1);
+    EXPECT_EQ(png.pixelColor(150, 150), QColor(Qt::red));
+
+    // Dropping the page after writing it gives the same picture.
+    const QString dropped = dir.filePath(QStringLiteral("dropped.png"));
+    ASSERT_EQ(PrintPageFile::writeAndDrop(page, dropped, PageFileFormat::Png), QString());
+    EXPECT_EQ(
+        QImage(dropped).convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace
