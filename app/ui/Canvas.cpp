@@ -12,6 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// The "全体表示" button's distance from the canvas's top and right edges, in widget pixels.
+constexpr int FitButtonMargin = 4;
+} // namespace
+
 Canvas::Canvas(QWidget *parent)
     : QWidget(parent)
 {
@@ -94,7 +99,11 @@ void Canvas::zoomToFit()
 void Canvas::setPan(QPointF pan)
 {
     const QPointF largest(width() * (m_zoom - 1.0), height() * (m_zoom - 1.0));
-    m_pan = QPointF(std::clamp(pan.x(), 0.0, largest.x()), std::clamp(pan.y(), 0.0, largest.y()));
+    // Zoomed, the view can also be pulled down by the "全体表示" button's height, so that a point
+    // at the top edge (a dense grid's top-right point) can be brought out from under the button.
+    const double headroom
+        = m_fitButton && m_zoom > 1.0 ? m_fitButton->sizeHint().height() + 2 * FitButtonMargin : 0.0;
+    m_pan = QPointF(std::clamp(pan.x(), 0.0, largest.x()), std::clamp(pan.y(), -headroom, largest.y()));
     viewChanged();
 }
 
@@ -132,7 +141,7 @@ void Canvas::placeFitButton()
     if (!m_fitButton)
         return;
     m_fitButton->adjustSize();
-    m_fitButton->move(width() - m_fitButton->width() - 4, 4);
+    m_fitButton->move(width() - m_fitButton->width() - FitButtonMargin, FitButtonMargin);
 }
 
 void Canvas::flushDirty()

@@ -407,6 +407,10 @@ TEST_F(CanvasFixture, ClicksGiveTheSameUserPointAtEveryZoomScaleAndPan)
     auto *fit = canvas.findChild<QToolButton *>(QStringLiteral("FitWhole"));
     ASSERT_NE(fit, nullptr);
     EXPECT_TRUE(fit->isVisible());
+    // The view can be pulled down from under the button: nothing at the top edge stays hidden.
+    canvas.setPan(QPointF(1e6, -1e6));
+    EXPECT_LT(canvas.pan().y(), 0);
+    EXPECT_LT(canvas.widgetToUser(QRectF(fit->geometry()).bottomLeft()).y(), canvas.scaleTop());
     fit->click();
     EXPECT_EQ(canvas.zoom(), 1.0);
     EXPECT_FALSE(fit->isVisible());
