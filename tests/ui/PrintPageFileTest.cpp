@@ -1,5 +1,6 @@
 // Page files are written from a picture alone: the print page needs no widget to be saved.
 #include "ui/PrintPageFile.h"
+#include "drawing/SheetFit.h"
 #include "scene/CanvasPicture.h"
 
 #include <QFile>
@@ -42,11 +43,16 @@ TEST(PrintPageFileTest, WritesEachFormatFromAPictureWithoutAWidget)
         EXPECT_TRUE(file.readAll().startsWith(entry.start));
     }
 
-    // The PNG is the printed part at the picture's resolution.
+    // The PNG is an A4 sheet at the picture's resolution with the printed part (red, the blue
+    // below it left out) fitted inside its margins.
     const QImage png(dir.filePath(QStringLiteral("page.png")));
-    ASSERT_EQ(png.size(), QSize(300, 300));
+    ASSERT_EQ(png.size(), SheetFit::a4Pixels(300).toSize());
     EXPECT_NEAR(png.dotsPerMeterX(), 300 / 0.0254, 1);
-    EXPECT_EQ(png.pixelColor(150, 150), QColor(Qt::red));
+    const QRectF printed = SheetFit::fitted(QSizeF(300, 300), SheetFit::printableArea(300));
+    EXPECT_EQ(png.pixelColor(printed.center().toPoint()), QColor(Qt::red));
+    EXPECT_EQ(png.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(
+        png.pixelColor(printed.center().toPoint() + QPoint(0, int(printed.height()))), QColor(Qt::white));
 
     // Dropping the page after writing it gives the same picture.
     const QString dropped = dir.filePath(QStringLiteral("dropped.png"));
