@@ -1,7 +1,6 @@
 // The table of point values: a spreadsheet block pasted all or nothing, undo and redo in steps,
 // a CSV file imported, and the cell, the marker and the canvas labels kept in step.
-#include "InputWindowFixture.h"
-#include "windows/input/PointTableWindow.h"
+#include "PointTableFixture.h"
 
 #include <QAbstractItemModel>
 #include <QBrush>
@@ -14,32 +13,8 @@
 
 namespace {
 
-class PointTableTest : public InputWindowTest {
+class PointTableTest : public PointTableFixture {
 protected:
-    void TearDown() override
-    {
-        table().hide();
-        InputWindowTest::TearDown();
-    }
-
-    PointTableWindow &table() const { return form->pointTable(); }
-    QTableView *view() const { return control<QTableView>(table(), "PointValues"); }
-    QAbstractItemModel *cells() const { return view()->model(); }
-
-    void openTable(int pointsX, int pointsY)
-    {
-        setUpGrid(pointsX, pointsY);
-        QTest::mouseClick(button("PointTableButton"), Qt::LeftButton);
-        ASSERT_TRUE(table().isVisible());
-    }
-
-    void pasteAt(int i, int j, const QString &text)
-    {
-        view()->setCurrentIndex(cells()->index(j, i));
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
-    }
-
     // The entered values, row by row; both members must agree.
     static std::vector<double> values(int pointsX, int pointsY)
     {

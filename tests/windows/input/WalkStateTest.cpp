@@ -1,9 +1,8 @@
 // The input window keeps one state of the point entry: the dose box, the marker, the table and the
 // stored values agree after every walk step, table edit, paste, undo and redo, also after the
 // walk's end and when the survey is rebuilt from a file or the map.
-#include "InputWindowFixture.h"
+#include "PointTableFixture.h"
 #include "model/NumberPattern.h"
-#include "windows/input/PointTableWindow.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
@@ -17,32 +16,9 @@
 
 namespace {
 
-class WalkStateTest : public InputWindowTest {
+class WalkStateTest : public PointTableFixture {
 protected:
-    void TearDown() override
-    {
-        table().hide();
-        InputWindowTest::TearDown();
-    }
-
-    PointTableWindow &table() const { return form->pointTable(); }
-    QTableView *view() const { return control<QTableView>(table(), "PointValues"); }
-    QAbstractItemModel *cells() const { return view()->model(); }
     QPushButton *tableButton(const char *name) const { return control<QPushButton>(table(), name); }
-
-    void openTable(int pointsX, int pointsY)
-    {
-        setUpGrid(pointsX, pointsY);
-        QTest::mouseClick(button("PointTableButton"), Qt::LeftButton);
-        ASSERT_TRUE(table().isVisible());
-    }
-
-    void pasteAt(int i, int j, const QString &text)
-    {
-        view()->setCurrentIndex(cells()->index(j, i));
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
-    }
 
     void undoInTable() { QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier); }
 
