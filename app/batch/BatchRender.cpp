@@ -18,7 +18,6 @@
 #include "windows/map/EngineProgram.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
-#include "windows/map/MapCanvases.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,7 +160,7 @@ public:
             },
             [this] {
                 return PrintPageFile::writeAndDrop(
-                    mapCanvases().page.picture(), m_outputPath, m_options.format);
+                    Form10::instance().page().picture(), m_outputPath, m_options.format);
             },
         };
         for (const auto &step : steps) {

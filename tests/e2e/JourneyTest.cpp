@@ -11,8 +11,8 @@
 #include "windows/files/Form3.h"
 #include "windows/input/Form1.h"
 #include "windows/map/EngineProgram.h"
+#include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
-#include "windows/map/MapCanvases.h"
 #include "windows/start/Form7.h"
 
 #include <gtest/gtest.h>
@@ -198,7 +198,7 @@ std::optional<double> tenfoldDoseOnGridLine(QPointF p)
 }
 
 // Every curve segment drawn on `canvas` in level k's colour starts and ends at level k's dose.
-void expectCurvesOnTheirLevels(const Canvas &canvas)
+void expectCurvesOnTheirLevels(const CanvasPicture &canvas)
 {
     std::array<int, 12> segments {};
     for (const CanvasPrimitive &primitive : canvas.primitives()) {
@@ -222,7 +222,7 @@ void expectCurvesOnTheirLevels(const Canvas &canvas)
 
 // In the middle of every mesh cell the page shows the colour of the band the hundredfold grid
 // puts there (white below the last level); points too close to a band edge are skipped.
-void expectBandsWhereTheValuesAre(const Canvas &page)
+void expectBandsWhereTheValuesAre(const CanvasPicture &page)
 {
     const SurveyRecord &r = Survey();
     int checked = 0;
@@ -248,7 +248,7 @@ void expectBandsWhereTheValuesAre(const Canvas &page)
 // What the print page shows: its drawing above the bottom row (where the level values are
 // printed in the canvas font, whose size differs between a map opened from the input window
 // and one opened from a file), and where each element of the room plan stands.
-struct PagePicture {
+struct PageContents {
     QImage drawing;
     // The texts of the page below the map (title block, legend, scale bar, method line), the
     // survey file's row left out: a survey entered in the windows has no file yet.
@@ -256,10 +256,10 @@ struct PagePicture {
     QStringList plan;
 };
 
-PagePicture pagePicture(Canvas &page)
+PageContents pageContents(CanvasPicture &page)
 {
     constexpr double AboveLegendRow = 0.9;
-    PagePicture picture;
+    PageContents picture;
     const QImage &image = page.image();
     // The map ends at the bottom of the survey's scale; the page's sheet follows.
     const int mapHeight
@@ -395,15 +395,15 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     for (int k = 1; k <= Levels.size(); ++k)
         typeAndEnter(levelBox(map, k), Levels[k - 1]);
     drawAllLevels(map);
-    Canvas &page = mapCanvases().page;
-    expectCurvesOnTheirLevels(*control<Canvas>(map, "Picture1"));
+    CanvasPicture &page = Form10::instance().page().picture();
+    expectCurvesOnTheirLevels(control<Canvas>(map, "Picture1")->picture());
     expectCurvesOnTheirLevels(page);
 
     click(control<QPushButton>(map, "Command18")); // "散乱線分布クリア"
     choose(control<QRadioButton>(map, "Option2"));
     drawAllLevels(map);
     expectBandsWhereTheValuesAre(page);
-    const PagePicture firstPage = pagePicture(page);
+    const PageContents firstPage = pageContents(page);
 
     // "散乱線分布データ保存", back to the start window.
     const QString saved = QDir(workDir.path()).filePath(QStringLiteral("journey.kvd"));
@@ -441,7 +441,7 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     choose(control<QRadioButton>(map, "Option2"));
     drawAllLevels(map);
     expectBandsWhereTheValuesAre(page);
-    const PagePicture secondPage = pagePicture(page);
+    const PageContents secondPage = pageContents(page);
     EXPECT_EQ(secondPage.plan, firstPage.plan);
     EXPECT_TRUE(secondPage.drawing == firstPage.drawing);
     EXPECT_TRUE(firstPage.sheet.contains(QStringLiteral("散乱線分布図")));

@@ -8,9 +8,9 @@
 #include "model/SurveyLimits.h"
 #include "model/SurveyRecord.h"
 #include "model/TypedNumber.h"
+#include "scene/PointLabel.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
-#include "ui/PointLabel.h"
 #include "ui/RefusedText.h"
 
 #include <QLineEdit>

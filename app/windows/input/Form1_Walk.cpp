@@ -4,8 +4,8 @@
 
 #include "model/NumberPattern.h"
 #include "model/SurveyRecord.h"
+#include "scene/PointLabel.h"
 #include "ui/Canvas.h"
-#include "ui/PointLabel.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,7 +88,7 @@ void Form1::clearPointLabelArea(int i, int j)
 
 void Form1::drawPointLabel(int i, int j, double value)
 {
-    ::drawPointLabel(*Picture1, { 100.0 * i, 100.0 * j }, value);
+    ::drawPointLabel(Picture1->picture(), { 100.0 * i, 100.0 * j }, value);
 }
 
 void Form1::redrawPointLabels()

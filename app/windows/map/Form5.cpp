@@ -1,18 +1,16 @@
 #include "windows/map/Form5.h"
 
-#include "drawing/BandFill.h"
 #include "drawing/LevelColors.h"
 #include "model/LevelSteps.h"
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
-#include "model/TypedNumber.h"
+#include "scene/LayoutOverlayStyle.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "ui/Events.h"
 #include "ui/NarrowedText.h"
 #include "ui/RefusedText.h"
 #include "windows/map/Form10.h"
-#include "windows/map/LayoutOverlayStyle.h"
-#include "windows/map/MapDrawing.h"
 #include "windows/map/VerticalPushButton.h"
 
 #include <QCheckBox>
@@ -24,7 +22,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 namespace {
 
@@ -81,6 +79,7 @@ Form5 &Form5::instance()
 }
 
 Form5::Form5()
+    : m_composer(Survey())
 {
     // Its own caption: a window created anew after the close box has it too.
     setWindowTitle(QStringLiteral("散乱線分布図"));
@@ -94,6 +93,8 @@ Form5::Form5()
     createMapOptions();
     nameControls();
     connectHandlers();
+    m_composer.setPictures([this] { return &Picture1->picture(); }, &Form10::instance().page());
+    m_composer.setBetweenSteps(processPendingEvents);
     // Taken as they are: no survey is shown yet, so nothing needs redrawing.
     m_pageOptions = MapPageOptions::remembered();
     setPageOptions(m_pageOptions);
@@ -219,7 +220,7 @@ void Form5::createMapCanvas()
     Picture1->setFontName(QStringLiteral("メイリオ"));
 
     // The room layout overlay, named like its twins on the input canvas.
-    styleLayoutOverlay(*Picture1, { QColor(64, 64, 64), 2, 2 });
+    styleLayoutOverlay(Picture1->picture(), { QColor(64, 64, 64), 2, 2 });
 }
 
 void Form5::createBottomRow()
@@ -256,28 +257,22 @@ void Form5::setPageOptions(const MapPageOptions &options)
     const bool pointsChanged = options.points != m_pageOptions.points;
     const bool labelsDropped = m_pageOptions.labels && !options.labels;
     // The screen shows what the saved and printed page would hold.
-    const bool redraw = !m_drawnLevels.empty()
+    const bool redraw = !m_composer.drawnLevels().empty()
         && (options.continuous != m_pageOptions.continuous || (options.labels && !m_pageOptions.labels));
     m_pageOptions = options;
+    m_composer.setOptions(options);
     Check4->setChecked(options.plain);
-    Form10::instance().setPlainPage(options.plain);
+    Form10::instance().page().setPlain(options.plain);
     LabelsCheck->setChecked(options.labels);
     PointsCheck->setChecked(options.points);
     ContinuousCheck->setChecked(options.continuous);
     enableRepairCommand(Option1->isChecked() && Command12->isEnabled());
     if (redraw)
-        redrawLevels();
+        m_composer.redraw();
     else if (pointsChanged)
-        DrawMeasuredPoints();
+        m_composer.showMeasuredPoints();
     if (labelsDropped)
-        RemoveCurveLabels();
-}
-
-void Form5::redrawLevels()
-{
-    DrawMapLayout();
-    for (const LevelStroke &stroke : m_drawnLevels)
-        DrawLevel(stroke);
+        m_composer.removeCurveLabels();
 }
 
 void Form5::mapOptionClicked()
@@ -430,8 +425,7 @@ void Form5::Form_Load()
 
     for (int k = 1; k <= LevelCount; ++k)
         r.LevelValues[k] = 0;
-    m_lastDrawn.reset();
-    m_drawnLevels.clear();
+    m_composer.forgetLevels();
 }
 
 void Form5::lockDrawingCommands()
@@ -447,51 +441,13 @@ LevelDrawOutcome Form5::drawLevel(int level)
 {
     SurveyRecord &r = Survey();
     r.EditTool = -1;
-    LevelDrawOutcome outcome;
-    outcome.range = measuredRange();
     QLineEdit *box = levelBox(level);
-    // An empty box skips its level: the bands below it reach up to the next level drawn.
-    if (box->text().isEmpty()) {
-        r.LevelValues[level] = 0;
-        return outcome;
-    }
-    // A text that is not one number is refused like a level outside the range, but stays in
-    // its box for correction.
-    const std::optional<double> typed = readTypedNumber(box->text());
-    if (!typed) {
-        r.LevelValues[level] = 0;
-        outcome.value = std::numeric_limits<double>::quiet_NaN();
-        outcome.status = LevelDrawStatus::OutOfRange;
-        return outcome;
-    }
-    outcome.value = *typed;
-    if (outcome.value >= outcome.range.max || outcome.value <= outcome.range.min) {
+    const LevelDrawOutcome outcome = m_composer.addLevel(level, box->text());
+    r.LevelValues[level] = outcome.levelValue;
+    // A number outside the range is emptied from its box; a text that is no number stays there
+    // for correction.
+    if (outcome.status == LevelDrawStatus::OutOfRange && !std::isnan(outcome.value))
         box->clear();
-        r.LevelValues[level] = 0;
-        outcome.status = LevelDrawStatus::OutOfRange;
-        return outcome;
-    }
-    // A band reaches from its level up to the nearest level drawn above it: at or above that
-    // level it is empty, and the map would show the level above covering both.
-    const double above = nearestDrawnLevelAbove(level, [&r](int k) { return r.LevelValues[k].toDouble(); });
-    if (r.DisplayStyle.toInt() == 1 && above > 0 && outcome.value >= above) {
-        r.LevelValues[level] = 0;
-        outcome.status = LevelDrawStatus::OutOfOrder;
-        outcome.previousValue = above;
-        return outcome;
-    }
-    r.LevelValues[level] = outcome.value;
-    m_lastDrawn = LevelStroke::of(level, outcome.value, above);
-    outcome.status = DrawLevel(*m_lastDrawn);
-    // A level drawn again with the same value is drawn once when the map is drawn again.
-    const LevelStroke &drawn = *m_lastDrawn;
-    m_drawnLevels.erase(std::remove_if(m_drawnLevels.begin(), m_drawnLevels.end(),
-                            [&drawn](const LevelStroke &s) {
-                                return s.level == drawn.level && s.value == drawn.value
-                                    && s.nextDrawnAbove == drawn.nextDrawnAbove;
-                            }),
-        m_drawnLevels.end());
-    m_drawnLevels.push_back(drawn);
     return outcome;
 }
 
@@ -525,13 +481,13 @@ void Form5::drawLevelButton(int level)
 
 void Form5::repairCurveBreaks()
 {
-    if (m_lastDrawn)
-        repairCurveBreaks(*m_lastDrawn);
+    if (const std::optional<LevelStroke> &last = m_composer.lastDrawn())
+        repairCurveBreaks(*last);
 }
 
 void Form5::repairCurveBreaks(const LevelStroke &stroke)
 {
-    RepairCurveBreaks(stroke);
+    m_composer.repairBreaks(stroke);
 }
 
 void Form5::setLevelTexts(const QStringList &texts)
@@ -567,7 +523,7 @@ void Form5::chooseDisplayStyle(MapDisplayStyle style)
 
 MeasuredRange Form5::measuredRange() const
 {
-    return { Survey().DoseMin.toDouble(), Survey().DoseMax.toDouble() };
+    return m_composer.measuredRange();
 }
 
 void Form5::Command1_Click()

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "scene/LevelStroke.h"
+#include "scene/MapComposer.h"
+#include "scene/MapOutcomes.h"
+#include "scene/MapPageOptions.h"
 #include "ui/FormWindow.h"
-#include "windows/map/MapOutcomes.h"
-#include "windows/map/MapPageOptions.h"
 
 #include <QStringList>
 
@@ -13,7 +14,6 @@
 
 class Canvas;
 struct SurveyRecord;
-struct MapCanvases;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -85,7 +85,7 @@ public:
     LevelDrawOutcome drawLevel(int level);
     // The level drawLevel() drew last (its curve incomplete included), until another survey is
     // shown; nothing before.
-    std::optional<LevelStroke> lastDrawnLevel() const { return m_lastDrawn; }
+    std::optional<LevelStroke> lastDrawnLevel() const { return m_composer.lastDrawn(); }
     // Marks the crossings of the last drawn level on both canvases; nothing when none was drawn.
     void repairCurveBreaks();
     // The same for `stroke`, a level drawn before (the batch mode mends every level it drew).
@@ -107,6 +107,8 @@ public:
     // at once; continuous curves disable "曲線の途切れ補修".
     void setPageOptions(const MapPageOptions &options);
     MapPageOptions pageOptions() const { return m_pageOptions; }
+    // What the map shows: the composer that paints the map picture and the print page.
+    MapComposer &composer() { return m_composer; }
 
     // Level table (Form5.cpp).
     void Command1_Click();
@@ -146,8 +148,6 @@ protected:
 private:
     Form5();
     friend class SingleWindow<Form5>;
-    // The map canvas belongs to the group of mirrored canvases.
-    friend MapCanvases mapCanvases();
 
     void createDescription();
     void createInstructions();
@@ -211,12 +211,7 @@ private:
     QCheckBox *LabelsCheck, *PointsCheck, *ContinuousCheck;
 
     MapPageOptions m_pageOptions;
-    std::optional<LevelStroke> m_lastDrawn;
-    // The levels drawn since the map was last cleared, in drawing order: what a change of the
-    // map options draws again.
-    std::vector<LevelStroke> m_drawnLevels;
-    // Clears the map and draws m_drawnLevels again with the current options.
-    void redrawLevels();
+    MapComposer m_composer;
     std::array<QLineEdit *, LevelCount> m_levelBoxes {};
     std::array<QPushButton *, LevelCount> m_levelButtons {};
     QString m_resultProblem;

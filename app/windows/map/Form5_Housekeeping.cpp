@@ -9,7 +9,7 @@
 #include "ui/DialogService.h"
 #include "ui/PrintPageFile.h"
 #include "windows/input/Form1.h"
-#include "windows/map/MapDrawing.h"
+#include "windows/map/Form10.h"
 #include "windows/start/Form7.h"
 
 #include <QDir>
@@ -63,8 +63,8 @@ void Form5::Command21_Click()
 
 void Form5::Command18_Click()
 {
-    m_drawnLevels.clear();
-    DrawMapLayout();
+    m_composer.clearDrawnLevels();
+    m_composer.drawLayout();
 }
 
 void Form5::Command15_Click()
@@ -95,7 +95,7 @@ void Form5::Command17_Click()
     if (path.isEmpty())
         return;
     const PageFileFormat format = imageFormatOf(path);
-    const QString error = PrintPageFile::write(mapCanvases().page.picture(), path, format);
+    const QString error = PrintPageFile::write(Form10::instance().page().picture(), path, format);
     if (!error.isEmpty()) {
         Dialogs().message(
             QStringLiteral("散乱線分布画像を保存できませんでした。\n%1").arg(error), MessageStyle::Warning);
@@ -114,7 +114,7 @@ void Form5::Command19_Click()
     printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
     if (!Dialogs().choosePrinter(this, printer))
         return;
-    const Canvas &page = mapCanvases().page;
+    const CanvasPicture &page = Form10::instance().page().picture();
     QPainter painter;
     if (!painter.begin(&printer)) {
         Dialogs().message(QStringLiteral("散乱線分布図を印刷できませんでした。"), MessageStyle::Warning);

@@ -5,7 +5,7 @@
 #include "model/NumberFormat.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
-#include "windows/map/MapDrawing.h"
+#include "windows/map/Form10.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,23 +60,22 @@ void Form5::showSurvey(SurveyRecord &survey, const MapShowOptions &options)
     }
 
     const double fontSize = survey.CanvasFontSize.toDouble();
-    const MapCanvases canvases = mapCanvases();
     const struct {
-        Canvas &canvas;
+        CanvasPicture &picture;
         double fontSize;
         double noteFontSize;
     } targets[] = {
-        { canvases.map, fontSize, fontSize },
-        { canvases.page, options.pageCanvasFontScale * fontSize, 1.25 * fontSize },
+        { Picture1->picture(), fontSize, fontSize },
+        { Form10::instance().page().picture(), options.pageCanvasFontScale * fontSize, 1.25 * fontSize },
     };
-    // DrawMapLayout gives both canvases the survey's scale.
     for (const auto &target : targets) {
-        target.canvas.setFontSize(target.fontSize);
+        target.picture.setFontSize(target.fontSize);
         for (PlanElement note : PlanNotes)
-            target.canvas.label(note).setFontSize(target.noteFontSize);
+            target.picture.label(note).setFontSize(target.noteFontSize);
     }
-    m_drawnLevels.clear();
-    DrawMapLayout();
+    // The layout gives both pictures the survey's scale.
+    m_composer.clearDrawnLevels();
+    m_composer.drawLayout();
 
     lockDrawingCommands();
     survey.MapSaved = 0;

@@ -1,15 +1,6 @@
 #include "windows/map/MapCanvases.h"
 
-#include "windows/map/Form10.h"
-#include "windows/map/Form5.h"
-
-MapCanvases mapCanvases()
-{
-    return { *Form5::instance().Picture1, *Form10::instance().Picture1 };
-}
-
 std::vector<Canvas *> mirroredLayoutCanvases(Canvas &input)
 {
-    const MapCanvases canvases = mapCanvases();
-    return { &input, &canvases.map, &canvases.page };
+    return { &input };
 }

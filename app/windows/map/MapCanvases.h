@@ -4,17 +4,7 @@
 
 class Canvas;
 
-// The group of mirrored canvases, owned by the map layer: every map drawing goes to the map
-// canvas of the map window and to the print page canvas; every layout change and grid set-up of
-// the input window also goes to both.
-struct MapCanvases {
-    Canvas &map;
-    Canvas &page;
-};
-
-// The map and print page canvases, map first.
-MapCanvases mapCanvases();
-
-// `input` followed by the map and the print page canvases: the three canvases that a layout
-// change or the grid set-up of the input window applies to.
+// The canvases that a layout change or the grid set-up of the input window applies to: the input
+// canvas alone, since the map and its page place the room plan from the survey record whenever
+// the map is drawn.
 std::vector<Canvas *> mirroredLayoutCanvases(Canvas &input);

@@ -9,7 +9,7 @@
 #include "ui/DriveListBox.h"
 #include "ui/FileListBox.h"
 #include "windows/files/Form3.h"
-#include "windows/map/MapCanvases.h"
+#include "windows/map/Form10.h"
 #include "windows/start/Form7.h"
 
 #include <QLabel>
@@ -179,7 +179,7 @@ TEST_F(DataFileWindowTest, OlderFileSetsUpTheCanvasesFromItsMeshCounts)
         EXPECT_EQ(levelBox(*map, level)->text().isEmpty(), level > 3) << level;
     }
     EXPECT_EQ(control<Canvas>(*map, "Picture1")->scaleLeft(), -100);
-    EXPECT_EQ(mapCanvases().page.fontSize(), 14);
+    EXPECT_EQ(Form10::instance().page().picture().fontSize(), 14);
     EXPECT_TRUE(readFile(QStringLiteral("B2F.dat")).startsWith("005\r\n004\r\n000011.000\r\n000012.000\r\n"));
     EXPECT_TRUE(map->isVisible());
     EXPECT_EQ(s.MapSaved.toInt(), 1);

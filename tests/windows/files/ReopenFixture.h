@@ -5,8 +5,8 @@
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "windows/input/Form1.h"
+#include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
-#include "windows/map/MapCanvases.h"
 #include "windows/start/InitSurvey.h"
 
 #include <QComboBox>
@@ -84,9 +84,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    std::vector<Canvas *> threeCanvases() const
+    std::vector<CanvasPicture *> threeCanvases() const
     {
-        return { inputCanvas(), control<Canvas>(*map, "Picture1"), &mapCanvases().page };
+        return { &inputCanvas()->picture(), &control<Canvas>(*map, "Picture1")->picture(),
+            &Form10::instance().page().picture() };
     }
 
     // Circles drawn on the input canvas since it was last cleared: one per point label.

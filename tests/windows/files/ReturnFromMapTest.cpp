@@ -3,7 +3,7 @@
 #include "ReopenFixture.h"
 
 #include "ui/Canvas.h"
-#include "windows/map/MapCanvases.h"
+#include "windows/map/Form10.h"
 
 #include <functional>
 
@@ -160,7 +160,7 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
         enterMapPhase(5, 4);
         c.place(Survey());
         returnFromMap();
-        for (Canvas *canvas : threeCanvases()) {
+        for (CanvasPicture *canvas : threeCanvases()) {
             const bool visible = c.overlay.startsWith(QLatin1String("Label"))
                 ? canvas->label(c.overlay).isVisible()
                 : c.overlay.startsWith(QLatin1String("Line")) ? canvas->line(c.overlay).isVisible()
@@ -199,8 +199,8 @@ TEST_F(ReturnFromMapTest, DenserGridsGetSmallerFonts)
         EXPECT_EQ(inputCanvas()->label(QStringLiteral("Label8")).fontSize(), c.inputAndMap);
         EXPECT_EQ(
             control<Canvas>(*map, "Picture1")->label(QStringLiteral("Label16")).fontSize(), c.inputAndMap);
-        EXPECT_EQ(mapCanvases().page.fontSize(), c.page);
-        EXPECT_EQ(mapCanvases().page.label(QStringLiteral("Label17")).fontSize(), c.page);
+        EXPECT_EQ(Form10::instance().page().picture().fontSize(), c.page);
+        EXPECT_EQ(Form10::instance().page().picture().label(QStringLiteral("Label17")).fontSize(), c.page);
         EXPECT_EQ(Survey().CanvasFontSize.toDouble(), 14);
     }
 }

@@ -5,7 +5,7 @@
 #include "model/RecoveryCopy.h"
 #include "model/SurveyDataFile.h"
 #include "ui/Canvas.h"
-#include "windows/map/MapCanvases.h"
+#include "windows/map/Form10.h"
 #include "windows/map/MapDrawing.h"
 #include "windows/start/Form7.h"
 
@@ -82,12 +82,13 @@ TEST_F(HousekeepingTest, ClearRemovesTheLevelsButKeepsValuesAndResults)
     control<QLineEdit>(form, "Text16")->setText(QStringLiteral("10"));
     levelButton(form, 2)->setEnabled(true);
     // (The legend box of level 2 has the same colour, so look inside the band.)
-    const auto bandPixel = [](const Canvas &canvas) {
+    const auto bandPixel = [](const CanvasPicture &canvas) {
         return canvas.image().pixelColor(canvas.userToPixel({ 80, 50 }).toPoint());
     };
-    ASSERT_EQ(bandPixel(*control<Canvas>(form, "Picture1")), LevelTwo);
+    ASSERT_EQ(bandPixel(control<Canvas>(form, "Picture1")->picture()), LevelTwo);
     form.Command18_Click();
-    for (Canvas *canvas : { control<Canvas>(form, "Picture1"), &mapCanvases().page }) {
+    for (CanvasPicture *canvas :
+        { &control<Canvas>(form, "Picture1")->picture(), &Form10::instance().page().picture() }) {
         EXPECT_EQ(bandPixel(*canvas), QColor(Qt::white));
         for (const CanvasPrimitive &p : canvas->primitives()) {
             EXPECT_NE(p.kind, CanvasPrimitiveKind::Raster);

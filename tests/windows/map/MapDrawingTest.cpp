@@ -4,7 +4,7 @@
 #include "MapTestSupport.h"
 
 #include "ui/Canvas.h"
-#include "windows/map/MapCanvases.h"
+#include "windows/map/Form10.h"
 #include "windows/map/MapDrawing.h"
 
 #include <QLineEdit>
@@ -13,7 +13,7 @@ namespace {
 
 const QColor Grey(128, 128, 128);
 
-std::vector<const CanvasPrimitive *> ofKind(const Canvas &canvas, CanvasPrimitiveKind kind)
+std::vector<const CanvasPrimitive *> ofKind(const CanvasPicture &canvas, CanvasPrimitiveKind kind)
 {
     std::vector<const CanvasPrimitive *> found;
     for (const CanvasPrimitive &p : canvas.primitives())
@@ -24,8 +24,8 @@ std::vector<const CanvasPrimitive *> ofKind(const Canvas &canvas, CanvasPrimitiv
 
 class MapDrawingTest : public MapWindowTest {
 protected:
-    Canvas &map() { return *control<Canvas>(Form5::instance(), "Picture1"); }
-    Canvas &page() { return mapCanvases().page; }
+    CanvasPicture &map() { return control<Canvas>(Form5::instance(), "Picture1")->picture(); }
+    CanvasPicture &page() { return Form10::instance().page().picture(); }
 };
 
 TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
@@ -103,7 +103,7 @@ TEST_F(MapDrawingTest, LayoutElementsArePlacedAndUnplacedOnesHidden)
     r.Note2X = 120.0;
     r.Note2Y = 30.0;
     r.Note2Text = QString();
-    // The page keeps the source size the layout editor gave it.
+    // A marker of another size on the page (as an earlier layout editor left it) is replaced.
     page().line(QStringLiteral("Line5")).setPoints(0, 0, 50, 0);
     page().shape(QStringLiteral("Shape1")).setBounds(0, 0, 20, 20);
 
@@ -118,7 +118,7 @@ TEST_F(MapDrawingTest, LayoutElementsArePlacedAndUnplacedOnesHidden)
         r.Rect2Width = c.rectWidth;
         r.Rect2Height = c.rectWidth;
         DrawMapLayout();
-        for (Canvas *canvas : { &map(), &page() }) {
+        for (CanvasPicture *canvas : { &map(), &page() }) {
             EXPECT_EQ(canvas->shape(QStringLiteral("Shape4")).isVisible(), c.ellipseShown);
             EXPECT_EQ(canvas->shape(QStringLiteral("Shape7")).isVisible(), c.rectShown);
             EXPECT_EQ(canvas->shape(QStringLiteral("Shape7")).left(), c.rectLeft);
@@ -130,17 +130,14 @@ TEST_F(MapDrawingTest, LayoutElementsArePlacedAndUnplacedOnesHidden)
             EXPECT_EQ(QPointF(note.left(), note.top()), QPointF(120, 30));
         }
     }
-    // A deleted source is still shown, centred on (−1, −1).
-    const OverlayLine &mapCross = map().line(QStringLiteral("Line5"));
-    EXPECT_EQ(QLineF(mapCross.x1(), mapCross.y1(), mapCross.x2(), mapCross.y2()), QLineF(-16, -1, 14, -1));
-    const OverlayShape &mapDot = map().shape(QStringLiteral("Shape1"));
-    EXPECT_EQ(QRectF(mapDot.left(), mapDot.top(), mapDot.width(), mapDot.height()), QRectF(-9, -9, 16, 16));
-    const OverlayLine &pageCross = page().line(QStringLiteral("Line5"));
-    EXPECT_EQ(
-        QLineF(pageCross.x1(), pageCross.y1(), pageCross.x2(), pageCross.y2()), QLineF(-26, -1, 24, -1));
-    const OverlayShape &pageDot = page().shape(QStringLiteral("Shape1"));
-    EXPECT_EQ(
-        QRectF(pageDot.left(), pageDot.top(), pageDot.width(), pageDot.height()), QRectF(-11, -11, 20, 20));
+    // A deleted source is still shown, centred on (−1, −1), at the standard size on the map and
+    // the page alike, whatever size the page's marker had before.
+    for (CanvasPicture *canvas : { &map(), &page() }) {
+        const OverlayLine &cross = canvas->line(QStringLiteral("Line5"));
+        EXPECT_EQ(QLineF(cross.x1(), cross.y1(), cross.x2(), cross.y2()), QLineF(-16, -1, 14, -1));
+        const OverlayShape &dot = canvas->shape(QStringLiteral("Shape1"));
+        EXPECT_EQ(QRectF(dot.left(), dot.top(), dot.width(), dot.height()), QRectF(-9, -9, 16, 16));
+    }
     // Colours differ between screen and paper.
     EXPECT_EQ(map().shape(QStringLiteral("Shape3")).borderColor(), QColor(64, 64, 64));
     EXPECT_EQ(page().shape(QStringLiteral("Shape3")).borderWidth(), 3);
@@ -162,7 +159,7 @@ protected:
         page().clear();
     }
 
-    static void expectMeshAtEnd(const Canvas &canvas, bool expected)
+    static void expectMeshAtEnd(const CanvasPicture &canvas, bool expected)
     {
         const CanvasPrimitive &last = canvas.primitives().back();
         EXPECT_EQ(last.kind == CanvasPrimitiveKind::Line && last.color == Grey, expected);
@@ -174,7 +171,7 @@ protected:
 TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOverIt)
 {
     DrawLevel(stroke);
-    for (Canvas *canvas : { &map(), &page() }) {
+    for (CanvasPicture *canvas : { &map(), &page() }) {
         const std::vector<CanvasPrimitive> &drawn = canvas->primitives();
         ASSERT_FALSE(drawn.empty());
         const CanvasPrimitive &label = drawn.front();
@@ -206,7 +203,7 @@ TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOver
 TEST_F(LevelDrawingTest, LevelAboveEveryValueOnlyPrintsItsLabel)
 {
     DrawLevel(LevelStroke::of(11, 15.0));
-    for (Canvas *canvas : { &map(), &page() }) {
+    for (CanvasPicture *canvas : { &map(), &page() }) {
         // The page adds the level's row to the legend of its sheet: its colour and value.
         ASSERT_EQ(canvas->primitives().size(), canvas == &map() ? 1u : 3u);
         EXPECT_EQ(canvas->primitives()[0].text(), QStringLiteral("15"));
@@ -253,7 +250,7 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndTheNearestDrawnAbov
     ASSERT_EQ(ofKind(page(), CanvasPrimitiveKind::Region).size(), 1u);
     EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Region)[0]->detail->rings,
         ofKind(page(), CanvasPrimitiveKind::Region)[0]->detail->rings);
-    for (Canvas *canvas : { &map(), &page() }) {
+    for (CanvasPicture *canvas : { &map(), &page() }) {
         expectMeshAtEnd(*canvas, true);
         const QImage image = canvas->image();
         auto at = [&](double x, double y) {
@@ -287,7 +284,7 @@ TEST_F(LevelDrawingTest, RepairMarksCrossingsWithSmallSquaresOnBothCanvasesThenT
         for (int y = 0; y <= 100; ++y)
             r.FineGrid(x, y) = x <= 50 ? 9.0 : 1.0;
     RepairCurveBreaks(stroke);
-    for (Canvas *canvas : { &map(), &page() }) {
+    for (CanvasPicture *canvas : { &map(), &page() }) {
         const auto boxes = ofKind(*canvas, CanvasPrimitiveKind::Box);
         ASSERT_EQ(boxes.size(), 2u * 101u);
         for (const CanvasPrimitive *box : boxes) {

@@ -9,7 +9,7 @@
 #include "model/SignificantText.h"
 #include "model/SurveyGrids.h"
 #include "ui/Canvas.h"
-#include "windows/map/MapCanvases.h"
+#include "windows/map/Form10.h"
 #include "windows/map/MapDrawing.h"
 
 #include <QCheckBox>
@@ -91,7 +91,7 @@ protected:
     }
 
     Canvas &map() { return *control<Canvas>(Form5::instance(), "Picture1"); }
-    Canvas &page() { return mapCanvases().page; }
+    CanvasPicture &page() { return Form10::instance().page().picture(); }
 };
 
 TEST_F(MapOptionsTest, SwitchingContinuousOrLabelsRedrawsTheDrawnLevelsAtOnce)
@@ -102,7 +102,7 @@ TEST_F(MapOptionsTest, SwitchingContinuousOrLabelsRedrawsTheDrawnLevelsAtOnce)
     form.drawLevel(1);
     form.drawLevel(2);
     const auto shows = [this](CanvasPrimitiveKind kind, bool annotation) {
-        for (Canvas *canvas : { &map(), &page() })
+        for (CanvasPicture *canvas : { &map().picture(), &page() })
             if (ofKind(annotation ? canvas->annotations() : canvas->primitives(), kind).empty())
                 return false;
         return true;
@@ -116,7 +116,7 @@ TEST_F(MapOptionsTest, SwitchingContinuousOrLabelsRedrawsTheDrawnLevelsAtOnce)
     EXPECT_TRUE(shows(CanvasPrimitiveKind::HaloText, true));
     // Back to the trace without labels: neither continuous curves nor labels stay.
     setOptions(false, false, false);
-    for (Canvas *canvas : { &map(), &page() }) {
+    for (CanvasPicture *canvas : { &map().picture(), &page() }) {
         EXPECT_TRUE(ofKind(canvas->primitives(), CanvasPrimitiveKind::Polyline).empty());
         EXPECT_TRUE(ofKind(canvas->annotations(), CanvasPrimitiveKind::HaloText).empty());
     }
@@ -133,7 +133,7 @@ TEST_F(MapOptionsTest, OptionsOffDrawTheCurvesOfTodayAndNothingAbove)
     setOptions(false, false, false);
     DrawMapLayout();
     drawLevel(300, 2);
-    for (Canvas *canvas : { &map(), &page() }) {
+    for (CanvasPicture *canvas : { &map().picture(), &page() }) {
         EXPECT_TRUE(canvas->annotations().empty());
         EXPECT_TRUE(ofKind(canvas->primitives(), CanvasPrimitiveKind::Polyline).empty());
     }
@@ -163,7 +163,7 @@ TEST_F(MapOptionsTest, ContinuousCurvesAreUnbrokenPolylinesOnBothCanvasesAndDisa
     for (const auto &[level, curves] : { std::pair { saddle * 0.9, 1u }, std::pair { saddle * 1.1, 2u } }) {
         DrawMapLayout();
         drawLevel(level, 3);
-        for (Canvas *canvas : { &map(), &page() }) {
+        for (CanvasPicture *canvas : { &map().picture(), &page() }) {
             const auto lines = ofKind(canvas->primitives(), CanvasPrimitiveKind::Polyline);
             ASSERT_EQ(lines.size(), curves);
             for (const CanvasPrimitive *line : lines) {
@@ -190,7 +190,7 @@ TEST_F(MapOptionsTest, CurveLabelsCarryTheValueAndNeverOverlapEachOtherOrThePlan
     const double levels[] = { 800, 600, 450, 350, 300, 260, 230, 200, 180, 160, 150 };
     for (int k = 1; k <= 11; ++k)
         drawLevel(levels[k - 1], k);
-    for (Canvas *canvas : { &map(), &page() }) {
+    for (CanvasPicture *canvas : { &map().picture(), &page() }) {
         const auto labels = ofKind(canvas->annotations(), CanvasPrimitiveKind::HaloText);
         ASSERT_GE(labels.size(), 8u);
         std::map<QString, int> perLevel;
@@ -237,7 +237,7 @@ TEST_F(MapOptionsTest, MeasuredValuesShowAtEachPointAboveLaterBands)
     setOptions(true, true, false);
     Survey().DisplayStyle = 1;
     drawLevel(300, 1);
-    for (Canvas *canvas : { &map(), &page() }) {
+    for (CanvasPicture *canvas : { &map().picture(), &page() }) {
         const auto marks = ofKind(canvas->annotations(), CanvasPrimitiveKind::Circle);
         const auto values = ofKind(canvas->annotations(), CanvasPrimitiveKind::Text);
         ASSERT_EQ(marks.size(), std::size_t(Points * Points));
@@ -250,7 +250,7 @@ TEST_F(MapOptionsTest, MeasuredValuesShowAtEachPointAboveLaterBands)
     }
     // Points off: the marks go, the band's labels stay.
     setOptions(true, false, false);
-    for (Canvas *canvas : { &map(), &page() }) {
+    for (CanvasPicture *canvas : { &map().picture(), &page() }) {
         EXPECT_TRUE(ofKind(canvas->annotations(), CanvasPrimitiveKind::Circle).empty());
         EXPECT_FALSE(ofKind(canvas->annotations(), CanvasPrimitiveKind::HaloText).empty());
     }

@@ -3,13 +3,12 @@
 #include "Controls.h"
 #include "MapTestSupport.h"
 
+#include "scene/PageLegend.h"
+#include "scene/PageTitleBlock.h"
 #include "ui/Canvas.h"
 #include "ui/PrintPageFile.h"
 #include "windows/map/Form10.h"
-#include "windows/map/MapCanvases.h"
 #include "windows/map/MapDrawing.h"
-#include "windows/map/PageLegend.h"
-#include "windows/map/PageTitleBlock.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -56,7 +55,7 @@ protected:
         MapWindowTest::TearDown();
     }
 
-    static Canvas &page() { return mapCanvases().page; }
+    static CanvasPicture &page() { return Form10::instance().page().picture(); }
 
     // The texts the page holds below the map, in drawing order.
     static std::vector<PageText> sheetTexts()
@@ -208,7 +207,7 @@ TEST_F(PageSheetTest, LegendHasOneRowPerDrawnLevelInDrawingOrder)
 TEST_F(PageSheetTest, ThePlainPageIsTheMapAloneAsBefore)
 {
     DrawMapLayout();
-    Canvas &canvas = page();
+    CanvasPicture &canvas = page();
     const QSize before(
         qRound(13215 / 15.0 * Form10::PageDpi / 96), qRound(12495 / 15.0 * Form10::PageDpi / 96));
     // The whole page is A4 portrait; the map keeps its place and size at its top.
@@ -220,11 +219,11 @@ TEST_F(PageSheetTest, ThePlainPageIsTheMapAloneAsBefore)
     const QString whole = workDir.filePath(QStringLiteral("whole.svg"));
     const QString plain = workDir.filePath(QStringLiteral("plain.svg"));
     const QString plainPng = workDir.filePath(QStringLiteral("plain.png"));
-    ASSERT_EQ(PrintPageFile::write(canvas.picture(), whole, PageFileFormat::Svg), QString());
+    ASSERT_EQ(PrintPageFile::write(canvas, whole, PageFileFormat::Svg), QString());
     Form5::instance().setPageOptions(MapPageOptions { true, false, false, false });
     EXPECT_TRUE(Form5::instance().pageOptions().plain);
-    ASSERT_EQ(PrintPageFile::write(canvas.picture(), plain, PageFileFormat::Svg), QString());
-    ASSERT_EQ(PrintPageFile::write(canvas.picture(), plainPng, PageFileFormat::Png), QString());
+    ASSERT_EQ(PrintPageFile::write(canvas, plain, PageFileFormat::Svg), QString());
+    ASSERT_EQ(PrintPageFile::write(canvas, plainPng, PageFileFormat::Png), QString());
 
     // The texts of an SVG file run together; the generator writes a text in runs of one script.
     const auto textsOf = [](const QString &path) {

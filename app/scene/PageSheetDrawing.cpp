@@ -1,10 +1,10 @@
-#include "windows/map/PageSheetDrawing.h"
+#include "scene/PageSheetDrawing.h"
 
 #include "drawing/ScaleBar.h"
+#include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
-#include "ui/NumberText.h"
-#include "windows/map/PageSheet.h"
-#include "windows/map/PageTitleBlock.h"
+#include "scene/PageSheet.h"
+#include "scene/PageTitleBlock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -34,7 +34,7 @@ void drawScaleBar(SheetPen &pen, const SurveyRecord &survey, const QRectF &area)
     for (const double x : { left, left + length })
         pen.line(QPointF(x, barY - ScaleTickHeight), QPointF(x, barY), Ink);
     pen.text(QPointF(left + length + SheetLayout::ColumnGap / 2, barY - pen.lineHeight() / 2),
-        QStringLiteral("メッシュ間隔 %1 cm").arg(pageNumberText(spacing)));
+        QStringLiteral("メッシュ間隔 %1 cm").arg(significantText(spacing)));
 }
 
 // The day the map is made: today, or the day SOURCE_DATE_EPOCH names (seconds since 1970, UTC),
@@ -55,7 +55,7 @@ PageFacts pageFacts(const SurveyRecord &survey)
 
 } // namespace
 
-void composePageSheet(Canvas &page, const SurveyRecord &survey)
+void composePageSheet(CanvasPicture &page, const SurveyRecord &survey)
 {
     SheetPen pen(page);
     const SheetLayout layout = SheetLayout::of(pen);

@@ -1,9 +1,8 @@
-#include "ui/PointLabel.h"
+#include "scene/PointLabel.h"
 
 #include "model/NumberPattern.h"
+#include "scene/CanvasPicture.h"
 #include "scene/Fonts.h"
-#include "ui/Canvas.h"
-#include "ui/FormWindow.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -15,7 +14,7 @@ namespace {
 // label wider than 85 units would leave no visible gap before it.
 constexpr double LabelRoom = 85;
 
-double textWidthInUnits(const Canvas &canvas, const QString &fontName, const QString &text)
+double textWidthInUnits(const CanvasPicture &canvas, const QString &fontName, const QString &text)
 {
     // Measured as the canvas draws text: its size in points at the screen's 96 dots per inch.
     QImage reference(1, 1, QImage::Format_ARGB32);
@@ -41,7 +40,7 @@ QString installedNarrowFamily()
 
 } // namespace
 
-QString pointLabelFontName(const Canvas &canvas, const QString &labelText)
+QString pointLabelFontName(const CanvasPicture &canvas, const QString &labelText)
 {
     const QString canvasFont = canvas.fontName();
     if (textWidthInUnits(canvas, canvasFont, labelText) <= LabelRoom)
@@ -50,14 +49,14 @@ QString pointLabelFontName(const Canvas &canvas, const QString &labelText)
     return narrow.isEmpty() ? canvasFont : narrow;
 }
 
-void drawPointLabel(Canvas &canvas, QPointF point, double value)
+void drawPointLabel(CanvasPicture &canvas, QPointF point, double value)
 {
     drawPointLabel(canvas, point, formatOneDecimal(value));
 }
 
-void drawPointLabel(Canvas &canvas, QPointF point, const QString &text)
+void drawPointLabel(CanvasPicture &canvas, QPointF point, const QString &text)
 {
-    canvas.drawCircle(point, 6, paletteColor(0));
+    canvas.drawCircle(point, 6, QColor(Qt::black));
     canvas.setCurrentX(point.x() - 15);
     canvas.setCurrentY(point.y() + 15);
     const QString canvasFont = canvas.fontName();

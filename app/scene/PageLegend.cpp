@@ -1,10 +1,10 @@
-#include "windows/map/PageLegend.h"
+#include "scene/PageLegend.h"
 
 #include "drawing/LevelColors.h"
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "scene/LevelStroke.h"
-#include "windows/map/PageSheet.h"
+#include "scene/PageSheet.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ QString legendRowText(double value, double nextDrawnAbove, bool fill, const QStr
     return trimmedUnit.isEmpty() ? text : text + QLatin1Char(' ') + trimmedUnit;
 }
 
-void PageLegend::restart(Canvas &page, const SurveyRecord &survey)
+void PageLegend::restart(CanvasPicture &page, const SurveyRecord &survey)
 {
     m_rows.clear();
     SheetPen pen(page);
@@ -54,7 +54,7 @@ void PageLegend::restart(Canvas &page, const SurveyRecord &survey)
     pen.text(SheetLayout::of(pen).legend.topLeft(), legendTitle(survey.DoseUnit));
 }
 
-void PageLegend::addRow(Canvas &page, const SurveyRecord &survey, const LevelStroke &stroke)
+void PageLegend::addRow(CanvasPicture &page, const SurveyRecord &survey, const LevelStroke &stroke)
 {
     const int level = stroke.level;
     if (level < 1 || level > int(LevelColors.size()))

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-class Canvas;
+class CanvasPicture;
 
 // How the room layout overlay looks on a map canvas: the map canvas draws the figures darker
 // and thinner than the print page.
@@ -14,4 +14,4 @@ struct LayoutOverlayStyle {
 
 // Creates the overlay elements of the room layout on `canvas` with their kinds and colours;
 // DrawMapLayout places them.
-void styleLayoutOverlay(Canvas &canvas, const LayoutOverlayStyle &style);
+void styleLayoutOverlay(CanvasPicture &canvas, const LayoutOverlayStyle &style);

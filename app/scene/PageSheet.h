@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class Canvas;
+class CanvasPicture;
 
 // Draws on the print page's sheet, the part of the page canvas below the map, in page pixels
 // (1/96 inch from the page's top-left corner): converts them to the canvas's user units (the
@@ -14,7 +14,7 @@ class Canvas;
 // line width are given back as they were when the pen goes.
 class SheetPen {
 public:
-    explicit SheetPen(Canvas &page);
+    explicit SheetPen(CanvasPicture &page);
     ~SheetPen();
     SheetPen(const SheetPen &) = delete;
     SheetPen &operator=(const SheetPen &) = delete;
@@ -43,7 +43,7 @@ private:
     QPointF user(QPointF pagePixels) const;
     QSizeF pagePixels(QSizeF userSize) const;
 
-    Canvas &m_page;
+    CanvasPicture &m_page;
     double m_savedFontSize;
     int m_savedLineWidth;
 };

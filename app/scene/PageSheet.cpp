@@ -1,7 +1,7 @@
-#include "windows/map/PageSheet.h"
+#include "scene/PageSheet.h"
 
 #include "drawing/TextWrap.h"
-#include "ui/Canvas.h"
+#include "scene/CanvasPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ constexpr double MethodLineHeight = 22;
 
 } // namespace
 
-SheetPen::SheetPen(Canvas &page)
+SheetPen::SheetPen(CanvasPicture &page)
     : m_page(page)
     , m_savedFontSize(page.fontSize())
     , m_savedLineWidth(page.lineWidth())

@@ -31,6 +31,7 @@ struct LevelDrawOutcome {
     double value = 0;
     MeasuredRange range;
     double previousValue = 0;
+    double levelValue = 0; // the level's stored value after the attempt: `value` when drawn, else 0
 };
 
 // How the map shows the levels: isodose curves or filled bands.

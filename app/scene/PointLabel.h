@@ -3,16 +3,16 @@
 #include <QPointF>
 #include <QString>
 
-class Canvas;
+class CanvasPicture;
 
 // The font a point label is written in. Normally the canvas font; on a dense grid a long value
 // ("1234.6" at 25 × 25 points) would run into the label of the next point, so such a label is
 // written in a narrow face of the same size when one is installed.
-QString pointLabelFontName(const Canvas &canvas, const QString &labelText);
+QString pointLabelFontName(const CanvasPicture &canvas, const QString &labelText);
 
 // The mark and value of a measured point at `point` (user units): a small black circle and the
 // value with one decimal below it to the right, in the point label font, as the input canvas
 // shows it.
-void drawPointLabel(Canvas &canvas, QPointF point, double value);
+void drawPointLabel(CanvasPicture &canvas, QPointF point, double value);
 // The same with the value written as `text` (the map writes its own number form).
-void drawPointLabel(Canvas &canvas, QPointF point, const QString &text);
+void drawPointLabel(CanvasPicture &canvas, QPointF point, const QString &text);

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class Canvas;
+class CanvasPicture;
 struct LevelStroke;
 struct SurveyRecord;
 
@@ -21,10 +21,10 @@ QString legendRowText(double value, double nextDrawnAbove, bool fill, const QStr
 class PageLegend {
 public:
     // Starts an empty legend under its title (the page was just cleared).
-    void restart(Canvas &page, const SurveyRecord &survey);
+    void restart(CanvasPicture &page, const SurveyRecord &survey);
     // A row for `stroke`; none when the level was drawn with the same value before (its row is
     // there).
-    void addRow(Canvas &page, const SurveyRecord &survey, const LevelStroke &stroke);
+    void addRow(CanvasPicture &page, const SurveyRecord &survey, const LevelStroke &stroke);
 
 private:
     QStringList m_rows; // level and text of each row, in drawing order

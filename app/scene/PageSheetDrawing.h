@@ -1,8 +1,8 @@
 #pragma once
 
-class Canvas;
+class CanvasPicture;
 struct SurveyRecord;
 
 // The sheet below the map: title block, scale bar and method line from the survey. The legend
 // (PageLegend) has its own part of the sheet and fills it as levels are drawn.
-void composePageSheet(Canvas &page, const SurveyRecord &survey);
+void composePageSheet(CanvasPicture &page, const SurveyRecord &survey);

@@ -1,4 +1,4 @@
-#include "windows/map/MapPageOptions.h"
+#include "scene/MapPageOptions.h"
 
 #include <QSettings>
 

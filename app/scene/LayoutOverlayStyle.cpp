@@ -1,9 +1,9 @@
-#include "windows/map/LayoutOverlayStyle.h"
+#include "scene/LayoutOverlayStyle.h"
 
 #include "model/RoomPlan.h"
-#include "ui/Canvas.h"
+#include "scene/CanvasPicture.h"
 
-void styleLayoutOverlay(Canvas &canvas, const LayoutOverlayStyle &style)
+void styleLayoutOverlay(CanvasPicture &canvas, const LayoutOverlayStyle &style)
 {
     canvas.addRoomPlan();
     // The source and the room plan stay visible on fill bands of their own colours.

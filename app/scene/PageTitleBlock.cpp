@@ -1,9 +1,9 @@
-#include "windows/map/PageTitleBlock.h"
+#include "scene/PageTitleBlock.h"
 
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "model/TypedNumber.h"
-#include "windows/map/PageSheet.h"
+#include "scene/PageSheet.h"
 
 #include <QRegularExpression>
 

@@ -1,0 +1,32 @@
+#include "scene/PagePicture.h"
+
+#include "scene/LayoutOverlayStyle.h"
+
+#include <QSize>
+
+namespace {
+
+// The page in layout pixels (1/96 inch): 881 wide, in the proportions of A4 (210 × 297 mm), and
+// the map's part of it at the top.
+constexpr int PageWidth = 881;
+constexpr int PageHeight = 1246;
+constexpr int MapHeight = 833;
+
+} // namespace
+
+PagePicture::PagePicture()
+{
+    m_picture.setLayoutSize(QSize(PageWidth, PageHeight));
+    // The survey's scale spans the map; the sheet below continues it.
+    m_picture.setScaleSpan(MapHeight);
+    m_picture.setImageDpi(PageDpi);
+    m_picture.setBackgroundColor(Qt::white);
+    m_picture.setForeColor(Qt::black);
+    m_picture.setFontName(QStringLiteral("メイリオ"));
+    styleLayoutOverlay(m_picture, { QColor(128, 128, 128), 3, 2 });
+}
+
+void PagePicture::setPlain(bool plain)
+{
+    m_picture.setPrintedHeight(plain ? MapHeight : 0);
+}

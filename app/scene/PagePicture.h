@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scene/CanvasPicture.h"
+#include "scene/PageLegend.h"
+
+// The printed page: an A4 portrait picture at 300 dpi with the map at its top and, below it, the
+// sheet with the title block, the legend with values, the scale bar and the method line. The
+// survey's scale spans the map; the sheet continues it. A plain page prints the map alone, at
+// the size the page had before the sheet was added. Printing and page files take `picture`.
+class PagePicture {
+public:
+    // Resolution of the page image: sharp enough for paper.
+    static constexpr double PageDpi = 300;
+
+    PagePicture();
+
+    CanvasPicture &picture() { return m_picture; }
+    const CanvasPicture &picture() const { return m_picture; }
+    // The legend rows drawn on the sheet.
+    PageLegend &legend() { return m_legend; }
+
+    // The map alone (true) or the whole page (false).
+    void setPlain(bool plain);
+
+private:
+    CanvasPicture m_picture;
+    PageLegend m_legend;
+};
