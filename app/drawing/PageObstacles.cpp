@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-QPolygonF boxPolygon(const QRectF &box)
+QPolygonF PageObstacles::polygonOf(const QRectF &box)
 {
     return QPolygonF({ box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft() });
 }
@@ -12,7 +12,7 @@ QPolygonF boxPolygon(const QRectF &box)
 bool PageObstacles::hits(const QPolygonF &area) const
 {
     const auto overlaps = [&](const QPolygonF &other) { return convexPolygonsOverlap(area, other); };
-    if (std::any_of(boxes.begin(), boxes.end(), [&](const QRectF &box) { return overlaps(boxPolygon(box)); }))
+    if (std::any_of(boxes.begin(), boxes.end(), [&](const QRectF &box) { return overlaps(polygonOf(box)); }))
         return true;
     if (std::any_of(convex.begin(), convex.end(), overlaps))
         return true;
@@ -32,5 +32,5 @@ bool PageObstacles::hits(const QPolygonF &area) const
 
 bool PageObstacles::hits(const QRectF &area) const
 {
-    return hits(boxPolygon(area));
+    return hits(polygonOf(area));
 }

@@ -16,7 +16,7 @@ struct PageObstacles {
     // True when the convex polygon `area` overlaps any obstacle (touching does not count).
     bool hits(const QPolygonF &area) const;
     bool hits(const QRectF &area) const;
-};
 
-// The four corners of a box, clockwise on screen.
-QPolygonF boxPolygon(const QRectF &box);
+    // The four corners of a box, clockwise on screen.
+    static QPolygonF polygonOf(const QRectF &box);
+};
