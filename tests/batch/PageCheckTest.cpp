@@ -85,6 +85,12 @@ QString knownFault(const PageCase &page)
     // On 25 × 25 points the strip lies over the last row of measured values and markers.
     if (grid == QLatin1String("grid25x25") && options.contains(QLatin1String("--points")))
         fault += QStringLiteral("; the strip covers the last row's values and markers");
+    // Curve labels keep clear of plan texts and each other only.
+    if (options.contains(QLatin1String("--labels")) && options.contains(QLatin1String("--points"))
+        && grid != QLatin1String("grid2x2"))
+        fault += QStringLiteral("; curve labels lie over measured values and markers");
+    if (fault.startsWith(QLatin1String("; ")))
+        fault.remove(0, 2);
     return fault;
 }
 

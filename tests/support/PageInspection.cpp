@@ -1,9 +1,13 @@
 #include "PageInspection.h"
 
+#include "drawing/CurveLabels.h"
+#include "drawing/PageObstacles.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +24,21 @@ constexpr double EdgeTolerance = 0.5;
 // The mesh lines' grey.
 const QString MeshStroke = QStringLiteral("stroke:rgb(50.195312%,50.195312%,50.195312%)");
 const QString BlackStroke = QStringLiteral("stroke:rgb(0%,0%,0%)");
+const QString WhiteStroke = QStringLiteral("stroke:rgb(100%,100%,100%)");
+// What a curve label reads is not in the PDF's text; its outline stands for it.
+const QString CurveLabelText = QStringLiteral("(curve label)");
 
 QRectF inkBox(const QRectF &box)
 {
     const double slack = box.height() * LineBoxSlackShare;
     return box.adjusted(EdgeTolerance, slack, -EdgeTolerance, -slack);
+}
+
+// The area a text covers: a turned text its outline (already the glyphs' own extent), any
+// other its line box less the font's room above and below.
+QPolygonF inkArea(const PageText &text)
+{
+    return text.outline.isEmpty() ? PageObstacles::polygonOf(inkBox(text.box)) : text.outline;
 }
 
 bool overlap(const QRectF &a, const QRectF &b)
@@ -76,7 +90,9 @@ bool readWords(const QString &pdfPath, int page, PageInventory &inventory)
 
 struct SvgPath {
     QString style;
-    std::vector<QPointF> points; // every coordinate pair of the path, control points too
+    std::vector<QPointF> local; // every coordinate pair of the path, control points too
+    QTransform transform; // from the path's own coordinates to the sheet
+    std::vector<QPointF> points; // the pairs on the sheet
     int curves = 0;
     bool closed = false;
 };
@@ -91,19 +107,10 @@ std::vector<SvgPath> drawnPaths(const QString &svg)
     static const QRegularExpression numberPattern(QStringLiteral("-?[0-9]+(?:\\.[0-9]+)?"));
     for (auto it = element.globalMatch(svg, std::max<qsizetype>(drawing, 0)); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
-        if (m.capturedLength(3) > 0) {
-            const QStringList matrix = m.captured(3).split(QLatin1Char(','));
-            if (matrix.size() == 6) {
-                a = matrix[0].toDouble();
-                b = matrix[1].toDouble();
-                c = matrix[2].toDouble();
-                d = matrix[3].toDouble();
-                e = matrix[4].toDouble();
-                f = matrix[5].toDouble();
-            }
-        }
         SvgPath path;
+        if (const QStringList matrix = m.captured(3).split(QLatin1Char(',')); matrix.size() == 6)
+            path.transform = QTransform(matrix[0].toDouble(), matrix[1].toDouble(), matrix[2].toDouble(),
+                matrix[3].toDouble(), matrix[4].toDouble(), matrix[5].toDouble());
         path.style = m.captured(1);
         const QString data = m.captured(2);
         path.curves = int(data.count(QLatin1Char('C')));
@@ -111,9 +118,10 @@ std::vector<SvgPath> drawnPaths(const QString &svg)
         std::vector<double> numbers;
         for (auto n = numberPattern.globalMatch(data); n.hasNext();)
             numbers.push_back(n.next().captured().toDouble());
-        for (std::size_t i = 0; i + 1 < numbers.size(); i += 2)
-            path.points.emplace_back(
-                a * numbers[i] + c * numbers[i + 1] + e, b * numbers[i] + d * numbers[i + 1] + f);
+        for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
+            path.local.emplace_back(numbers[i], numbers[i + 1]);
+            path.points.push_back(path.transform.map(path.local.back()));
+        }
         paths.push_back(std::move(path));
     }
     return paths;
@@ -160,6 +168,10 @@ void readFigures(const QString &pdfPath, int page, PageInventory &inventory)
     std::vector<QRectF> circles;
     for (const SvgPath &path : paths) {
         const QRectF bounds = boundsOf(path.points);
+        // A curve label: glyph outlines turned along its curve, stroked white as its halo.
+        if (path.style.contains(WhiteStroke) && path.curves > 0)
+            inventory.texts.push_back({ CurveLabelText, bounds,
+                path.transform.map(PageObstacles::polygonOf(boundsOf(path.local))) });
         if (path.style.contains(BlackStroke) && path.closed && path.curves >= 4
             && std::abs(bounds.width() - bounds.height()) < EdgeTolerance)
             circles.push_back(bounds);
@@ -210,15 +222,20 @@ std::vector<PageProblem> pageProblems(const PageInventory &page)
     const QRectF printable
         = page.printableArea().adjusted(-EdgeTolerance, -EdgeTolerance, EdgeTolerance, EdgeTolerance);
     std::vector<QRectF> inks;
-    for (const PageText &text : page.texts)
-        inks.push_back(inkBox(text.box));
+    std::vector<QPolygonF> areas;
+    for (const PageText &text : page.texts) {
+        areas.push_back(inkArea(text));
+        inks.push_back(areas.back().boundingRect());
+    }
     for (std::size_t i = 0; i < page.texts.size(); ++i) {
         const PageText &text = page.texts[i];
         for (std::size_t j = i + 1; j < page.texts.size(); ++j)
-            if (overlap(inks[i], inks[j]))
+            if (overlap(inks[i], inks[j]) && convexPolygonsOverlap(areas[i], areas[j]))
                 problems.push_back({ PageProblemKind::TextsOverlap, text, page.texts[j].text });
-        if (std::any_of(page.markers.begin(), page.markers.end(),
-                [&](const QRectF &marker) { return overlap(inks[i], marker); }))
+        if (std::any_of(page.markers.begin(), page.markers.end(), [&](const QRectF &marker) {
+                return overlap(inks[i], marker)
+                    && convexPolygonsOverlap(areas[i], PageObstacles::polygonOf(marker));
+            }))
             problems.push_back({ PageProblemKind::TextOverMarker, text, QString() });
         if (page.mapFrame && overlap(inks[i], *page.mapFrame) && !page.mapFrame->contains(inks[i]))
             problems.push_back({ PageProblemKind::TextCrossesFrame, text, QString() });

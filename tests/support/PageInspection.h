@@ -6,6 +6,7 @@
 // from the picture the page is drawn from. Every box is in points (1/72 inch) from the sheet's
 // top-left corner.
 #include <QMap>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 struct PageText {
     QString text;
     QRectF box;
+    QPolygonF outline = {}; // a text turned along a curve: its turned box (the box holds it)
 };
 
 struct PageInventory {
@@ -47,8 +49,9 @@ QString describeProblems(const std::vector<PageProblem> &problems, int limit = 1
 // The problems of one kind.
 std::vector<PageProblem> problemsOfKind(const std::vector<PageProblem> &problems, PageProblemKind kind);
 
-// Page `page` (from 1) of a PDF file: its texts (words as pdftotext finds them), the markers
-// (black circles centred on crossings of the map's mesh) and, when the map's mesh is drawn, the map frame of
+// Page `page` (from 1) of a PDF file: its texts (words as pdftotext finds them, and the curve
+// labels, which are outlines in the PDF, as "(curve label)"), the markers (black circles
+// centred on crossings of the map's mesh) and, when the map's mesh is drawn, the map frame of
 // a grid survey: one mesh beyond its outer lines on every side, as the grid set-up scales the map. Nothing
 // when the file cannot be read.
 std::optional<PageInventory> readPdfPage(const QString &pdfPath, int page = 1);

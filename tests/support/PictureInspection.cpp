@@ -27,6 +27,14 @@ public:
             .normalized();
     }
 
+    QPolygonF polygon(const CanvasPicture &picture, const QPolygonF &user) const
+    {
+        QPolygonF onSheet;
+        for (const QPointF &corner : user)
+            onSheet << point(picture.userToPixel(corner));
+        return onSheet;
+    }
+
 private:
     QSize m_printed;
     QRectF m_fitted;
@@ -35,8 +43,6 @@ private:
 // The box of a text primitive in user units, measured in its own font by the picture.
 QRectF textBox(CanvasPicture &picture, const CanvasPrimitive &text)
 {
-    if (text.kind == CanvasPrimitiveKind::HaloText)
-        return text.detail->box.boundingRect();
     picture.setFontName(text.detail->fontName);
     picture.setFontSize(text.detail->fontSize);
     picture.setFontBold(text.detail->bold);
@@ -56,8 +62,11 @@ PageInventory inventoryOf(CanvasPicture &picture)
     const double fontSize = picture.fontSize();
     for (const auto *primitives : { &picture.primitives(), &picture.annotations() })
         for (const CanvasPrimitive &p : *primitives) {
-            if (p.kind == CanvasPrimitiveKind::Text || p.kind == CanvasPrimitiveKind::HaloText)
+            if (p.kind == CanvasPrimitiveKind::Text)
                 page.texts.push_back({ p.text(), sheet.box(picture, textBox(picture, p)) });
+            else if (p.kind == CanvasPrimitiveKind::HaloText)
+                page.texts.push_back({ p.text(), sheet.box(picture, p.detail->box.boundingRect()),
+                    sheet.polygon(picture, p.detail->box) });
             else if (p.kind == CanvasPrimitiveKind::Circle)
                 page.markers.push_back(sheet.box(picture,
                     QRectF(p.from - QPointF(p.radius, p.radius), QSizeF(2 * p.radius, 2 * p.radius))));
