@@ -73,4 +73,23 @@ TEST(PictureInspectionTest, FindsEachKindOfCollision)
     }
 }
 
+TEST(PictureInspectionTest, ACurveLabelCoversItsTurnedBoxOnly)
+{
+    // A label turned by 45° about (600, 300), 200 long and 20 high: its box's bounds reach over
+    // (640, 230), its turned box does not; it lies over (560, 250).
+    const QPointF centre(600, 300);
+    const QPointF along(70.71, 70.71), across(-7.07, 7.07);
+    const QPolygonF turned({ centre - along - across, centre + along - across, centre + along + across,
+        centre - along + across });
+    for (const auto &[at, overlapping] :
+        { std::pair { QPointF(640, 230), false }, std::pair { QPointF(560, 250), true } }) {
+        CanvasPicture picture;
+        setUpMap(picture);
+        picture.drawHaloText(QStringLiteral("2000"), centre, 45, Qt::black, turned);
+        writeAt(picture, at, QStringLiteral("1230"));
+        const std::vector<PageProblem> problems = pageProblems(inventoryOf(picture));
+        EXPECT_EQ(problems.size(), overlapping ? 1u : 0u) << describeProblems(problems).toStdString();
+    }
+}
+
 } // namespace
