@@ -174,7 +174,9 @@ TEST_P(PageCheckTest, PageHasNoCollisionAndCarriesEveryNumber)
     const bool wrong = !problems.empty() || !missing.isEmpty();
     if (!fault.isEmpty()) {
         if (wrong)
-            GTEST_SKIP() << fault.toStdString();
+            GTEST_SKIP() << fault.toStdString() << "\n"
+                         << describeProblems(problems, 4).toStdString()
+                         << "\nnot in the PDF's text: " << missing.join(QLatin1Char(' ')).toStdString();
         FAIL() << "the page is right now: remove its mark (" << fault.toStdString() << ")";
     }
     EXPECT_TRUE(problems.empty()) << describeProblems(problems).toStdString();
