@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what kelvo needs to build, run and test on Debian 12 (run as root or through sudo);
-# poppler-utils gives the tests pdftotext, to read the text of a written PDF page.
+# poppler-utils gives the tests pdftotext and pdftocairo, to read the text and drawing of a written PDF page.
 set -euo pipefail
 packages=(
   cmake g++ make clang-format

@@ -53,21 +53,33 @@ QPolygonF turnedBox(QPointF centre, QSizeF size, double degrees)
         centre - along + across });
 }
 
-// The label on the run from arc length s to s + run, when that run is straight enough.
-bool straightRun(const QPolygonF &line, const std::vector<double> &lengths, double s, double run,
-    double tolerance, QLineF &chord)
+// How far the run from arc length s to s + run strays from its chord `chord` (the label's
+// baseline); infinite when the run bends back so far that its chord is much shorter.
+double runDeviation(
+    const QPolygonF &line, const std::vector<double> &lengths, double s, double run, QLineF &chord)
 {
     chord = QLineF(pointAt(line, lengths, s), pointAt(line, lengths, s + run));
     const double length = chord.length();
     if (length < run * 0.95)
-        return false;
+        return INFINITY;
     const QPointF direction = (chord.p2() - chord.p1()) / length;
+    double deviation = 0;
     for (int i = segmentAt(lengths, s) + 1; i < line.size() && lengths[std::size_t(i)] < s + run; ++i) {
         const QPointF d = line[i] - chord.p1();
-        if (std::abs(d.x() * direction.y() - d.y() * direction.x()) > tolerance)
-            return false;
+        deviation = std::max(deviation, std::abs(d.x() * direction.y() - d.y() * direction.x()));
     }
-    return true;
+    return deviation;
+}
+
+// The label's turn along `chord`, upright: −90 < degrees ≤ 90.
+double uprightDegrees(const QLineF &chord)
+{
+    double degrees = -chord.angle(); // QLineF measures counter-clockwise with y up
+    while (degrees <= -90)
+        degrees += 180;
+    while (degrees > 90)
+        degrees -= 180;
+    return degrees;
 }
 
 bool inside(const QPolygonF &box, const QRectF &bounds)
@@ -106,6 +118,12 @@ bool convexPolygonsOverlap(const QPolygonF &a, const QPolygonF &b)
 std::vector<CurveLabelPlacement> placeCurveLabels(
     const std::vector<QPolygonF> &curves, QSizeF size, const QRectF &bounds, std::vector<QPolygonF> &taken)
 {
+    return placeCurveLabels(curves, size, bounds, taken, CurveLabelOptions {});
+}
+
+std::vector<CurveLabelPlacement> placeCurveLabels(const std::vector<QPolygonF> &curves, QSizeF size,
+    const QRectF &bounds, std::vector<QPolygonF> &taken, const CurveLabelOptions &options)
+{
     std::vector<CurveLabelPlacement> placements;
     const double run = size.width() * RunShare;
     const double step = std::max(size.height() * StepShare, 1e-6);
@@ -119,31 +137,64 @@ std::vector<CurveLabelPlacement> placeCurveLabels(
             continue;
         // Labels of one curve at least a third of its length apart (and a few labels' widths).
         const double spacing = std::max(total / MaxLabelsPerCurve, run * 3);
-        int placed = 0;
+        const auto freeOfTaken = [&](const QPolygonF &box) {
+            return std::none_of(taken.begin(), taken.end(),
+                [&](const QPolygonF &other) { return convexPolygonsOverlap(box, other); });
+        };
         QLineF chord;
-        for (double s = 0; s + run <= total && placed < MaxLabelsPerCurve;) {
-            if (!straightRun(line, lengths, s, run, tolerance, chord)) {
-                s += step;
-                continue;
+        if (!options.straightest) {
+            // The first free, straight-enough run along the curve, then the next a spacing on.
+            int placed = 0;
+            for (double s = 0; s + run <= total && placed < MaxLabelsPerCurve;) {
+                if (runDeviation(line, lengths, s, run, chord) > tolerance) {
+                    s += step;
+                    continue;
+                }
+                const double degrees = uprightDegrees(chord);
+                const QPointF centre = chord.center();
+                const QPolygonF box = turnedBox(centre, size, degrees);
+                if (!inside(box, bounds) || !freeOfTaken(box) || options.avoid.hits(box)) {
+                    s += step;
+                    continue;
+                }
+                placements.push_back({ centre, degrees, box });
+                taken.push_back(box);
+                ++placed;
+                s += spacing;
             }
-            double degrees = -chord.angle(); // QLineF measures counter-clockwise with y up
-            while (degrees <= -90)
-                degrees += 180;
-            while (degrees > 90)
-                degrees -= 180;
+            continue;
+        }
+        // Every free, straight-enough run, the straightest first; each label a spacing away from
+        // those chosen on its curve and clear of every label placed before it.
+        struct Candidate {
+            double s;
+            double deviation;
+            CurveLabelPlacement label;
+        };
+        std::vector<Candidate> candidates;
+        for (double s = 0; s + run <= total; s += step) {
+            const double deviation = runDeviation(line, lengths, s, run, chord);
+            if (deviation > tolerance)
+                continue;
+            const double degrees = uprightDegrees(chord);
             const QPointF centre = chord.center();
             const QPolygonF box = turnedBox(centre, size, degrees);
-            const bool free = inside(box, bounds)
-                && std::none_of(taken.begin(), taken.end(),
-                    [&](const QPolygonF &other) { return convexPolygonsOverlap(box, other); });
-            if (!free) {
-                s += step;
+            if (inside(box, bounds) && !options.avoid.hits(box))
+                candidates.push_back({ s, deviation, { centre, degrees, box } });
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+            [](const Candidate &a, const Candidate &b) { return a.deviation < b.deviation; });
+        std::vector<double> chosen;
+        for (const Candidate &c : candidates) {
+            if (int(chosen.size()) == MaxLabelsPerCurve)
+                break;
+            if (std::any_of(
+                    chosen.begin(), chosen.end(), [&](double s) { return std::abs(c.s - s) < spacing; })
+                || !freeOfTaken(c.label.box))
                 continue;
-            }
-            placements.push_back({ centre, degrees, box });
-            taken.push_back(box);
-            ++placed;
-            s += spacing;
+            placements.push_back(c.label);
+            taken.push_back(c.label.box);
+            chosen.push_back(c.s);
         }
     }
     return placements;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/PageObstacles.h"
+
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
@@ -23,6 +25,20 @@ constexpr int MaxLabelsPerCurve = 3;
 // labels); the labels of one curve are spread along it. Every box placed is added to `taken`.
 std::vector<CurveLabelPlacement> placeCurveLabels(
     const std::vector<QPolygonF> &curves, QSizeF size, const QRectF &bounds, std::vector<QPolygonF> &taken);
+
+// What the labels also give way to, and how a run is chosen.
+struct CurveLabelOptions {
+    // The measured values and markers (boxes) and the room plan's outlines (lines): a label
+    // moves off them, so that no number is struck through.
+    PageObstacles avoid;
+    // Each label on the straightest free run of its curve (the least distance of the curve from
+    // the label's baseline) rather than on the first straight-enough one along it.
+    bool straightest = false;
+};
+
+// As above, clear of `options.avoid` too.
+std::vector<CurveLabelPlacement> placeCurveLabels(const std::vector<QPolygonF> &curves, QSizeF size,
+    const QRectF &bounds, std::vector<QPolygonF> &taken, const CurveLabelOptions &options);
 
 // True when two convex polygons overlap (touching edges do not count).
 bool convexPolygonsOverlap(const QPolygonF &a, const QPolygonF &b);
