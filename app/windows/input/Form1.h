@@ -190,23 +190,15 @@ private:
     Form1();
     friend class SingleWindow<Form1>;
 
-    // The input, map and print page canvases, in that order: every layout change and the
-    // grid set-up apply to all three.
-    std::vector<Canvas *> layoutCanvases() const;
     // Whether a grid was set up with "OK" (or rebuilt from a file or the map): the title texts
     // over the empty canvas are gone.
     bool hasGridSetUp() const;
-    // The user scale of the grid on the three canvases, and CanvasRatioA/B; returns the scale.
+    // The user scale of the grid on the input canvas, and CanvasRatioA/B; returns the scale.
     CanvasGridScale applyGridScale(double mx, double my);
     // The font size of the input canvas and of its three text strings.
     void setInputCanvasFontSize(double points);
     // Canvas font size of a survey rebuilt from a file or the map: 10, 12 or 14 points.
     static double restoredCanvasFontSize(double mx, double my);
-
-    // Font sizes the grid set-up gives the three canvases and their text strings.
-    struct CanvasFontSizes {
-        double inputCanvas, inputNotes, mapCanvas, mapNotes, printCanvas, printNotes;
-    };
 
     // Step ①: grid set-up.
     QLabel *Label30, *Label1, *Label9, *Label10, *Label11, *Label12, *Label40, *Label39, *Label18;
@@ -251,11 +243,11 @@ private:
     void createPointTable();
 
     // The canvas part of the grid set-up for mx × my mesh intervals: the user scale of the
-    // three canvases and the survey's scale fields and ratios, the fonts, then clearing, the
-    // mesh, the grid marks and the axis captions. Also used to rebuild the input window from a
-    // saved survey (with other font sizes).
-    void setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts);
-    static CanvasFontSizes gridSetupFontSizes(double mx, double my);
+    // input canvas and the survey's scale fields and ratios, the fonts of the canvas and of its
+    // text strings, then clearing, the mesh, the grid marks and the axis captions. Also used to
+    // rebuild the input window from a saved survey (with other font sizes). The map and the
+    // print page take the scale and the room plan from the survey when the map is drawn.
+    void setUpGridCanvas(double mx, double my, double canvasFontSize, double noteFontSize);
     // PointCountX/Y and MeshCountX/Y (interval counts) from the point counts in Text1/Text2,
     // not checked; returns the interval counts, NaN for a box that holds no number (its record
     // fields then stay as they were).
@@ -322,7 +314,7 @@ private:
 
     void chooseShapeTool(int tool);
     void chooseNoteTool(int tool);
-    static void placeSource(Canvas &canvas, double x, double y);
+    void placeSource(double x, double y);
     void placeSourceAt(float x, float y);
     void placeRoomCorner(float x, float y);
     void placeBoxCorner(int tool, float x, float y);

@@ -7,9 +7,3 @@ MapCanvases mapCanvases()
 {
     return { *Form5::instance().Picture1, *Form10::instance().Picture1 };
 }
-
-std::vector<Canvas *> mirroredLayoutCanvases(Canvas &input)
-{
-    const MapCanvases canvases = mapCanvases();
-    return { &input, &canvases.map, &canvases.page };
-}

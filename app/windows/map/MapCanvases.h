@@ -14,7 +14,3 @@ struct MapCanvases {
 
 // The map and print page canvases, map first.
 MapCanvases mapCanvases();
-
-// `input` followed by the map and the print page canvases: the three canvases that a layout
-// change or the grid set-up of the input window applies to.
-std::vector<Canvas *> mirroredLayoutCanvases(Canvas &input);
