@@ -6,7 +6,6 @@
 #include "ui/Canvas.h"
 #include "windows/input/Form1.h"
 #include "windows/map/Form5.h"
-#include "windows/map/MapCanvases.h"
 #include "windows/start/InitSurvey.h"
 
 #include <QComboBox>
@@ -82,11 +81,6 @@ protected:
     {
         QFile file(name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    std::vector<Canvas *> threeCanvases() const
-    {
-        return { inputCanvas(), control<Canvas>(*map, "Picture1"), &mapCanvases().page };
     }
 
     // Circles drawn on the input canvas since it was last cleared: one per point label.
