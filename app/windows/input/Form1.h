@@ -43,7 +43,7 @@ public:
     // What a click on the input canvas does (the survey's EditTool): nothing, point selection,
     // or the layout tool of a room-plan element.
     enum Tool {
-        NoTool = -1,
+        NoTool = PlanTool::None,
         PointTool = 0,
         SourceTool = PlanTool::Source,
         RoomTool = PlanTool::Room,
@@ -134,14 +134,9 @@ public:
     // and on the return from the map window (point counts, the set-up boxes locked).
     enum class RestoreSource { ProvisionalFile, MapWindow };
     void restoreFromSurvey(RestoreSource source);
-    // What a survey opened from a file without canvas scale (".bnp") needs of the canvases: the
-    // grid scale for mx × my mesh intervals on the three canvases, and the input canvas and its
-    // notes in the font size for that density. Returns the scale and the font size.
-    struct OpenedSurveyCanvases {
-        CanvasGridScale scale;
-        double fontSize;
-    };
-    OpenedSurveyCanvases prepareCanvasesForOpenedSurvey(double mx, double my);
+    // A survey opened from a file without canvas scale (".bnp"): the input canvas takes the
+    // scale and font size computed for it, and so do its text strings.
+    void showOpenedSurveyCanvas(const CanvasGridScale &scale, double fontSize);
 
     // Reset and cancel-all (Form1_Reset.cpp).
     void Command4_Click();
@@ -195,10 +190,9 @@ private:
     bool hasGridSetUp() const;
     // The user scale of the grid on the input canvas, and CanvasRatioA/B; returns the scale.
     CanvasGridScale applyGridScale(double mx, double my);
+    void setCanvasScale(const CanvasGridScale &scale);
     // The font size of the input canvas and of its three text strings.
     void setInputCanvasFontSize(double points);
-    // Canvas font size of a survey rebuilt from a file or the map: 10, 12 or 14 points.
-    static double restoredCanvasFontSize(double mx, double my);
 
     // Step ①: grid set-up.
     QLabel *Label30, *Label1, *Label9, *Label10, *Label11, *Label12, *Label40, *Label39, *Label18;

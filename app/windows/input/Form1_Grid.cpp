@@ -223,13 +223,18 @@ std::pair<double, double> Form1::takePointCounts()
 CanvasGridScale Form1::applyGridScale(double mx, double my)
 {
     const CanvasGridScale scale = CanvasGridScale::forMeshCounts(mx, my);
+    setCanvasScale(scale);
+    Survey().CanvasRatioA = scale.ratioA;
+    Survey().CanvasRatioB = scale.ratioB;
+    return scale;
+}
+
+void Form1::setCanvasScale(const CanvasGridScale &scale)
+{
     Picture1->setScaleHeight(scale.height);
     Picture1->setScaleWidth(scale.width);
     Picture1->setScaleTop(scale.top);
     Picture1->setScaleLeft(scale.left);
-    Survey().CanvasRatioA = scale.ratioA;
-    Survey().CanvasRatioB = scale.ratioB;
-    return scale;
 }
 
 void Form1::drawAxisCaptions()

@@ -36,21 +36,10 @@ bool wasPlaced(const PlanEntry &entry, const SurveyRecord &survey)
 
 } // namespace
 
-double Form1::restoredCanvasFontSize(double mx, double my)
+void Form1::showOpenedSurveyCanvas(const CanvasGridScale &scale, double fontSize)
 {
-    if (mx > 20 || my > 20)
-        return 10;
-    if (mx > 15 || my > 15)
-        return 12;
-    return 14;
-}
-
-Form1::OpenedSurveyCanvases Form1::prepareCanvasesForOpenedSurvey(double mx, double my)
-{
-    const CanvasGridScale scale = applyGridScale(mx, my);
-    const double fontSize = restoredCanvasFontSize(mx, my);
+    setCanvasScale(scale);
     setInputCanvasFontSize(fontSize);
-    return { scale, fontSize };
 }
 
 void Form1::restoreFromSurvey(RestoreSource source)
@@ -110,7 +99,7 @@ void Form1::restoreFromSurvey(RestoreSource source)
 
     // The grid set-up again from the boxes just filled, with the fonts of a rebuilt survey.
     const auto [mx, my] = takePointCounts();
-    const double font = restoredCanvasFontSize(mx, my);
+    const double font = rebuiltCanvasFontSize(mx, my);
     setUpGridCanvas(mx, my, font, font);
 
     const int lastX = std::clamp(int(mx), 0, SurveyRecord::MaxPoints - 1);
