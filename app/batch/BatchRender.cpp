@@ -6,6 +6,7 @@
 #include "batch/BatchOptions.h"
 #include "batch/BatchSignals.h"
 #include "batch/GridConversion.h"
+#include "model/EngineProgram.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveyRecord.h"
@@ -15,7 +16,6 @@
 #include "ui/PrintPageFile.h"
 #include "windows/files/OpenSavedSurvey.h"
 #include "windows/input/Form1.h"
-#include "windows/map/EngineProgram.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
 

@@ -35,6 +35,15 @@ int inputCanvasFontSize(double mx, double my)
     return 12;
 }
 
+double rebuiltCanvasFontSize(double mx, double my)
+{
+    if (mx > 20 || my > 20)
+        return 10;
+    if (mx > 15 || my > 15)
+        return 12;
+    return 14;
+}
+
 std::vector<AxisCaption> axisCaptions(int mx, int my)
 {
     const auto number = [](int n) { return QStringLiteral(" %1 ").arg(n); };

@@ -22,6 +22,9 @@ struct CanvasGridScale {
 
 // Font size (points) of the input canvas after the grid set-up: smaller for denser grids.
 int inputCanvasFontSize(double mx, double my);
+// Font size (points) of a canvas rebuilt from a saved survey or from the map, and of a survey
+// opened from a file that holds none: 10, 12 or 14, smaller for denser grids.
+double rebuiltCanvasFontSize(double mx, double my);
 
 // One axis caption of the input canvas: its text and the top-left corner of the text.
 struct AxisCaption {

@@ -33,6 +33,7 @@ enum class PlanOverlayKind { Shape, Line, Label };
 
 // Codes of the layout editor's tools (the survey's EditTool), one per figure of the plan.
 namespace PlanTool {
+constexpr int None = -1; // no tool: a click on the input canvas does nothing
 constexpr int Source = 1;
 constexpr int Room = 2;
 constexpr int Table = 3;

@@ -2,10 +2,10 @@
 // shipped sample survey, without a display.
 #include "batch/BatchOptions.h"
 #include "drawing/LevelColors.h"
+#include "model/EngineProgram.h"
 #include "model/ShiftJis.h"
 #include "model/SurveyRecord.h"
 #include "windows/files/OpenSavedSurvey.h"
-#include "windows/map/EngineProgram.h"
 #include "windows/map/Form5.h"
 
 #include <gtest/gtest.h>

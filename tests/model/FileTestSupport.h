@@ -37,6 +37,38 @@ inline QByteArray shiftJisLines(const QStringList &lines)
     return bytes;
 }
 
+// A ".bnp" survey with Mx = 4, My = 3: 5 columns of 4 doses, several numbers to a line, blanks and commas
+// mixed.
+inline const QStringList bnpSurveyLines = {
+    QStringLiteral("旧データ 1998年"),
+    QStringLiteral("4"),
+    QStringLiteral("3"),
+    QStringLiteral("1, 2, 3, 4"),
+    QStringLiteral("5 6 7 8"),
+    QStringLiteral("9,10,11,12"),
+    QStringLiteral("13 , 14 , 15 , 16"),
+    QStringLiteral("17"),
+    QStringLiteral("18"),
+    QStringLiteral("0.5"),
+    QStringLiteral("20"),
+    QStringLiteral("3"),
+    QStringLiteral("2.5, 255, 0"),
+    QStringLiteral("5, 0, 255"),
+    QStringLiteral("10 128 128"),
+    QStringLiteral("μSv/h"),
+    QStringLiteral("150,250"),
+    QStringLiteral("-20,-30,440,360"),
+    QStringLiteral("100,120,60,200"),
+    QStringLiteral("300,40,50,50"),
+    QStringLiteral("250,300,40,40"),
+    QStringLiteral("35,60"),
+    QStringLiteral("入口"),
+    QStringLiteral("10,10"),
+    QString(),
+    QStringLiteral("200,400"),
+    QStringLiteral("窓, 北側"),
+};
+
 // A record of its own per test: the process-wide one would carry state between tests.
 inline std::unique_ptr<SurveyRecord> freshRecord()
 {

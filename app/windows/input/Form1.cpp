@@ -2,7 +2,6 @@
 
 #include "ui/Canvas.h"
 #include "windows/input/ToolButtonColors.h"
-#include "windows/map/MapCanvases.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -437,11 +436,6 @@ void Form1::connectHandlers()
         connectKeyDown(box, [this, handler = handler](int key) { (this->*handler)(key); });
     connect(Option12, &QRadioButton::clicked, this, &Form1::Option12_Click);
     connect(Option13, &QRadioButton::clicked, this, &Form1::Option13_Click);
-}
-
-std::vector<Canvas *> Form1::layoutCanvases() const
-{
-    return mirroredLayoutCanvases(*Picture1);
 }
 
 bool Form1::hasGridSetUp() const

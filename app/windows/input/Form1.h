@@ -43,7 +43,7 @@ public:
     // What a click on the input canvas does (the survey's EditTool): nothing, point selection,
     // or the layout tool of a room-plan element.
     enum Tool {
-        NoTool = -1,
+        NoTool = PlanTool::None,
         PointTool = 0,
         SourceTool = PlanTool::Source,
         RoomTool = PlanTool::Room,
@@ -134,14 +134,9 @@ public:
     // and on the return from the map window (point counts, the set-up boxes locked).
     enum class RestoreSource { ProvisionalFile, MapWindow };
     void restoreFromSurvey(RestoreSource source);
-    // What a survey opened from a file without canvas scale (".bnp") needs of the canvases: the
-    // grid scale for mx × my mesh intervals on the three canvases, and the input canvas and its
-    // notes in the font size for that density. Returns the scale and the font size.
-    struct OpenedSurveyCanvases {
-        CanvasGridScale scale;
-        double fontSize;
-    };
-    OpenedSurveyCanvases prepareCanvasesForOpenedSurvey(double mx, double my);
+    // A survey opened from a file without canvas scale (".bnp"): the input canvas takes the
+    // scale and font size computed for it, and so do its text strings.
+    void showOpenedSurveyCanvas(const CanvasGridScale &scale, double fontSize);
 
     // Reset and cancel-all (Form1_Reset.cpp).
     void Command4_Click();
@@ -190,23 +185,14 @@ private:
     Form1();
     friend class SingleWindow<Form1>;
 
-    // The input, map and print page canvases, in that order: every layout change and the
-    // grid set-up apply to all three.
-    std::vector<Canvas *> layoutCanvases() const;
     // Whether a grid was set up with "OK" (or rebuilt from a file or the map): the title texts
     // over the empty canvas are gone.
     bool hasGridSetUp() const;
-    // The user scale of the grid on the three canvases, and CanvasRatioA/B; returns the scale.
+    // The user scale of the grid on the input canvas, and CanvasRatioA/B; returns the scale.
     CanvasGridScale applyGridScale(double mx, double my);
+    void setCanvasScale(const CanvasGridScale &scale);
     // The font size of the input canvas and of its three text strings.
     void setInputCanvasFontSize(double points);
-    // Canvas font size of a survey rebuilt from a file or the map: 10, 12 or 14 points.
-    static double restoredCanvasFontSize(double mx, double my);
-
-    // Font sizes the grid set-up gives the three canvases and their text strings.
-    struct CanvasFontSizes {
-        double inputCanvas, inputNotes, mapCanvas, mapNotes, printCanvas, printNotes;
-    };
 
     // Step ①: grid set-up.
     QLabel *Label30, *Label1, *Label9, *Label10, *Label11, *Label12, *Label40, *Label39, *Label18;
@@ -251,11 +237,11 @@ private:
     void createPointTable();
 
     // The canvas part of the grid set-up for mx × my mesh intervals: the user scale of the
-    // three canvases and the survey's scale fields and ratios, the fonts, then clearing, the
-    // mesh, the grid marks and the axis captions. Also used to rebuild the input window from a
-    // saved survey (with other font sizes).
-    void setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts);
-    static CanvasFontSizes gridSetupFontSizes(double mx, double my);
+    // input canvas and the survey's scale fields and ratios, the fonts of the canvas and of its
+    // text strings, then clearing, the mesh, the grid marks and the axis captions. Also used to
+    // rebuild the input window from a saved survey (with other font sizes). The map and the
+    // print page take the scale and the room plan from the survey when the map is drawn.
+    void setUpGridCanvas(double mx, double my, double canvasFontSize, double noteFontSize);
     // PointCountX/Y and MeshCountX/Y (interval counts) from the point counts in Text1/Text2,
     // not checked; returns the interval counts, NaN for a box that holds no number (its record
     // fields then stay as they were).
@@ -322,7 +308,7 @@ private:
 
     void chooseShapeTool(int tool);
     void chooseNoteTool(int tool);
-    static void placeSource(Canvas &canvas, double x, double y);
+    void placeSource(double x, double y);
     void placeSourceAt(float x, float y);
     void placeRoomCorner(float x, float y);
     void placeBoxCorner(int tool, float x, float y);

@@ -155,7 +155,8 @@ void Form1::Command1_Click()
 
     Label5->hide();
     Label6->hide();
-    setUpGridCanvases(mx, my, gridSetupFontSizes(mx, my));
+    // The text strings keep 14 points whatever the density of the grid.
+    setUpGridCanvas(mx, my, inputCanvasFontSize(mx, my), 14);
     survey.CanvasFontSize = 14;
 
     // Open the dose entry at point (0, 0). The source's dot of the input canvas waits for the
@@ -163,11 +164,9 @@ void Form1::Command1_Click()
     survey.EditTool = 0;
     Text1->setEnabled(false);
     Text2->setEnabled(false);
-    for (Canvas *canvas : layoutCanvases()) {
-        OverlayShape &dot = canvas->shape(PlanElement::SourceDot);
-        dot.setBounds(-8, -8, 16, 16);
-        dot.setVisible(canvas != Picture1);
-    }
+    OverlayShape &dot = Picture1->shape(PlanElement::SourceDot);
+    dot.setBounds(-8, -8, 16, 16);
+    dot.setVisible(false);
     Picture2->show();
     Text9->setEnabled(true);
     Text10->setEnabled(true);
@@ -181,25 +180,13 @@ void Form1::takeDoseUnit()
     Label3->adjustSize();
 }
 
-Form1::CanvasFontSizes Form1::gridSetupFontSizes(double mx, double my)
-{
-    const double inputCanvas = inputCanvasFontSize(mx, my);
-    return { inputCanvas, 14, 14, 14, 18, 18 };
-}
-
-void Form1::setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts)
+void Form1::setUpGridCanvas(double mx, double my, double canvasFontSize, double noteFontSize)
 {
     SurveyRecord &survey = Survey();
     const CanvasGridScale scale = applyGridScale(mx, my);
-    const std::vector<Canvas *> canvases = layoutCanvases();
-
-    const double canvasFonts[] = { fonts.inputCanvas, fonts.mapCanvas, fonts.printCanvas };
-    const double noteFonts[] = { fonts.inputNotes, fonts.mapNotes, fonts.printNotes };
-    for (size_t k = 0; k < canvases.size(); ++k) {
-        canvases[k]->setFontSize(canvasFonts[k]);
-        for (PlanElement note : PlanNotes)
-            canvases[k]->label(note).setFontSize(noteFonts[k]);
-    }
+    Picture1->setFontSize(canvasFontSize);
+    for (PlanElement note : PlanNotes)
+        Picture1->label(note).setFontSize(noteFontSize);
 
     survey.CanvasScaleHeight = float(scale.height);
     survey.CanvasScaleWidth = float(scale.width);
@@ -209,12 +196,9 @@ void Form1::setUpGridCanvases(double mx, double my, const CanvasFontSizes &fonts
     // The counts are whole here (checked by the caller or read from a saved survey).
     const int meshX = int(mx);
     const int meshY = int(my);
-    for (Canvas *canvas : canvases) {
-        canvas->clear();
-        canvas->setLineWidth(1);
-    }
-    for (Canvas *canvas : canvases)
-        drawMesh(*canvas, meshX, meshY);
+    Picture1->clear();
+    Picture1->setLineWidth(1);
+    drawMesh(*Picture1, meshX, meshY);
     drawGridMarks(*Picture1, meshX, meshY);
     drawAxisCaptions();
 }
@@ -239,15 +223,18 @@ std::pair<double, double> Form1::takePointCounts()
 CanvasGridScale Form1::applyGridScale(double mx, double my)
 {
     const CanvasGridScale scale = CanvasGridScale::forMeshCounts(mx, my);
-    for (Canvas *canvas : layoutCanvases()) {
-        canvas->setScaleHeight(scale.height);
-        canvas->setScaleWidth(scale.width);
-        canvas->setScaleTop(scale.top);
-        canvas->setScaleLeft(scale.left);
-    }
+    setCanvasScale(scale);
     Survey().CanvasRatioA = scale.ratioA;
     Survey().CanvasRatioB = scale.ratioB;
     return scale;
+}
+
+void Form1::setCanvasScale(const CanvasGridScale &scale)
+{
+    Picture1->setScaleHeight(scale.height);
+    Picture1->setScaleWidth(scale.width);
+    Picture1->setScaleTop(scale.top);
+    Picture1->setScaleLeft(scale.left);
 }
 
 void Form1::drawAxisCaptions()

@@ -1,5 +1,5 @@
-// Step ② of the input window: the room layout drawn with the tool buttons on the input canvas,
-// applied at once to the map and print page canvases.
+// Step ② of the input window: the room layout drawn with the tool buttons on the input canvas and
+// kept in the survey record, from which the map draws it.
 #include "windows/input/Form1.h"
 
 #include "model/NumberPattern.h"
@@ -84,33 +84,30 @@ void Form1::openLayoutStep()
     Command14->setFocus();
 }
 
-// The source: the red dot centred on it and a cross of 30 units, on one canvas.
-void Form1::placeSource(Canvas &canvas, double x, double y)
+// The source: the red dot centred on it and a cross of 30 units.
+void Form1::placeSource(double x, double y)
 {
-    OverlayShape &dot = canvas.shape(PlanElement::SourceDot);
+    OverlayShape &dot = Picture1->shape(PlanElement::SourceDot);
     dot.setLeft(x - 8);
     dot.setTop(y - 8);
-    canvas.line(PlanElement::SourceHorizontal).setPoints(x - 15, y, x + 15, y);
-    canvas.line(PlanElement::SourceVertical).setPoints(x, y - 15, x, y + 15);
+    Picture1->line(PlanElement::SourceHorizontal).setPoints(x - 15, y, x + 15, y);
+    Picture1->line(PlanElement::SourceVertical).setPoints(x, y - 15, x, y + 15);
     for (PlanElement part : SourceMarker)
-        canvas.overlay(part).setVisible(true);
+        Picture1->overlay(part).setVisible(true);
 }
 
 void Form1::chooseShapeTool(int tool)
 {
     SurveyRecord &survey = Survey();
     survey.EditTool = tool;
-    const std::vector<Canvas *> canvases = layoutCanvases();
 
+    // An element already on the canvas stays where it is; a new one gets its first place.
     if (tool == SourceTool) {
-        for (Canvas *canvas : canvases) {
-            if (canvas->shape(PlanElement::SourceDot).isVisible())
-                continue;
+        if (!Picture1->shape(PlanElement::SourceDot).isVisible()) {
             survey.SourceX = 0;
             survey.SourceY = 0;
-            placeSource(*canvas, 0, 0);
-            if (canvas == Picture1)
-                setButtonColor(Command13, buttonFaceColor());
+            placeSource(0, 0);
+            setButtonColor(Command13, buttonFaceColor());
         }
         return;
     }
@@ -130,20 +127,16 @@ void Form1::chooseShapeTool(int tool)
         width = 200;
         height = 80;
     }
-    for (Canvas *canvas : canvases) {
-        OverlayShape &shape = canvas->shape(element.element);
-        if (shape.isVisible())
-            continue;
-        if (canvas == Picture1) {
-            survey.*box.top = qint16(top);
-            survey.*box.left = qint16(left);
-            survey.*box.width = width;
-            survey.*box.height = height;
-            setButtonColor(toolButton(tool), buttonFaceColor());
-        }
-        shape.setBounds(left + outlineOffset, top + outlineOffset, width, height);
-        shape.setVisible(true);
-    }
+    OverlayShape &shape = Picture1->shape(element.element);
+    if (shape.isVisible())
+        return;
+    survey.*box.top = qint16(top);
+    survey.*box.left = qint16(left);
+    survey.*box.width = width;
+    survey.*box.height = height;
+    setButtonColor(toolButton(tool), buttonFaceColor());
+    shape.setBounds(left + outlineOffset, top + outlineOffset, width, height);
+    shape.setVisible(true);
 }
 
 void Form1::chooseNoteTool(int tool)
@@ -154,11 +147,9 @@ void Form1::chooseNoteTool(int tool)
         = Dialogs().inputBox(QStringLiteral("文字列を入力してください"), programTitle(), survey.*note.text);
     if (!answer.isEmpty()) {
         survey.*note.text = answer;
-        for (Canvas *canvas : layoutCanvases()) {
-            OverlayLabel &label = canvas->label(note.element);
-            label.setText(answer);
-            label.setVisible(true);
-        }
+        OverlayLabel &label = Picture1->label(note.element);
+        label.setText(answer);
+        label.setVisible(true);
         setButtonColor(toolButton(tool), buttonFaceColor());
     }
     survey.EditTool = tool;
@@ -235,17 +226,14 @@ void Form1::placeSourceAt(float x, float y)
     SurveyRecord &survey = Survey();
     survey.SourceX = x;
     survey.SourceY = y;
-    for (Canvas *canvas : layoutCanvases())
-        placeSource(*canvas, x, y);
+    placeSource(x, y);
 }
 
 void Form1::placeRoomCorner(float x, float y)
 {
-    for (Canvas *canvas : layoutCanvases()) {
-        OverlayShape &room = canvas->shape(PlanElement::Room);
-        room.setTop(double(y) - 2);
-        room.setLeft(double(x) - 2);
-    }
+    OverlayShape &room = Picture1->shape(PlanElement::Room);
+    room.setTop(double(y) - 2);
+    room.setLeft(double(x) - 2);
     Survey().RoomTop = y;
     Survey().RoomLeft = x;
 }
@@ -253,11 +241,9 @@ void Form1::placeRoomCorner(float x, float y)
 void Form1::placeBoxCorner(int tool, float x, float y)
 {
     const PlanEntry &element = *boxOfTool(tool);
-    for (Canvas *canvas : layoutCanvases()) {
-        OverlayShape &shape = canvas->shape(element.element);
-        shape.setTop(y);
-        shape.setLeft(x);
-    }
+    OverlayShape &shape = Picture1->shape(element.element);
+    shape.setTop(y);
+    shape.setLeft(x);
     Survey().*element.box.top = y;
     Survey().*element.box.left = x;
 }
@@ -268,31 +254,26 @@ void Form1::stretchBoxTo(int tool, float x, float y)
 {
     const PlanEntry &element = *boxOfTool(tool);
     const double reach = tool == RoomTool ? 2 : 0;
-    const OverlayShape &input = Picture1->shape(element.element);
-    const double width = double(x) + reach - input.left();
+    OverlayShape &shape = Picture1->shape(element.element);
+    const double width = double(x) + reach - shape.left();
     if (width > 0) {
-        for (Canvas *canvas : layoutCanvases())
-            canvas->shape(element.element).setWidth(width);
+        shape.setWidth(width);
         Survey().*element.box.width = width;
     }
-    const double height = double(y) + reach - input.top();
+    const double height = double(y) + reach - shape.top();
     if (height > 0) {
-        for (Canvas *canvas : layoutCanvases())
-            canvas->shape(element.element).setHeight(height);
+        shape.setHeight(height);
         Survey().*element.box.height = height;
     }
 }
 
 void Form1::centreEllipseAt(float x, float y)
 {
-    const OverlayShape &input = Picture1->shape(PlanElement::Ellipse);
-    const double top = double(y) - input.height() / 2;
-    const double left = double(x) - input.width() / 2;
-    for (Canvas *canvas : layoutCanvases()) {
-        OverlayShape &ellipse = canvas->shape(PlanElement::Ellipse);
-        ellipse.setTop(top);
-        ellipse.setLeft(left);
-    }
+    OverlayShape &ellipse = Picture1->shape(PlanElement::Ellipse);
+    const double top = double(y) - ellipse.height() / 2;
+    const double left = double(x) - ellipse.width() / 2;
+    ellipse.setTop(top);
+    ellipse.setLeft(left);
     Survey().EllipseTop = top;
     Survey().EllipseLeft = left;
 }
@@ -300,11 +281,9 @@ void Form1::centreEllipseAt(float x, float y)
 void Form1::placeNoteAt(int tool, float x, float y)
 {
     const PlanEntry &note = *noteOfTool(tool);
-    for (Canvas *canvas : layoutCanvases()) {
-        OverlayLabel &label = canvas->label(note.element);
-        label.setTop(y);
-        label.setLeft(x);
-    }
+    OverlayLabel &label = Picture1->label(note.element);
+    label.setTop(y);
+    label.setLeft(x);
     Survey().*note.point.y = y;
     Survey().*note.point.x = x;
 }
@@ -313,20 +292,15 @@ void Form1::Command16_Click()
 {
     SurveyRecord &survey = Survey();
     const int tool = survey.EditTool.toInt();
-    const std::vector<Canvas *> canvases = layoutCanvases();
     if (tool == SourceTool) {
         survey.SourceX = -1;
         survey.SourceY = -1;
-        for (Canvas *canvas : canvases) {
-            for (PlanElement part : SourceMarker)
-                canvas->overlay(part).setVisible(false);
-        }
+        for (PlanElement part : SourceMarker)
+            Picture1->overlay(part).setVisible(false);
     } else if (const PlanEntry *element = boxOfTool(tool)) {
-        for (Canvas *canvas : canvases) {
-            OverlayShape &shape = canvas->shape(element->element);
-            shape.setBounds(0, 0, 0, 0);
-            shape.setVisible(false);
-        }
+        OverlayShape &shape = Picture1->shape(element->element);
+        shape.setBounds(0, 0, 0, 0);
+        shape.setVisible(false);
         const PlanBoxFields &box = element->box;
         survey.*box.top = 0;
         survey.*box.left = 0;
@@ -336,8 +310,7 @@ void Form1::Command16_Click()
         survey.*note->point.x = 0;
         survey.*note->point.y = 0;
         (survey.*note->text).clear();
-        for (Canvas *canvas : canvases)
-            canvas->label(note->element).setVisible(false);
+        Picture1->label(note->element).setVisible(false);
     }
     if (QPushButton *button = toolButton(tool))
         setButtonColor(button, ToolAbsentColor);

@@ -34,31 +34,12 @@ bool wasPlaced(const PlanEntry &entry, const SurveyRecord &survey)
         && (survey.*entry.point.y).toDouble() != UnplacedEdge;
 }
 
-// Font size of the print page's canvas and notes on the return from the map.
-double returnedPageFontSize(double canvasFontSize)
-{
-    if (canvasFontSize <= 10)
-        return 12;
-    return canvasFontSize <= 12 ? 15 : 18;
-}
-
 } // namespace
 
-double Form1::restoredCanvasFontSize(double mx, double my)
+void Form1::showOpenedSurveyCanvas(const CanvasGridScale &scale, double fontSize)
 {
-    if (mx > 20 || my > 20)
-        return 10;
-    if (mx > 15 || my > 15)
-        return 12;
-    return 14;
-}
-
-Form1::OpenedSurveyCanvases Form1::prepareCanvasesForOpenedSurvey(double mx, double my)
-{
-    const CanvasGridScale scale = applyGridScale(mx, my);
-    const double fontSize = restoredCanvasFontSize(mx, my);
+    setCanvasScale(scale);
     setInputCanvasFontSize(fontSize);
-    return { scale, fontSize };
 }
 
 void Form1::restoreFromSurvey(RestoreSource source)
@@ -118,9 +99,8 @@ void Form1::restoreFromSurvey(RestoreSource source)
 
     // The grid set-up again from the boxes just filled, with the fonts of a rebuilt survey.
     const auto [mx, my] = takePointCounts();
-    const double font = restoredCanvasFontSize(mx, my);
-    const double pageFont = fromMap ? returnedPageFontSize(font) : font;
-    setUpGridCanvases(mx, my, { font, font, font, font, pageFont, pageFont });
+    const double font = rebuiltCanvasFontSize(mx, my);
+    setUpGridCanvas(mx, my, font, font);
 
     const int lastX = std::clamp(int(mx), 0, SurveyRecord::MaxPoints - 1);
     const int lastY = std::clamp(int(my), 0, SurveyRecord::MaxPoints - 1);
@@ -134,54 +114,46 @@ void Form1::restoreFromSurvey(RestoreSource source)
 
     // Point entry ready. The red dot is the source's alone (hidden below when never placed).
     survey.EditTool = PointTool;
-    const std::vector<Canvas *> canvases = layoutCanvases();
-    for (Canvas *canvas : canvases) {
-        OverlayShape &dot = canvas->shape(PlanElement::SourceDot);
-        dot.setBounds(survey.SourceX.toDouble() - 8, survey.SourceY.toDouble() - 8, 16, 16);
-        dot.setVisible(true);
-    }
+    OverlayShape &sourceDot = Picture1->shape(PlanElement::SourceDot);
+    sourceDot.setBounds(survey.SourceX.toDouble() - 8, survey.SourceY.toDouble() - 8, 16, 16);
+    sourceDot.setVisible(true);
     Picture2->show();
     for (QWidget *entry : std::initializer_list<QWidget *> { Command9, Text9, Text10, Text11 })
         entry->setEnabled(true);
 
-    // The layout: each element the user placed is shown on the three canvases and its tool
-    // button marked as used; the others are hidden and their buttons keep their colour.
+    // The layout: each element the user placed is shown on the input canvas and its tool button
+    // marked as used; the others are hidden and their buttons keep their colour.
     const double sourceX = survey.SourceX.toDouble();
     const double sourceY = survey.SourceY.toDouble();
     const bool sourcePlaced = sourceX > 0 && sourceY > 0;
-    for (Canvas *canvas : canvases) {
-        OverlayLine &horizontal = canvas->line(PlanElement::SourceHorizontal);
-        OverlayLine &vertical = canvas->line(PlanElement::SourceVertical);
-        if (sourcePlaced) {
-            horizontal.setPoints(sourceX - 15, sourceY, sourceX + 15, sourceY);
-            vertical.setPoints(sourceX, sourceY - 15, sourceX, sourceY + 15);
-        } else {
-            canvas->shape(PlanElement::SourceDot).setVisible(false);
-        }
-        horizontal.setVisible(sourcePlaced);
-        vertical.setVisible(sourcePlaced);
-    }
-    if (sourcePlaced)
+    OverlayLine &horizontal = Picture1->line(PlanElement::SourceHorizontal);
+    OverlayLine &vertical = Picture1->line(PlanElement::SourceVertical);
+    if (sourcePlaced) {
+        horizontal.setPoints(sourceX - 15, sourceY, sourceX + 15, sourceY);
+        vertical.setPoints(sourceX, sourceY - 15, sourceX, sourceY + 15);
         setButtonColor(Command13, buttonFaceColor());
+    } else {
+        sourceDot.setVisible(false);
+    }
+    horizontal.setVisible(sourcePlaced);
+    vertical.setVisible(sourcePlaced);
 
     for (const PlanEntry &entry : RoomPlan) {
         if (!entry.isBox() && !entry.isNote())
             continue;
         const bool placed = wasPlaced(entry, survey);
-        for (Canvas *canvas : canvases) {
-            if (entry.isBox()) {
-                OverlayShape &shape = canvas->shape(entry.element);
-                if (placed)
-                    shape.setBounds((survey.*entry.box.left).toDouble(), (survey.*entry.box.top).toDouble(),
-                        (survey.*entry.box.width).toDouble(), (survey.*entry.box.height).toDouble());
-            } else if (placed) {
-                OverlayLabel &label = canvas->label(entry.element);
-                label.setLeft((survey.*entry.point.x).toDouble());
-                label.setTop((survey.*entry.point.y).toDouble());
-                label.setText(survey.*entry.text);
-            }
-            canvas->overlay(entry.element).setVisible(placed);
+        if (entry.isBox()) {
+            OverlayShape &shape = Picture1->shape(entry.element);
+            if (placed)
+                shape.setBounds((survey.*entry.box.left).toDouble(), (survey.*entry.box.top).toDouble(),
+                    (survey.*entry.box.width).toDouble(), (survey.*entry.box.height).toDouble());
+        } else if (placed) {
+            OverlayLabel &label = Picture1->label(entry.element);
+            label.setLeft((survey.*entry.point.x).toDouble());
+            label.setTop((survey.*entry.point.y).toDouble());
+            label.setText(survey.*entry.text);
         }
+        Picture1->overlay(entry.element).setVisible(placed);
         if (placed)
             setButtonColor(toolButton(entry.tool), buttonFaceColor());
     }

@@ -1,12 +1,12 @@
 // The map window, steps ① and ②: starting the engine and loading its results.
 #include "windows/map/Form5.h"
 
+#include "model/EngineProgram.h"
 #include "model/SurveyRecord.h"
 #include "model/WorkFiles.h"
 #include "scene/RefinedGrids.h"
 #include "ui/DialogService.h"
 #include "ui/Events.h"
-#include "windows/map/EngineProgram.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -4,7 +4,6 @@
 #include "ui/FileListBox.h"
 #include "windows/files/Form8.h"
 #include "windows/files/Form9.h"
-#include "windows/map/Form10.h"
 
 namespace {
 
@@ -110,7 +109,6 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
     EXPECT_EQ(s.EditTool.toInt(), 0);
     EXPECT_EQ(inputCanvas()->fontSize(), 14);
-    EXPECT_EQ(Form10::instance().page().picture().label(QStringLiteral("Label16")).fontSize(), 14);
 
     // Every step open, the grid set-up included.
     for (const char *name : { "Command1", "Text1", "Combo1", "Command3", "Command9", "Text11", "Command14",
@@ -119,15 +117,14 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_TRUE(inputButton("Command14")->isVisible());
     EXPECT_FALSE(control<QLabel>(*input, "Label5")->isVisible());
 
-    // Placed elements shown on all three canvases, the unplaced table hidden.
-    for (CanvasPicture *canvas : threeCanvases()) {
-        EXPECT_TRUE(canvas->shape(QStringLiteral("Shape2")).isVisible());
-        EXPECT_EQ(canvas->shape(QStringLiteral("Shape2")).top(), -20);
-        EXPECT_FALSE(canvas->shape(QStringLiteral("Shape3")).isVisible());
-        EXPECT_TRUE(canvas->line(QStringLiteral("Line5")).isVisible());
-        EXPECT_EQ(canvas->label(QStringLiteral("Label16")).text(), QStringLiteral("扉"));
-        EXPECT_TRUE(canvas->label(QStringLiteral("Label16")).isVisible());
-    }
+    // Placed elements shown on the input canvas, the unplaced table hidden.
+    Canvas &canvas = *inputCanvas();
+    EXPECT_TRUE(canvas.shape(QStringLiteral("Shape2")).isVisible());
+    EXPECT_EQ(canvas.shape(QStringLiteral("Shape2")).top(), -20);
+    EXPECT_FALSE(canvas.shape(QStringLiteral("Shape3")).isVisible());
+    EXPECT_TRUE(canvas.line(QStringLiteral("Line5")).isVisible());
+    EXPECT_EQ(canvas.label(QStringLiteral("Label16")).text(), QStringLiteral("扉"));
+    EXPECT_TRUE(canvas.label(QStringLiteral("Label16")).isVisible());
     EXPECT_EQ(buttonColor(inputButton("Command14")), buttonFaceColor());
     EXPECT_NE(buttonColor(inputButton("Command15")), buttonFaceColor());
 }

@@ -84,12 +84,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    std::vector<CanvasPicture *> threeCanvases() const
-    {
-        return { &inputCanvas()->picture(), &control<Canvas>(*map, "Picture1")->picture(),
-            &Form10::instance().page().picture() };
-    }
-
     // Circles drawn on the input canvas since it was last cleared: one per point label.
     int pointLabelCount() const
     {

@@ -3,7 +3,6 @@
 #include "ReopenFixture.h"
 
 #include "ui/Canvas.h"
-#include "windows/map/Form10.h"
 
 #include <functional>
 
@@ -107,7 +106,7 @@ TEST_F(ReturnFromMapTest, AnsweringNoChangesNothing)
     EXPECT_FALSE(input->isVisible());
 }
 
-TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
+TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheInputCanvas)
 {
     struct Case {
         const char *what;
@@ -160,18 +159,17 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
         enterMapPhase(5, 4);
         c.place(Survey());
         returnFromMap();
-        for (CanvasPicture *canvas : threeCanvases()) {
-            const bool visible = c.overlay.startsWith(QLatin1String("Label"))
-                ? canvas->label(c.overlay).isVisible()
-                : c.overlay.startsWith(QLatin1String("Line")) ? canvas->line(c.overlay).isVisible()
-                                                              : canvas->shape(c.overlay).isVisible();
-            EXPECT_EQ(visible, c.shown);
-        }
+        Canvas &canvas = *inputCanvas();
+        const bool visible = c.overlay.startsWith(QLatin1String("Label"))
+            ? canvas.label(c.overlay).isVisible()
+            : c.overlay.startsWith(QLatin1String("Line")) ? canvas.line(c.overlay).isVisible()
+                                                          : canvas.shape(c.overlay).isVisible();
+        EXPECT_EQ(visible, c.shown);
         // The button of a placed element shows that it exists; an absent one keeps its colour.
         EXPECT_EQ(buttonColor(inputButton(c.toolButton)) == buttonFaceColor(), c.shown);
     }
     // The source dot stands on the source, the cross around it.
-    const OverlayShape &dot = control<Canvas>(*map, "Picture1")->shape(QStringLiteral("Shape1"));
+    const OverlayShape &dot = inputCanvas()->shape(QStringLiteral("Shape1"));
     InitSurvey();
     enterMapPhase(5, 4);
     Survey().SourceX = 250.0;
@@ -180,27 +178,23 @@ TEST_F(ReturnFromMapTest, PlacedLayoutElementsComeBackOnTheThreeCanvases)
     EXPECT_TRUE(dot.isVisible());
     EXPECT_EQ(dot.left(), 242);
     EXPECT_EQ(dot.top(), 142);
-    EXPECT_EQ(control<Canvas>(*map, "Picture1")->line(QStringLiteral("Line6")).y1(), 135);
+    EXPECT_EQ(inputCanvas()->line(QStringLiteral("Line6")).y1(), 135);
 }
 
 TEST_F(ReturnFromMapTest, DenserGridsGetSmallerFonts)
 {
     struct Case {
         int pointsX, pointsY;
-        double inputAndMap, page;
+        double font;
     };
-    for (const Case &c : { Case { 5, 4, 14, 18 }, Case { 3, 17, 12, 15 }, Case { 22, 4, 10, 12 } }) {
+    for (const Case &c : { Case { 5, 4, 14 }, Case { 3, 17, 12 }, Case { 22, 4, 10 } }) {
         SCOPED_TRACE(c.pointsX * 100 + c.pointsY);
         InitSurvey();
         enterMapPhase(c.pointsX, c.pointsY);
         Survey().CanvasFontSize = 14;
         returnFromMap();
-        EXPECT_EQ(inputCanvas()->fontSize(), c.inputAndMap);
-        EXPECT_EQ(inputCanvas()->label(QStringLiteral("Label8")).fontSize(), c.inputAndMap);
-        EXPECT_EQ(
-            control<Canvas>(*map, "Picture1")->label(QStringLiteral("Label16")).fontSize(), c.inputAndMap);
-        EXPECT_EQ(Form10::instance().page().picture().fontSize(), c.page);
-        EXPECT_EQ(Form10::instance().page().picture().label(QStringLiteral("Label17")).fontSize(), c.page);
+        EXPECT_EQ(inputCanvas()->fontSize(), c.font);
+        EXPECT_EQ(inputCanvas()->label(QStringLiteral("Label8")).fontSize(), c.font);
         EXPECT_EQ(Survey().CanvasFontSize.toDouble(), 14);
     }
 }

@@ -117,6 +117,53 @@ TEST_F(CompletionTest, HandOffWritesBothFilesAndOpensTheMapWindow)
     EXPECT_EQ(control<Canvas>(map, "Picture1")->scaleWidth(), survey.CanvasScaleWidth.toDouble());
 }
 
+// The input window edits only its own canvas; the map takes the plan from the survey it is
+// handed, with the outlines at the stored corners.
+TEST_F(CompletionTest, TheMapShowsThePlanDrawnInTheLayoutStep)
+{
+    enterLayoutStep(4, 3);
+    QTest::mouseClick(button("Command13"), Qt::LeftButton);
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(150, 120));
+    QTest::mouseClick(button("Command14"), Qt::LeftButton);
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(-50, -40));
+    emit canvas()->mouseDown(Qt::RightButton, QPointF(350, 250));
+    QTest::mouseClick(button("Command15"), Qt::LeftButton);
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(100, 60));
+    dialogs->inputAnswers = { QStringLiteral("入口") };
+    QTest::mouseClick(button("Command12"), Qt::LeftButton);
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(280, 30));
+    dialogs->messageAnswers = { DialogAnswer::Yes };
+    QTest::mouseClick(button("Command20"), Qt::LeftButton);
+    dialogs->messages.clear();
+    QTest::mouseClick(button("Command23"), Qt::LeftButton);
+    ASSERT_TRUE(dialogs->messages.empty()) << dialogs->messages[0].text.toStdString();
+    ASSERT_TRUE(Form5::instance().isVisible());
+
+    Canvas &map = *control<Canvas>(Form5::instance(), "Picture1");
+    const struct {
+        const char *shape;
+        QRectF bounds;
+    } boxes[] = {
+        { "Shape1", { 142, 112, 16, 16 } }, // the source's dot
+        { "Shape2", { -50, -40, 404, 294 } }, // the room
+        { "Shape3", { 100, 60, 200, 80 } }, // the table
+    };
+    for (const auto &box : boxes) {
+        SCOPED_TRACE(box.shape);
+        const OverlayShape &shape = map.shape(QString::fromLatin1(box.shape));
+        EXPECT_TRUE(shape.isVisible());
+        EXPECT_EQ(QRectF(shape.left(), shape.top(), shape.width(), shape.height()), box.bounds);
+    }
+    EXPECT_FALSE(map.shape(QStringLiteral("Shape4")).isVisible()); // the ellipse, never placed
+    const OverlayLine &across = map.line(QStringLiteral("Line5"));
+    EXPECT_TRUE(across.isVisible());
+    EXPECT_EQ(QLineF(across.x1(), across.y1(), across.x2(), across.y2()), QLineF(135, 120, 165, 120));
+    const OverlayLabel &note = map.label(QStringLiteral("Label8"));
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.text(), QStringLiteral("入口"));
+    EXPECT_EQ(QPointF(note.left(), note.top()), QPointF(280, 30));
+}
+
 TEST_F(CompletionTest, AFileThatCannotBeWrittenKeepsTheInputWindow)
 {
     enterConditionStep(2, 2, { "1", "2", "3", "4" });

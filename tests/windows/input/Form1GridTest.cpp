@@ -2,12 +2,9 @@
 #include "GridSetupCases.h"
 #include "InputWindowFixture.h"
 #include "model/CanvasGridScale.h"
-#include "windows/map/MapCanvases.h"
 
 #include <QComboBox>
 #include <QLabel>
-
-#include <algorithm>
 
 using GridSetupTest = InputWindowTest;
 
@@ -42,12 +39,10 @@ TEST_F(GridSetupTest, ScaleRatiosAndFontsFollowThePointCounts)
         EXPECT_TRUE(dialogs->messages.empty());
         EXPECT_EQ(survey.PointCountX.toDouble(), c.pointsX - 1);
         EXPECT_EQ(survey.MeshCountY.toDouble(), c.pointsY - 1);
-        for (const Canvas *canvas : mirroredLayoutCanvases(*canvas())) {
-            EXPECT_NEAR(canvas->scaleHeight(), c.height, 1e-4);
-            EXPECT_NEAR(canvas->scaleWidth(), c.width, 1e-4);
-            EXPECT_NEAR(canvas->scaleTop(), c.top, 1e-4);
-            EXPECT_NEAR(canvas->scaleLeft(), c.left, 1e-4);
-        }
+        EXPECT_NEAR(canvas()->scaleHeight(), c.height, 1e-4);
+        EXPECT_NEAR(canvas()->scaleWidth(), c.width, 1e-4);
+        EXPECT_NEAR(canvas()->scaleTop(), c.top, 1e-4);
+        EXPECT_NEAR(canvas()->scaleLeft(), c.left, 1e-4);
         EXPECT_EQ(survey.CanvasScaleHeight.kind(), SurveyValue::Kind::Single);
         EXPECT_NEAR(survey.CanvasScaleWidth.toDouble(), c.width, 1e-3);
         EXPECT_NEAR(survey.CanvasScaleLeft.toDouble(), c.left, 1e-3);
@@ -89,33 +84,13 @@ TEST_F(GridSetupTest, DrawsCrossesAndAxisCaptionsOnTheInputCanvas)
     EXPECT_EQ(meshLines, 11 + 8);
     EXPECT_EQ(whiteBoxes, 11 + 8);
 
-    // The map and print page canvases get the mesh alone, in their own font sizes.
-    const std::vector<Canvas *> canvases = mirroredLayoutCanvases(*canvas());
-    ASSERT_EQ(canvases.size(), 3u);
-    const double canvasFonts[] = { 12, 14, 18 };
-    for (size_t k = 0; k < canvases.size(); ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(canvases[k]->fontSize(), canvasFonts[k]);
-        EXPECT_EQ(canvases[k]->label(QStringLiteral("Label17")).fontSize(), k == 2 ? 18 : 14);
-        // The input canvas's source dot waits for the source; the walk's marker stands on (0, 0).
-        const OverlayShape &dot = canvases[k]->shape(QString::fromLatin1(k == 0 ? "PointMarker" : "Shape1"));
-        EXPECT_TRUE(dot.isVisible());
-        EXPECT_EQ(QRectF(dot.left(), dot.top(), dot.width(), dot.height()), QRectF(-8, -8, 16, 16));
-        if (k == 0) {
-            EXPECT_FALSE(sourceDot().isVisible());
-        }
-        if (k == 0)
-            continue;
-        const auto &drawn = canvases[k]->primitives();
-        EXPECT_EQ(drawn.size(), size_t(11 + 8));
-        EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](const CanvasPrimitive &p) {
-            return p.kind == CanvasPrimitiveKind::Line && p.color == QColor(128, 128, 128);
-        }));
-        EXPECT_EQ(drawn.front().from, QPointF(0, -20));
-        EXPECT_EQ(drawn.front().to, QPointF(0, 750));
-        EXPECT_EQ(drawn.back().from, QPointF(-20, 700));
-        EXPECT_EQ(drawn.back().to, QPointF(1050, 700));
-    }
+    EXPECT_EQ(canvas()->fontSize(), 12);
+    EXPECT_EQ(canvas()->label(QStringLiteral("Label17")).fontSize(), 14);
+    // The source's dot waits for the source; the walk's marker stands on (0, 0).
+    EXPECT_FALSE(sourceDot().isVisible());
+    EXPECT_TRUE(marker().isVisible());
+    EXPECT_EQ(
+        QRectF(marker().left(), marker().top(), marker().width(), marker().height()), QRectF(-8, -8, 16, 16));
     std::vector<std::pair<QString, QPointF>> expected;
     for (const AxisCaption &caption : axisCaptions(10, 7))
         expected.emplace_back(caption.text, caption.topLeft);

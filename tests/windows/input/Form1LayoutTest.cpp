@@ -1,10 +1,6 @@
-// The layout editor of step ②: tools, clicks on the input canvas, the twins on the map and
-// print page canvases, delete, readout and the end of the step.
+// The layout editor of step ②: tools, clicks on the input canvas, delete, readout and the end
+// of the step.
 #include "InputWindowFixture.h"
-#include "windows/map/MapCanvases.h"
-
-#include "windows/map/Form10.h"
-#include "windows/map/Form5.h"
 
 #include <QLabel>
 
@@ -26,7 +22,7 @@ struct Click {
 
 } // namespace
 
-TEST_F(LayoutEditorTest, BoxToolsPlaceDefaultsAndFollowClicksOnAllThreeCanvases)
+TEST_F(LayoutEditorTest, BoxToolsPlaceDefaultsAndFollowClicks)
 {
     const struct {
         const char *name;
@@ -76,11 +72,9 @@ TEST_F(LayoutEditorTest, BoxToolsPlaceDefaultsAndFollowClicksOnAllThreeCanvases)
         EXPECT_EQ(QRectF((survey.*c.fields[1]).toDouble(), (survey.*c.fields[0]).toDouble(),
                       (survey.*c.fields[2]).toDouble(), (survey.*c.fields[3]).toDouble()),
             c.stored);
-        for (const Canvas *canvas : mirroredLayoutCanvases(*canvas())) {
-            const OverlayShape &shape = const_cast<Canvas *>(canvas)->shape(QString::fromLatin1(c.shape));
-            EXPECT_TRUE(shape.isVisible());
-            EXPECT_EQ(boundsOf(shape), c.outline);
-        }
+        const OverlayShape &shape = canvas()->shape(QString::fromLatin1(c.shape));
+        EXPECT_TRUE(shape.isVisible());
+        EXPECT_EQ(boundsOf(shape), c.outline);
         EXPECT_EQ(button(c.tool)->palette().button().color(), buttonFaceColor());
     }
 }
@@ -93,16 +87,13 @@ TEST_F(LayoutEditorTest, SourceTakesTheClickAsItIs)
     emit canvas()->mouseDown(Qt::RightButton, QPointF(412.5, 37.25));
     EXPECT_EQ(Survey().SourceX, SurveyValue(412.5f));
     EXPECT_EQ(Survey().SourceY, SurveyValue(37.25f));
-    for (Canvas *canvas : mirroredLayoutCanvases(*canvas())) {
-        EXPECT_EQ(canvas->shape(QStringLiteral("Shape1")).left(), 404.5);
-        EXPECT_EQ(canvas->shape(QStringLiteral("Shape1")).top(), 29.25);
-        const OverlayLine &across = canvas->line(QStringLiteral("Line5"));
-        EXPECT_EQ(
-            QLineF(across.x1(), across.y1(), across.x2(), across.y2()), QLineF(397.5, 37.25, 427.5, 37.25));
-        const OverlayLine &down = canvas->line(QStringLiteral("Line6"));
-        EXPECT_EQ(QLineF(down.x1(), down.y1(), down.x2(), down.y2()), QLineF(412.5, 22.25, 412.5, 52.25));
-        EXPECT_TRUE(down.isVisible());
-    }
+    EXPECT_EQ(sourceDot().left(), 404.5);
+    EXPECT_EQ(sourceDot().top(), 29.25);
+    const OverlayLine &across = canvas()->line(QStringLiteral("Line5"));
+    EXPECT_EQ(QLineF(across.x1(), across.y1(), across.x2(), across.y2()), QLineF(397.5, 37.25, 427.5, 37.25));
+    const OverlayLine &down = canvas()->line(QStringLiteral("Line6"));
+    EXPECT_EQ(QLineF(down.x1(), down.y1(), down.x2(), down.y2()), QLineF(412.5, 22.25, 412.5, 52.25));
+    EXPECT_TRUE(down.isVisible());
 }
 
 TEST_F(LayoutEditorTest, TextStringIsAskedForThenPlacedByAClick)
@@ -117,12 +108,10 @@ TEST_F(LayoutEditorTest, TextStringIsAskedForThenPlacedByAClick)
     EXPECT_EQ(Survey().Note1Text, QStringLiteral("入口"));
     EXPECT_EQ(Survey().Note1X.toDouble(), 640);
     EXPECT_EQ(Survey().Note1Y.toDouble(), 880);
-    for (Canvas *canvas : mirroredLayoutCanvases(*canvas())) {
-        const OverlayLabel &label = canvas->label(QStringLiteral("Label8"));
-        EXPECT_EQ(label.text(), QStringLiteral("入口"));
-        EXPECT_EQ(QPointF(label.left(), label.top()), QPointF(640, 880));
-        EXPECT_TRUE(label.isVisible());
-    }
+    const OverlayLabel &label = canvas()->label(QStringLiteral("Label8"));
+    EXPECT_EQ(label.text(), QStringLiteral("入口"));
+    EXPECT_EQ(QPointF(label.left(), label.top()), QPointF(640, 880));
+    EXPECT_TRUE(label.isVisible());
 
     // Pressed again and cancelled: the text stays and the tool is chosen all the same.
     Survey().EditTool = Form1::NoTool;
@@ -132,16 +121,14 @@ TEST_F(LayoutEditorTest, TextStringIsAskedForThenPlacedByAClick)
     EXPECT_EQ(Survey().EditTool.toInt(), Form1::Note1Tool);
 }
 
-TEST_F(LayoutEditorTest, DeleteRemovesTheCurrentElementEverywhere)
+TEST_F(LayoutEditorTest, DeleteRemovesTheCurrentElement)
 {
     enterLayoutStep(3, 3);
     QTest::mouseClick(button("Command15"), Qt::LeftButton);
     QTest::mouseClick(button("Command16"), Qt::LeftButton);
-    for (Canvas *canvas : mirroredLayoutCanvases(*canvas())) {
-        const OverlayShape &table = canvas->shape(QStringLiteral("Shape3"));
-        EXPECT_FALSE(table.isVisible());
-        EXPECT_EQ(boundsOf(table), QRectF(0, 0, 0, 0));
-    }
+    const OverlayShape &table = canvas()->shape(QStringLiteral("Shape3"));
+    EXPECT_FALSE(table.isVisible());
+    EXPECT_EQ(boundsOf(table), QRectF(0, 0, 0, 0));
     EXPECT_EQ(Survey().TableWidth.toDouble(), 0);
     EXPECT_EQ(Survey().TableTop.toDouble(), 0);
     EXPECT_EQ(button("Command15")->palette().button().color(), QColor(255, 255, 192));

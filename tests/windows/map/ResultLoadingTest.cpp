@@ -5,8 +5,8 @@
 #include "MapTestSupport.h"
 
 #include "Watchdog.h"
+#include "model/EngineProgram.h"
 #include "ui/Canvas.h"
-#include "windows/map/EngineProgram.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

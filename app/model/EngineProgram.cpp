@@ -1,4 +1,4 @@
-#include "windows/map/EngineProgram.h"
+#include "model/EngineProgram.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,0 @@
-#include "windows/map/MapCanvases.h"
-
-std::vector<Canvas *> mirroredLayoutCanvases(Canvas &input)
-{
-    return { &input };
-}
