@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header of a layer above its own. The layers, lowest first:
-#   engine  model  drawing  scene  ui  windows  batch  (app/main.cpp on top)
+#   engine  model  drawing  scene  ui  windows | batch  (app/main.cpp on top; the batch mode
+#   and the windows stand side by side: neither includes the other)
 # The model includes no Qt Gui or Widgets header, the drawing algorithms and the scene no
 # Widgets header.
 set -euo pipefail
@@ -24,8 +25,10 @@ forbidden_includes app/drawing "(scene|ui|windows|batch)/|$widgets"
 forbidden_includes app/scene "(ui|windows|batch)/|$widgets"
 forbidden_includes app/ui '(windows|batch)/'
 forbidden_includes app/windows 'batch/'
-# The drawing algorithms and the scene take every value as an argument, never from the shared
-# survey record.
-record_readers=$(git ls-files app/drawing app/scene | grep -E '\.(cpp|h)$' | xargs -r grep -nE '\bSurvey\(\)' || true)
+# The batch mode draws the map without any window.
+forbidden_includes app/batch 'windows/'
+# The drawing algorithms, the scene and the batch mode take every value as an argument, never
+# from the shared survey record.
+record_readers=$(git ls-files app/drawing app/scene app/batch | grep -E '\.(cpp|h)$' | xargs -r grep -nE '\bSurvey\(\)' || true)
 [[ -z "$record_readers" ]] || fail "the shared record is read below the windows:"$'\n'"$record_readers"
 exit $status

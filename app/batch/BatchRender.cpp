@@ -7,17 +7,20 @@
 #include "batch/BatchSignals.h"
 #include "batch/GridConversion.h"
 #include "model/EngineProgram.h"
+#include "model/LevelSteps.h"
+#include "model/NumberFormat.h"
+#include "model/SignificantText.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyLimits.h"
+#include "model/SurveyOpening.h"
 #include "model/SurveyRecord.h"
+#include "model/WorkFiles.h"
 #include "scene/Fonts.h"
 #include "scene/LevelStroke.h"
-#include "ui/Canvas.h"
+#include "scene/MapComposer.h"
+#include "scene/PagePicture.h"
+#include "scene/RefinedGrids.h"
 #include "ui/PrintPageFile.h"
-#include "windows/files/OpenSavedSurvey.h"
-#include "windows/input/Form1.h"
-#include "windows/map/Form10.h"
-#include "windows/map/Form5.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +32,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -101,6 +106,7 @@ class Renderer {
 public:
     explicit Renderer(const BatchOptions &options)
         : m_options(options)
+        , m_survey(std::make_unique<SurveyRecord>())
         , m_surveyPath(QFileInfo(options.surveyPath).absoluteFilePath())
         , m_outputPath(QFileInfo(options.outputPath).absoluteFilePath())
     {
@@ -132,18 +138,6 @@ public:
 
         // Nobody is there to answer a dialog: none may open.
         BatchDialogService::install();
-        // The windows exist before a file is opened, as the start window creates them at
-        // program start (the map window's load handler resets the levels).
-        Form1::instance();
-        Form5::instance();
-        Form10::instance();
-        // The page shows what the command line asks for, never what the window remembers.
-        MapPageOptions pageOptions;
-        pageOptions.plain = m_options.plain;
-        pageOptions.labels = m_options.labels;
-        pageOptions.points = m_options.points;
-        pageOptions.continuous = !m_options.traced;
-        Form5::instance().setPageOptions(pageOptions);
         // A signal ends the run between steps (the engine's wait looks for it too); run()
         // reports it.
         const std::function<QString()> steps[] = {
@@ -155,13 +149,10 @@ public:
                 // Continuous curves have no breaks to mend.
                 if (m_options.repair && m_options.traced)
                     for (const LevelStroke &stroke : m_drawn)
-                        Form5::instance().repairCurveBreaks(stroke);
+                        m_composer->repairBreaks(stroke);
                 return QString();
             },
-            [this] {
-                return PrintPageFile::writeAndDrop(
-                    Form10::instance().page().picture(), m_outputPath, m_options.format);
-            },
+            [this] { return PrintPageFile::writeAndDrop(m_page.picture(), m_outputPath, m_options.format); },
         };
         for (const auto &step : steps) {
             if (BatchSignals::received() != 0)
@@ -192,7 +183,7 @@ private:
                 return error;
             m_surveyPath = converted;
         }
-        const SurveyOpening opened = OpenSavedSurvey(m_surveyPath);
+        const SurveyOpening opened = openSurveyForMap(*m_survey, m_surveyPath);
         if (opened.step == SurveyOpening::Step::NotRead)
             return QStringLiteral("ファイルが正しく読めません。 %1 (%2)")
                 .arg(shown(m_surveyPath), opened.reason);
@@ -201,24 +192,59 @@ private:
         if (const QString error = scaleProblem(); !error.isEmpty())
             return error;
 
-        Form5 &map = Form5::instance();
-        if (m_options.levels)
-            map.setLevelTexts(*m_options.levels);
-        bool anyLevel = false;
-        for (int k = 1; k <= Form5::LevelCount; ++k)
-            anyLevel = anyLevel || !map.levelText(k).isEmpty();
+        m_levelTexts = m_options.levels ? *m_options.levels : storedLevelTexts();
         // A survey without levels of its own (a converted grid stores the recommended ones) is
         // drawn with the recommended levels, as "推奨レベル" proposes them.
-        if (!anyLevel && map.fillRecommendedLevels() == 0)
+        if (std::all_of(
+                m_levelTexts.begin(), m_levelTexts.end(), [](const QString &t) { return t.isEmpty(); })) {
+            m_levelTexts.clear();
+            for (const double level : recommendedLevels(*m_survey))
+                m_levelTexts << significantText(level);
+        }
+        if (m_levelTexts.isEmpty())
             return QStringLiteral("描画するレベルがありません。--levels で指定して下さい");
+        startMap();
         return QString();
+    }
+
+    // The survey's stored levels as the map window shows them in its level boxes.
+    QStringList storedLevelTexts() const
+    {
+        QStringList texts;
+        for (int k = 1; k <= SurveyRecord::LevelCount; ++k) {
+            const SurveyValue &value = m_survey->LevelValues[k];
+            texts << (value.toDouble() > 0 ? NumberFormat::plainDigits(value) : QString());
+        }
+        return texts;
+    }
+
+    // The page as the map window shows a survey opened from a file: the survey's font size, its
+    // notes a quarter larger, the layout drawn with the options of the command line (never what
+    // the window remembers).
+    void startMap()
+    {
+        const double fontSize = m_survey->CanvasFontSize.toDouble();
+        const MapShowOptions show = MapShowOptions::afterOpeningFile();
+        CanvasPicture &page = m_page.picture();
+        page.setFontSize(show.pageCanvasFontScale * fontSize);
+        for (PlanElement note : PlanNotes)
+            page.label(note).setFontSize(1.25 * fontSize);
+        MapPageOptions pageOptions;
+        pageOptions.plain = m_options.plain;
+        pageOptions.labels = m_options.labels;
+        pageOptions.points = m_options.points;
+        pageOptions.continuous = !m_options.traced;
+        m_page.setPlain(pageOptions.plain);
+        m_composer.emplace(*m_survey, pageOptions);
+        m_composer->setPictures({}, &m_page);
+        m_composer->drawLayout();
     }
 
     // A survey data file whose mesh spacing is below what rounds to 1 cm would make a map without
     // its scale: refused, naming the line. A ".bnp" file has no spacing at all.
     QString scaleProblem() const
     {
-        const SurveyValue &spacing = Survey().MeshSpacingCm;
+        const SurveyValue &spacing = m_survey->MeshSpacingCm;
         if (QFileInfo(m_surveyPath).suffix().compare(QLatin1String("bnp"), Qt::CaseInsensitive) == 0
             || spacing.toDouble() >= SurveyLimits::SmallestScaledMeshSpacing)
             return QString();
@@ -267,10 +293,13 @@ private:
         engine.waitForFinished();
     }
 
+    // The engine's results, read as "処理結果読込" reads them, then curves or bands chosen.
     QString loadResults()
     {
-        Form5 &map = Form5::instance();
-        switch (map.loadResults()) {
+        SurveyRecord &r = *m_survey;
+        RefinedGrids::Read read = RefinedGrids::read(WorkFiles::TenFoldResult, WorkFiles::HundredFoldResult,
+            { r.PointCountX.toInt(), r.PointCountY.toInt() }, r.DoseMin.toDouble(), r.DoseMax.toDouble());
+        switch (read.outcome) {
         case ResultLoad::Loaded:
             break;
         case ResultLoad::NotFinished:
@@ -278,10 +307,11 @@ private:
         case ResultLoad::Mismatch:
             return QStringLiteral("補間計算の結果を読み込めません: 結果の点数が測定点の数と一致しません");
         case ResultLoad::Broken:
-            return QStringLiteral("補間計算の結果を読み込めません: %1").arg(map.resultProblem());
+            return QStringLiteral("補間計算の結果を読み込めません: %1").arg(read.problem);
         }
-        if (m_options.fill)
-            map.chooseDisplayStyle(MapDisplayStyle::Fill);
+        read.grids->moveInto(r);
+        WorkFiles::deleteResults();
+        r.DisplayStyle = m_options.fill ? 1 : 0;
         return QString();
     }
 
@@ -290,10 +320,10 @@ private:
     // fails. The levels drawn are kept for the repair.
     QString drawLevels()
     {
-        Form5 &map = Form5::instance();
         int drawable = 0;
-        for (int k = 1; k <= Form5::LevelCount; ++k) {
-            const LevelDrawOutcome outcome = map.drawLevel(k);
+        for (int k = 1; k <= SurveyRecord::LevelCount; ++k) {
+            const LevelDrawOutcome outcome = m_composer->addLevel(k, m_levelTexts.value(k - 1));
+            m_survey->LevelValues[k] = outcome.levelValue;
             const QString level
                 = QStringLiteral("警告: レベル %1 (%2)").arg(k).arg(shownNumber(outcome.value));
             const MeasuredRange &range = outcome.range;
@@ -314,16 +344,16 @@ private:
                 // What was traced stays drawn, as on screen.
                 printLine(level + QStringLiteral(" の等線量曲線は最後までたどれませんでした"));
                 ++drawable;
-                m_drawn.push_back(*map.lastDrawnLevel());
+                m_drawn.push_back(*m_composer->lastDrawn());
                 break;
             case LevelDrawStatus::Drawn:
                 ++drawable;
-                m_drawn.push_back(*map.lastDrawnLevel());
+                m_drawn.push_back(*m_composer->lastDrawn());
                 break;
             }
         }
         if (drawable == 0) {
-            const MeasuredRange range = map.measuredRange();
+            const MeasuredRange range = m_composer->measuredRange();
             return QStringLiteral("描画できるレベルがありません (最小値 %1, 最大値 %2)")
                 .arg(shownNumber(range.min), shownNumber(range.max));
         }
@@ -331,6 +361,11 @@ private:
     }
 
     const BatchOptions &m_options;
+    // The survey of this run, apart from the windows' shared record.
+    std::unique_ptr<SurveyRecord> m_survey;
+    PagePicture m_page;
+    std::optional<MapComposer> m_composer;
+    QStringList m_levelTexts; // level k's text at k − 1, as in the map window's level boxes
     std::vector<LevelStroke> m_drawn;
     QString m_surveyPath;
     QString m_outputPath;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 QString GridConversion::convert(
     const QString &csvPath, double spacingCm, const QString &unit, const QString &surveyPath)
 {
@@ -38,7 +40,9 @@ QString GridConversion::convert(
                     .arg(y)
                     .arg(shownPath);
 
-    SurveyRecord &survey = Survey();
+    // A record of its own: the conversion leaves the program's survey alone.
+    const auto record = std::make_unique<SurveyRecord>();
+    SurveyRecord &survey = *record;
     fillSurveyFromGrid(survey, grid, spacingCm, unit);
     survey.DataComment = QFileInfo(csvPath).fileName();
     if (const FileResult written = SurveyDataFile::write(survey, surveyPath, measuredGridOf(grid)); !written)

@@ -174,6 +174,7 @@ LevelDrawStatus MapComposer::drawStroke(const LevelStroke &stroke)
     if (m_page)
         m_page->legend().addRow(m_page->picture(), r, stroke);
 
+    m_scene.fill = r.DisplayStyle.toInt() == 1;
     SceneLevel level;
     level.stroke = stroke;
     level.labelled = m_options.labels;
