@@ -92,6 +92,7 @@ Form5::Form5()
     createMapCanvas();
     createBottomRow();
     createMapOptions();
+    createEvaluation();
     nameControls();
     connectHandlers();
     // Taken as they are: no survey is shown yet, so nothing needs redrawing.
@@ -289,6 +290,8 @@ void Form5::mapOptionClicked()
     options.continuous = ContinuousCheck->isChecked();
     setPageOptions(options);
     options.remember();
+    // The options may have cleared the annotations the evaluation lies among.
+    drawEvaluation();
 }
 
 void Form5::enableRepairCommand(bool curvesReady)
