@@ -1,6 +1,7 @@
 #include "windows/map/EvaluationPanel.h"
 
 #include "model/TypedNumber.h"
+#include "ui/FormWindow.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -25,6 +26,7 @@ constexpr int ValueColumn = 3;
 constexpr int DoseColumn = 4;
 constexpr int VerdictColumn = 5;
 constexpr int ColumnCount = 6;
+constexpr int DeleteKeyCode = 46; // as key-down handlers receive it
 constexpr double HoursPerWeek = 7 * 24;
 constexpr double MaxExposuresPerWeek = 1e6;
 
@@ -122,6 +124,12 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     connect(m_points, &QTableWidget::itemChanged, this, &EvaluationPanel::pointEdited);
     connect(m_points, &QTableWidget::currentCellChanged, this, &EvaluationPanel::updateRemoveButtons);
     connect(m_removePoint, &QPushButton::clicked, this, &EvaluationPanel::removePoint);
+    // Delete on the table deletes the chosen point, as on the map (a name being edited has its
+    // own editor, which keeps the key).
+    FormWindow::connectKeyDown(m_points, [this](int keyCode) {
+        if (keyCode == DeleteKeyCode)
+            removePoint();
+    });
 
     showEvaluation(std::nullopt, QStringLiteral("μSv/h"));
 }

@@ -13,11 +13,11 @@
 #include "windows/map/EvaluationPanel.h"
 #include "windows/map/MapCanvases.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineF>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,6 +31,7 @@ constexpr double UnitsPerMesh = 100;
 constexpr double SnapPixels = 4;
 // A press this close to a point's centre (screen pixels) takes the point.
 constexpr double GripPixels = 10;
+constexpr int DeleteKeyCode = 46; // as key-down handlers receive it
 
 const QString OutsideMessage = QStringLiteral(" 評価点は測定範囲（測定点で囲まれた範囲）の中に置いて下さい ");
 
@@ -42,6 +43,29 @@ MeasuredGrid surveyedGrid(const SurveyRecord &r)
     grid.pointsY = r.PointCountY.toInt();
     return grid;
 }
+
+// Hides a tool window when its owner is hidden, so that it never stays open (or acts) after the
+// owner has gone.
+class HiddenWithOwner : public QObject {
+public:
+    HiddenWithOwner(QWidget &owner, QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        owner.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_window.hide();
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
 
 // `at` moved into the surveyed area when it lies outside.
 QPointF keptInside(const MeasuredGrid &area, QPointF at)
@@ -86,19 +110,20 @@ void Form5::createEvaluation()
     auto *layout = new QVBoxLayout(m_evaluationWindow);
     layout->addWidget(m_evaluationPanel);
     m_evaluationWindow->resize(560, 640);
+    new HiddenWithOwner(*this, *m_evaluationWindow);
 
     connect(EvaluationButton, &QPushButton::clicked, this, &Form5::EvaluationButton_Click);
     connect(m_evaluationPanel, &EvaluationPanel::evaluationChanged, this, &Form5::evaluationEdited);
     connect(Picture1, &Canvas::mouseDown, this, &Form5::mapMouseDown);
     connect(Picture1, &Canvas::mouseMoved, this, &Form5::mapMouseMoved);
     connect(Picture1, &Canvas::mouseUp, this, &Form5::mapMouseUp);
-    // Delete takes the chosen point off, on the map (clicked) as in the panel's table.
+    // Delete takes the chosen point off the map (a point is chosen by a click on it); the
+    // panel's table takes Delete itself.
     Picture1->setFocusPolicy(Qt::ClickFocus);
-    auto *onMap = new QShortcut(QKeySequence::Delete, Picture1, [this] { m_evaluationPanel->removePoint(); });
-    onMap->setContext(Qt::WidgetShortcut);
-    auto *inPanel = new QShortcut(
-        QKeySequence::Delete, m_evaluationWindow, [this] { m_evaluationPanel->removePoint(); });
-    inPanel->setContext(Qt::WindowShortcut);
+    connectKeyDown(Picture1, [this](int keyCode) {
+        if (keyCode == DeleteKeyCode)
+            m_evaluationPanel->removePoint();
+    });
 }
 
 void Form5::EvaluationButton_Click()
