@@ -109,7 +109,7 @@ void Form5::createEvaluation()
     m_evaluationPanel = new EvaluationPanel(m_evaluationWindow);
     auto *layout = new QVBoxLayout(m_evaluationWindow);
     layout->addWidget(m_evaluationPanel);
-    m_evaluationWindow->resize(560, 640);
+    m_evaluationWindow->resize(500, 640);
     new HiddenWithOwner(*this, *m_evaluationWindow);
 
     connect(EvaluationButton, &QPushButton::clicked, this, &Form5::EvaluationButton_Click);
@@ -129,13 +129,18 @@ void Form5::createEvaluation()
 void Form5::EvaluationButton_Click()
 {
     if (!m_evaluationWindow->isVisible()) {
-        // Right of the map window where the screen has room, else over the right of the map.
+        // Beside the map window where the screen has room (right, then left); else over the
+        // window's left columns, so that the map, where the points are placed, stays free.
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const QRect available = screen ? screen->availableGeometry() : QRect();
         const QRect owner = frameGeometry();
         const QSize size = m_evaluationWindow->size().boundedTo(available.size());
-        const int left
-            = std::clamp(owner.right() + 1, available.left(), available.right() + 1 - size.width());
+        int left = owner.left();
+        if (owner.right() + size.width() <= available.right())
+            left = owner.right() + 1;
+        else if (owner.left() - size.width() >= available.left())
+            left = owner.left() - size.width();
+        left = std::clamp(left, available.left(), available.right() + 1 - size.width());
         const int top = std::clamp(owner.top(), available.top(), available.bottom() + 1 - size.height());
         m_evaluationWindow->move(left, top);
     }
