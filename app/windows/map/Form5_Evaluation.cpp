@@ -82,6 +82,14 @@ QPointF snappedToMeasuredPoint(QPointF at, double reach)
     return QLineF(at, nearest).length() <= reach ? nearest : at;
 }
 
+// The evaluation in the canvas's own type size.
+EvaluationLook lookOn(const Canvas &canvas)
+{
+    EvaluationLook look;
+    look.fontSize = canvas.fontSize();
+    return look;
+}
+
 // The first of the usual names that no point has yet.
 QString proposedPointName(const DoseEvaluation &evaluation)
 {
@@ -97,6 +105,7 @@ QString proposedPointName(const DoseEvaluation &evaluation)
 
 void Form5::createEvaluation()
 {
+    // In the bottom row, between "入力データ修正" and "散乱線分布クリア".
     EvaluationButton = newButton(QStringLiteral("線量評価..."), 2880, 10560, 1800, 615);
     EvaluationButton->setObjectName(QStringLiteral("EvaluationButton"));
     EvaluationButton->setAutoDefault(true);
@@ -182,12 +191,10 @@ void Form5::drawEvaluation()
         report << error;
     std::vector<BoundaryTrace> outside;
     for (Canvas *canvas : { &canvases.map, &canvases.page }) {
-        EvaluationLook look;
-        look.fontSize = canvas->fontSize();
         if (resultsLoaded)
-            outside = ::drawEvaluation(canvas->picture(), evaluation, scale, grid, look);
+            outside = ::drawEvaluation(canvas->picture(), evaluation, scale, grid, lookOn(*canvas));
         else
-            drawEvaluationPoints(canvas->picture(), evaluation.points, look);
+            drawEvaluationPoints(canvas->picture(), evaluation.points, lookOn(*canvas));
     }
     for (const BoundaryTrace &trace : outside)
         report << outsideRangeReport(trace, r.DoseUnit);
@@ -323,9 +330,7 @@ void Form5::mapMouseMoved(QPointF at)
     const MapCanvases canvases = mapCanvases();
     for (Canvas *canvas : { &canvases.map, &canvases.page }) {
         removeEvaluationPoints(canvas->picture());
-        EvaluationLook look;
-        look.fontSize = canvas->fontSize();
-        drawEvaluationPoints(canvas->picture(), r.Evaluation->points, look);
+        drawEvaluationPoints(canvas->picture(), r.Evaluation->points, lookOn(*canvas));
     }
 }
 
