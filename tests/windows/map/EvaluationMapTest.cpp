@@ -13,6 +13,7 @@
 #include "windows/map/MapCanvases.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
@@ -21,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -242,6 +244,36 @@ TEST_F(EvaluationMapTest, TheEvaluationWindowOpensFromItsButtonAndGoesWithTheMap
     EXPECT_EQ(window.windowTitle(), QStringLiteral("線量評価"));
     form.hide();
     EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The map options and "散乱線分布クリア" take annotations off the map; the evaluation comes back.
+TEST_F(EvaluationMapTest, TheEvaluationStaysThroughTheMapOptionsAndClearing)
+{
+    setWorkload(20);
+    form.addEvaluationPoint({ 50, 150 }, QStringLiteral("扉"));
+    const auto pointsOn = [this] {
+        return std::count_if(
+            map().annotations().begin(), map().annotations().end(), isEvaluationPointPrimitive);
+    };
+    const auto drawn = pointsOn();
+    ASSERT_GT(drawn, 0);
+    const auto lines = boundaryDashes(map()).size();
+
+    control<QCheckBox>(form, "PointsCheck")->click();
+    control<QCheckBox>(form, "LabelsCheck")->click();
+    EXPECT_EQ(pointsOn(), drawn);
+    EXPECT_EQ(boundaryDashes(map()).size(), lines);
+    form.Command18_Click();
+    EXPECT_EQ(pointsOn(), drawn);
+    EXPECT_EQ(boundaryDashes(map()).size(), lines);
+
+    // The remembered options as they were for the tests that follow.
+    control<QCheckBox>(form, "PointsCheck")->click();
+    control<QCheckBox>(form, "LabelsCheck")->click();
 }
 
 } // namespace
