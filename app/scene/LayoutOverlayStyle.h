@@ -13,5 +13,5 @@ struct LayoutOverlayStyle {
 };
 
 // Creates the overlay elements of the room layout on `canvas` with their kinds and colours;
-// DrawMapLayout places them.
+// placeRoomPlan places them.
 void styleLayoutOverlay(CanvasPicture &canvas, const LayoutOverlayStyle &style);

@@ -67,8 +67,10 @@ public:
     MeasuredRange measuredRange() const;
     const MapScene &scene() const { return m_scene; }
 
-private:
+    // The pictures the scene is painted on now: the map's, then the page's.
     std::vector<CanvasPicture *> pictures() const;
+
+private:
     void betweenSteps() const;
     void paintLevel(const SceneLevel &level);
     void paintMeshAgain();

@@ -53,3 +53,10 @@ struct MapShowOptions {
     static MapShowOptions afterInputCompletion() { return { 1.25, false }; }
     static MapShowOptions afterOpeningFile() { return { 1.0, true }; }
 };
+
+// Whether an evaluation point was placed.
+enum class EvaluationPointOutcome {
+    Placed,
+    OutsideSurveyedArea, // not inside the rectangle of the measured points: nothing placed
+    NoName, // the name is empty (the input box was cancelled): nothing placed
+};

@@ -219,7 +219,9 @@ void Canvas::mouseReleaseEvent(QMouseEvent *event)
     if (m_panning && event->button() == Qt::MiddleButton) {
         m_panning = false;
         unsetCursor();
+        return;
     }
+    emit mouseUp(event->button(), widgetToUser(event->position()));
 }
 
 void Canvas::wheelEvent(QWheelEvent *event)

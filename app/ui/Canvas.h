@@ -143,6 +143,7 @@ public:
 signals:
     void mouseDown(Qt::MouseButton button, QPointF user);
     void mouseMoved(QPointF user);
+    void mouseUp(Qt::MouseButton button, QPointF user);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 #include "windows/map/EvaluationPanel.h"
 
 #include "model/TypedNumber.h"
+#include "ui/FormWindow.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,6 +22,11 @@ namespace {
 constexpr int NameColumn = 0;
 constexpr int OccupancyColumn = 1;
 constexpr int LimitColumn = 2;
+constexpr int ValueColumn = 3;
+constexpr int DoseColumn = 4;
+constexpr int VerdictColumn = 5;
+constexpr int ColumnCount = 6;
+constexpr int DeleteKeyCode = 46; // as key-down handlers receive it
 constexpr double HoursPerWeek = 7 * 24;
 constexpr double MaxExposuresPerWeek = 1e6;
 
@@ -56,8 +62,10 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     , m_ownPeriod(new QComboBox(this))
     , m_addLine(new QPushButton(QStringLiteral("追加"), this))
     , m_removeLine(new QPushButton(QStringLiteral("削除"), this))
-    , m_points(new QTableWidget(0, 3, this))
+    , m_points(new QTableWidget(0, ColumnCount, this))
+    , m_addPoint(new QPushButton(QStringLiteral("評価点の追加"), this))
     , m_removePoint(new QPushButton(QStringLiteral("評価点の削除"), this))
+    , m_report(new QLabel(this))
 {
     setObjectName(QStringLiteral("evaluationPanel"));
     m_weeks->setSuffix(QStringLiteral(" 週/3月"));
@@ -69,13 +77,19 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     m_addLine->setObjectName(QStringLiteral("addLine"));
     m_removeLine->setObjectName(QStringLiteral("removeLine"));
     m_points->setObjectName(QStringLiteral("points"));
-    m_points->setHorizontalHeaderLabels(
-        { QStringLiteral("名前"), QStringLiteral("占有係数"), QStringLiteral("限度") });
+    m_points->setHorizontalHeaderLabels({ QStringLiteral("名前"), QStringLiteral("占有係数"),
+        QStringLiteral("限度"), QStringLiteral("値"), QStringLiteral("3月線量"), QStringLiteral("判定") });
     m_points->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_points->verticalHeader()->hide();
     m_points->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_points->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_addPoint->setObjectName(QStringLiteral("addPoint"));
+    m_addPoint->setCheckable(true);
+    m_addPoint->setToolTip(QStringLiteral("押してから地図をクリックすると、その位置に評価点を置きます"));
     m_removePoint->setObjectName(QStringLiteral("removePoint"));
+    m_report->setObjectName(QStringLiteral("report"));
+    m_report->setWordWrap(true);
+    m_report->hide();
 
     auto *form = new QFormLayout;
     form->addRow(m_workloadLabel, m_workload);
@@ -94,7 +108,11 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     layout->addLayout(ownLine);
     layout->addWidget(new QLabel(QStringLiteral("評価点"), this));
     layout->addWidget(m_points);
-    layout->addWidget(m_removePoint);
+    auto *pointButtons = new QHBoxLayout;
+    pointButtons->addWidget(m_addPoint);
+    pointButtons->addWidget(m_removePoint);
+    layout->addLayout(pointButtons);
+    layout->addWidget(m_report);
 
     connect(m_workload, &QDoubleSpinBox::valueChanged, this, &EvaluationPanel::workloadChanged);
     connect(m_weeks, &QDoubleSpinBox::valueChanged, this, &EvaluationPanel::weeksChanged);
@@ -106,6 +124,12 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     connect(m_points, &QTableWidget::itemChanged, this, &EvaluationPanel::pointEdited);
     connect(m_points, &QTableWidget::currentCellChanged, this, &EvaluationPanel::updateRemoveButtons);
     connect(m_removePoint, &QPushButton::clicked, this, &EvaluationPanel::removePoint);
+    // Delete on the table deletes the chosen point, as on the map (a name being edited has its
+    // own editor, which keeps the key).
+    FormWindow::connectKeyDown(m_points, [this](int keyCode) {
+        if (keyCode == DeleteKeyCode)
+            removePoint();
+    });
 
     showEvaluation(std::nullopt, QStringLiteral("μSv/h"));
 }
@@ -152,6 +176,11 @@ void EvaluationPanel::fillPoints()
         m_points->setItem(
             row, OccupancyColumn, new QTableWidgetItem(QString::number(point.occupancy, 'g', 6)));
         m_points->setCellWidget(row, LimitColumn, limitChoice(row));
+        for (int column : { ValueColumn, DoseColumn, VerdictColumn }) {
+            auto *figure = new QTableWidgetItem;
+            figure->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            m_points->setItem(row, column, figure);
+        }
     }
     m_filling = false;
     updateRemoveButtons();
@@ -300,4 +329,49 @@ void EvaluationPanel::updateRemoveButtons()
     m_removeLine->setEnabled(line >= 0 && std::size_t(line) < m_evaluation.lines.size()
         && !isStandard(m_evaluation.lines[std::size_t(line)].limit));
     m_removePoint->setEnabled(m_points->currentRow() >= 0);
+}
+
+void EvaluationPanel::showFigures(const std::vector<PointRow> &rows)
+{
+    m_filling = true;
+    for (int row = 0; row < m_points->rowCount(); ++row) {
+        const bool known = std::size_t(row) < rows.size();
+        const PointRow *figures = known ? &rows[std::size_t(row)] : nullptr;
+        m_points->item(row, ValueColumn)->setText(figures ? figures->value : QString());
+        m_points->item(row, DoseColumn)->setText(figures ? figures->threeMonthDose : QString());
+        QTableWidgetItem *verdict = m_points->item(row, VerdictColumn);
+        verdict->setText(figures ? figures->verdict : QString());
+        const bool exceeds = figures && figures->judged == Verdict::Exceeds;
+        verdict->setForeground(exceeds ? QBrush(Qt::red) : QBrush());
+    }
+    m_filling = false;
+    m_points->resizeColumnsToContents();
+}
+
+void EvaluationPanel::showReport(const QStringList &lines)
+{
+    m_report->setText(lines.join(QLatin1Char('\n')));
+    m_report->setVisible(!lines.isEmpty());
+}
+
+bool EvaluationPanel::addingPoint() const
+{
+    return m_addPoint->isChecked();
+}
+
+void EvaluationPanel::stopAddingPoint()
+{
+    m_addPoint->setChecked(false);
+}
+
+int EvaluationPanel::selectedPoint() const
+{
+    const int row = m_points->currentRow();
+    return row >= 0 && std::size_t(row) < m_evaluation.points.size() ? row : -1;
+}
+
+void EvaluationPanel::selectPoint(int index)
+{
+    if (index >= 0 && index < m_points->rowCount())
+        m_points->setCurrentCell(index, NameColumn);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/DoseEvaluation.h"
+#include "model/EvaluationBlock.h"
 
 #include <QGroupBox>
+#include <QStringList>
 
 #include <optional>
 
@@ -29,9 +31,12 @@ class QTableWidgetItem;
 // | ownPeriod   |                           | its period: "/3月" or "/週"                          |
 // | addLine     | "追加"                    | adds a line at ownLimit                             |
 // | removeLine  | "削除"                    | removes the selected line of the user's own         |
+// | addPoint    | "評価点の追加"            | the next click on the map places a point            |
 // | points      | "名前", "占有係数", "限度" | the points: name and occupancy editable, and the    |
 // |             |                           | limit judged against (pointLimit0, 1, … per row)    |
+// |             | "値", "3月線量", "判定"    | the figures of each point, read-only                |
 // | removePoint | "評価点の削除"            | deletes the selected point                          |
+// | report      | (text)                    | lines outside the measured range, what is missing   |
 class EvaluationPanel : public QGroupBox {
     Q_OBJECT
 
@@ -42,6 +47,20 @@ public:
     // evaluation (the standard lines, no points). Emits nothing.
     void showEvaluation(const std::optional<DoseEvaluation> &evaluation, const QString &doseUnit);
     const DoseEvaluation &evaluation() const { return m_evaluation; }
+    // The figures of each point, in the evaluation's order (value, three-month dose, verdict);
+    // none leaves those cells empty (no results loaded, no workload).
+    void showFigures(const std::vector<PointRow> &rows);
+    // The lines of the report below the table; none hides it.
+    void showReport(const QStringList &lines);
+
+    // "評価点の追加" is on: the map's next click places a point.
+    bool addingPoint() const;
+    void stopAddingPoint();
+    // The point chosen in the table (or on the map), −1 for none.
+    int selectedPoint() const;
+    void selectPoint(int index);
+    // Deletes the chosen point ("評価点の削除", the Delete key); nothing when none is chosen.
+    void removePoint();
 
 signals:
     void evaluationChanged(const DoseEvaluation &evaluation);
@@ -59,7 +78,6 @@ private:
     void addLine();
     void removeLine();
     void pointEdited(QTableWidgetItem *item);
-    void removePoint();
     void updateRemoveButtons();
 
     DoseEvaluation m_evaluation;
@@ -75,5 +93,7 @@ private:
     QPushButton *m_addLine;
     QPushButton *m_removeLine;
     QTableWidget *m_points;
+    QPushButton *m_addPoint;
     QPushButton *m_removePoint;
+    QLabel *m_report;
 };

@@ -91,6 +91,7 @@ Form5::Form5()
     createMapCanvas();
     createBottomRow();
     createMapOptions();
+    createEvaluation();
     nameControls();
     connectHandlers();
     m_composer.setPictures([this] { return &Picture1->picture(); }, &Form10::instance().page());
@@ -284,6 +285,8 @@ void Form5::mapOptionClicked()
     options.continuous = ContinuousCheck->isChecked();
     setPageOptions(options);
     options.remember();
+    // The options may have cleared the annotations the evaluation lies among.
+    drawEvaluation();
 }
 
 void Form5::enableRepairCommand(bool curvesReady)

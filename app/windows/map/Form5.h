@@ -6,6 +6,7 @@
 #include "scene/MapPageOptions.h"
 #include "ui/FormWindow.h"
 
+#include <QPointF>
 #include <QStringList>
 
 #include <array>
@@ -13,6 +14,8 @@
 #include <vector>
 
 class Canvas;
+class EvaluationPanel;
+struct DoseEvaluation;
 struct SurveyRecord;
 class QCheckBox;
 class QGroupBox;
@@ -54,6 +57,8 @@ class QRadioButton;
 //   Command19           → "散乱線分布図印刷" → prints the page
 //   Command17           → "散乱線分布画像保存" → saves the page as PNG, PDF or SVG
 //   Command16           → "終 了" → back to the start window, asking first when unsaved
+//   EvaluationButton    → "線量評価..." → opens the evaluation window (the "線量評価" panel) beside
+//                         the map window; its points are placed, dragged and deleted on the map
 class Form5 : public FormWindow {
     Q_OBJECT
 public:
@@ -142,6 +147,17 @@ public:
     // Return to the input window (Form5_Return.cpp).
     void Command20_Click();
 
+    // The three-month evaluation (Form5_Evaluation.cpp). Every change is the survey's: it marks
+    // the survey unsaved and draws the evaluation again.
+    // "線量評価...": the evaluation window, beside the map window where the screen has room.
+    void EvaluationButton_Click();
+    // Places a point named `name` at `at` (canvas units); a point outside the surveyed area (the
+    // rectangle of the measured points) is refused.
+    EvaluationPointOutcome addEvaluationPoint(QPointF at, const QString &name);
+    // Moves point `index` to `at`, kept inside the surveyed area.
+    void moveEvaluationPoint(int index, QPointF at);
+    void removeEvaluationPoint(int index);
+
 protected:
     void Form_Unload(bool &cancel) override;
 
@@ -156,6 +172,7 @@ private:
     void createMapCanvas();
     void createBottomRow();
     void createMapOptions();
+    void createEvaluation();
     void nameControls();
     void connectHandlers();
 
@@ -215,4 +232,29 @@ private:
     std::array<QLineEdit *, LevelCount> m_levelBoxes {};
     std::array<QPushButton *, LevelCount> m_levelButtons {};
     QString m_resultProblem;
+
+    // The evaluation (Form5_Evaluation.cpp).
+    // The record's evaluation in the panel, and drawn.
+    void showEvaluation();
+    // Takes the evaluation off both canvases and draws it again from the record: the points
+    // always, the boundary lines and the points' figures once results are loaded.
+    void drawEvaluation();
+    void evaluationEdited(const DoseEvaluation &evaluation);
+    // The record's evaluation changed on the map: unsaved, shown in the panel, drawn.
+    void evaluationChangedOnMap();
+    // The point whose marker lies under `at` (canvas units), −1 for none.
+    int evaluationPointAt(QPointF at) const;
+    // Map canvas units per screen pixel at the present zoom.
+    double mapUnitsPerPixel() const;
+    void mapMouseDown(Qt::MouseButton button, QPointF at);
+    void mapMouseMoved(QPointF at);
+    void mapMouseUp(Qt::MouseButton button, QPointF at);
+    // The user's click at `at` in "評価点の追加": refused outside, else named and placed.
+    void placeClickedPoint(QPointF at);
+    QPushButton *EvaluationButton;
+    QWidget *m_evaluationWindow = nullptr;
+    EvaluationPanel *m_evaluationPanel = nullptr;
+    int m_draggedPoint = -1; // the point being dragged, −1 for none
+    QPointF m_dragOffset; // from the pointer to the dragged point's centre
+    bool m_dragMoved = false;
 };

@@ -85,6 +85,7 @@ void Form5::Command14_Click()
         Command16->setFocus();
         return;
     case ResultLoad::Loaded:
+        drawEvaluation();
         Dialogs().message(QStringLiteral(" ***  処理結果を読み込みました  *** "), MessageStyle::Ok);
         Text15->setFocus();
         return;

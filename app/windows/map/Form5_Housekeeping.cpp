@@ -65,6 +65,7 @@ void Form5::Command18_Click()
 {
     m_composer.clearDrawnLevels();
     m_composer.drawLayout();
+    drawEvaluation();
 }
 
 void Form5::Command15_Click()

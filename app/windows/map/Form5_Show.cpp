@@ -83,6 +83,7 @@ void Form5::showSurvey(SurveyRecord &survey, const MapShowOptions &options)
         Command21->setEnabled(false);
         survey.MapSaved = 1;
     }
+    showEvaluation();
 }
 
 void Form5::present()

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -136,6 +137,33 @@ TEST_F(EvaluationPanelTest, PointsAreRenamedGivenAnOccupancyAndDeleted)
     const DoseEvaluation removed = emittedOnce();
     ASSERT_EQ(removed.points.size(), 1u);
     EXPECT_EQ(removed.points[0].name, QStringLiteral("扉"));
+
+    // Delete on the table does the same.
+    points->setCurrentCell(0, 0);
+    QTest::keyClick(points, Qt::Key_Delete);
+    EXPECT_TRUE(emittedOnce().points.empty());
+}
+
+TEST_F(EvaluationPanelTest, FiguresAndReportAreShownAndCleared)
+{
+    PointRow exceeding { QStringLiteral("操作者位置"), QStringLiteral("5.50 μSv/h"),
+        QStringLiteral("1.43 mSv"), QStringLiteral("1.3 mSv/3月"), QStringLiteral("超過"), Verdict::Exceeds };
+    panel.showFigures({ exceeding });
+    auto *points = control<QTableWidget>(panel, "points");
+    EXPECT_EQ(points->item(0, 3)->text(), QStringLiteral("5.50 μSv/h"));
+    EXPECT_EQ(points->item(0, 5)->text(), QStringLiteral("超過"));
+    EXPECT_EQ(points->item(1, 3)->text(), QString()); // no figures for the second point
+    EXPECT_FALSE(points->item(0, 3)->flags() & Qt::ItemIsEditable);
+
+    auto *report = control<QLabel>(panel, "report");
+    panel.showReport({ QStringLiteral("a"), QStringLiteral("b") });
+    EXPECT_FALSE(report->isHidden());
+    EXPECT_EQ(report->text(), QStringLiteral("a\nb"));
+    panel.showFigures({});
+    panel.showReport({});
+    EXPECT_EQ(points->item(0, 3)->text(), QString());
+    EXPECT_TRUE(report->isHidden());
+    EXPECT_EQ(spy.count(), 0);
 }
 
 } // namespace

@@ -1,0 +1,301 @@
+#include "scene/EvaluationDrawing.h"
+
+#include "drawing/ContinuousIsoline.h"
+#include "drawing/CurveLabels.h"
+#include "drawing/TextWrap.h"
+#include "scene/CanvasPicture.h"
+
+#include <QLineF>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr double UnitsPerMesh = 100;
+// The halo around a label, on each side, as a share of the text's height: labels keep clear of
+// each other's halos too.
+constexpr double LabelMarginShare = 0.2;
+constexpr int PointLineWidth = 2;
+// Lines a text of the block may take before it is cut.
+constexpr int MaxLinesPerText = 3;
+
+// Keeps the picture's drawing state as it was, whatever the drawing between sets.
+class DrawingStateGuard {
+public:
+    explicit DrawingStateGuard(CanvasPicture &picture)
+        : m_picture(picture)
+        , m_lineWidth(picture.lineWidth())
+        , m_fontSize(picture.fontSize())
+        , m_foreColor(picture.foreColor())
+    {
+    }
+    ~DrawingStateGuard()
+    {
+        m_picture.setLineWidth(m_lineWidth);
+        m_picture.setFontSize(m_fontSize);
+        m_picture.setForeColor(m_foreColor);
+        m_picture.setLayer(CanvasPicture::Layer::Image);
+    }
+    DrawingStateGuard(const DrawingStateGuard &) = delete;
+    DrawingStateGuard &operator=(const DrawingStateGuard &) = delete;
+
+private:
+    CanvasPicture &m_picture;
+    int m_lineWidth;
+    double m_fontSize;
+    QColor m_foreColor;
+};
+
+// User units per screen pixel of the picture's layout, along X.
+double unitsPerPixel(const CanvasPicture &picture)
+{
+    const double pixelsPerUnit
+        = std::abs(picture.scale().deviceUnitsPerUserX(QRectF(QPointF(), QSizeF(picture.layoutSize()))));
+    return pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1;
+}
+
+// The pieces of `line` that its dashes cover: `dash` drawn, `gap` left out, the pattern running
+// on over the line's corners.
+std::vector<QPolygonF> dashes(const QPolygonF &line, double dash, double gap)
+{
+    if (line.size() < 2 || !(dash > 0) || !(gap > 0))
+        return { line };
+    std::vector<QPolygonF> pieces;
+    const double period = dash + gap;
+    double phase = 0; // how far into the current period
+    QPolygonF piece { line.front() };
+    for (int i = 1; i < line.size(); ++i) {
+        QPointF from = line[i - 1];
+        const QPointF to = line[i];
+        double remaining = QLineF(from, to).length();
+        while (remaining > 0) {
+            const bool drawing = phase < dash;
+            const double toSwitch = (drawing ? dash : period) - phase;
+            if (toSwitch > remaining) {
+                phase += remaining;
+                if (drawing)
+                    piece << to;
+                break;
+            }
+            const QPointF at = from + (to - from) * (toSwitch / remaining);
+            if (drawing) {
+                piece << at;
+                pieces.push_back(piece);
+                piece.clear();
+                phase = dash;
+            } else {
+                piece = QPolygonF { at };
+                phase = 0;
+            }
+            from = at;
+            remaining -= toSwitch;
+        }
+    }
+    if (piece.size() >= 2)
+        pieces.push_back(piece);
+    return pieces;
+}
+
+QPolygonF boxPolygon(const QRectF &box)
+{
+    return QPolygonF({ box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft() });
+}
+
+// What a label must keep clear of: the room plan's texts and the labels already there.
+std::vector<QPolygonF> takenAreas(const CanvasPicture &picture)
+{
+    std::vector<QPolygonF> taken;
+    for (const QRectF &text : picture.planTextAreas())
+        taken.push_back(boxPolygon(text));
+    for (const CanvasPrimitive &annotation : picture.annotations())
+        if (annotation.kind == CanvasPrimitiveKind::HaloText)
+            taken.push_back(annotation.detail->box);
+    return taken;
+}
+
+// The label's size with its halo margin.
+QSizeF labelSize(const CanvasPicture &picture, const QString &text)
+{
+    const QSizeF size = picture.textSize(text);
+    const double margin = size.height() * LabelMarginShare;
+    return QSizeF(size.width() + 2 * margin, size.height() + 2 * margin);
+}
+
+void labelLine(CanvasPicture &picture, const BoundaryTrace &trace, const QRectF &bounds)
+{
+    const QString text = limitCaption(trace.line.limit);
+    std::vector<QPolygonF> taken = takenAreas(picture);
+    for (const CurveLabelPlacement &label :
+        placeCurveLabels(trace.curves, labelSize(picture, text), bounds, taken))
+        picture.drawHaloText(text, label.centre, label.degrees, boundaryLineInk(), label.box);
+}
+
+bool hasInk(const CanvasPrimitive &primitive, const QColor &ink)
+{
+    return primitive.color == ink;
+}
+
+} // namespace
+
+QColor boundaryLineInk()
+{
+    return QColor(48, 48, 48);
+}
+
+QColor evaluationPointInk()
+{
+    return QColor(0, 64, 160);
+}
+
+std::vector<BoundaryTrace> drawBoundaryLines(CanvasPicture &picture, const DoseEvaluation &evaluation,
+    const EvaluationScale &scale, const EvaluationGrid &grid, const EvaluationLook &look)
+{
+    const int xmax = std::min(int(UnitsPerMesh) * (grid.pointsX - 1), grid.fine.size().x - 1);
+    const int ymax = std::min(int(UnitsPerMesh) * (grid.pointsY - 1), grid.fine.size().y - 1);
+    if (xmax < 1 || ymax < 1)
+        return {};
+    const IsolineGrid contours(grid.fine, xmax, ymax);
+    const std::vector<BoundaryTrace> traces
+        = traceBoundaryLines(contours, evaluation, scale, grid.measuredMin, grid.measuredMax);
+
+    DrawingStateGuard state(picture);
+    picture.setLayer(CanvasPicture::Layer::Annotations);
+    picture.setLineWidth(look.lineWidth);
+    picture.setFontSize(look.fontSize);
+    const double unit = unitsPerPixel(picture);
+    const QRectF bounds(0, 0, xmax, ymax);
+    std::vector<BoundaryTrace> outside;
+    for (const BoundaryTrace &trace : traces) {
+        if (trace.placement != ThresholdPlacement::Inside) {
+            outside.push_back(trace);
+            continue;
+        }
+        for (const QPolygonF &curve : trace.curves)
+            for (const QPolygonF &dash : dashes(curve, look.dashPixels * unit, look.gapPixels * unit))
+                picture.drawPolyline(dash, boundaryLineInk());
+        labelLine(picture, trace, bounds);
+    }
+    return outside;
+}
+
+void drawEvaluationPoints(
+    CanvasPicture &picture, const std::vector<EvaluationPoint> &points, const EvaluationLook &look)
+{
+    DrawingStateGuard state(picture);
+    picture.setLayer(CanvasPicture::Layer::Annotations);
+    picture.setLineWidth(PointLineWidth);
+    picture.setFontSize(look.fontSize);
+    const QColor ink = evaluationPointInk();
+    const double radius = look.markerPixels * unitsPerPixel(picture);
+    for (const EvaluationPoint &point : points) {
+        const QPointF at(point.x, point.y);
+        picture.drawCircle(at, radius, ink);
+        picture.drawLine(at - QPointF(radius, 0), at + QPointF(radius, 0), ink);
+        picture.drawLine(at - QPointF(0, radius), at + QPointF(0, radius), ink);
+        // The name to the right of the ring, on its halo.
+        const QSizeF size = labelSize(picture, point.name);
+        const QRectF box(QPointF(at.x() + 1.5 * radius, at.y() - size.height() / 2), size);
+        picture.drawHaloText(point.name, box.center(), 0, ink, boxPolygon(box));
+    }
+}
+
+std::vector<BoundaryTrace> drawEvaluation(CanvasPicture &picture, const DoseEvaluation &evaluation,
+    const std::optional<EvaluationScale> &scale, const EvaluationGrid &grid, const EvaluationLook &look)
+{
+    std::vector<BoundaryTrace> outside;
+    if (scale)
+        outside = drawBoundaryLines(picture, evaluation, *scale, grid, look);
+    drawEvaluationPoints(picture, evaluation.points, look);
+    return outside;
+}
+
+bool isBoundaryLinePrimitive(const CanvasPrimitive &primitive)
+{
+    return hasInk(primitive, boundaryLineInk());
+}
+
+bool isEvaluationPointPrimitive(const CanvasPrimitive &primitive)
+{
+    return hasInk(primitive, evaluationPointInk());
+}
+
+void removeBoundaryLines(CanvasPicture &picture)
+{
+    picture.removeAnnotations(isBoundaryLinePrimitive);
+}
+
+void removeEvaluationPoints(CanvasPicture &picture)
+{
+    picture.removeAnnotations(isEvaluationPointPrimitive);
+}
+
+void removeEvaluation(CanvasPicture &picture)
+{
+    picture.removeAnnotations(
+        [](const CanvasPrimitive &p) { return isBoundaryLinePrimitive(p) || isEvaluationPointPrimitive(p); });
+}
+
+QString outsideRangeReport(const BoundaryTrace &trace, const QString &doseUnit)
+{
+    return QStringLiteral("%1 (%2 %3) は測定範囲外です")
+        .arg(limitCaption(trace.line.limit), threeSignificantDigits(trace.threshold), doseUnit.trimmed());
+}
+
+double drawEvaluationBlock(
+    CanvasPicture &picture, const EvaluationBlock &block, const QRectF &area, double fontSize)
+{
+    DrawingStateGuard state(picture);
+    picture.setFontSize(fontSize);
+    picture.setForeColor(Qt::black);
+    const TextMeasure measure
+        = [&picture](QStringView text) { return picture.textSize(text.toString()).width(); };
+    double y = area.top();
+    auto write = [&](const QString &text, double left, double width, int maxLines) {
+        for (const QString &line : wrapText(text, width, maxLines, measure)) {
+            picture.setCurrentX(left);
+            picture.setCurrentY(y);
+            picture.printText(line);
+            y += picture.textSize(line).height();
+        }
+    };
+
+    const double indent = picture.textSize(QStringLiteral("　")).width();
+    write(block.workload, area.left(), area.width(), MaxLinesPerText);
+    write(block.formula, area.left(), area.width(), MaxLinesPerText);
+    for (const ThresholdRow &row : block.thresholds) {
+        write(row.text, area.left(), area.width(), MaxLinesPerText);
+        if (!row.outsideNote.isEmpty())
+            write(row.outsideNote, area.left() + indent, area.width() - indent, MaxLinesPerText);
+    }
+    if (block.points.empty())
+        return y - area.top();
+
+    // The table: the name column takes what the figures leave of the width.
+    using Row = std::array<QString, 5>;
+    std::vector<Row> rows { { QStringLiteral("評価点"), QStringLiteral("値"), QStringLiteral("3月線量"),
+        QStringLiteral("限度"), QStringLiteral("判定") } };
+    for (const PointRow &point : block.points)
+        rows.push_back({ point.name, point.value, point.threeMonthDose, point.limit, point.verdict });
+    std::array<double, 5> widths {};
+    for (const Row &row : rows)
+        for (std::size_t column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths[column], measure(row[column]) + indent);
+    double figures = 0;
+    for (std::size_t column = 1; column < widths.size(); ++column)
+        figures += widths[column];
+    widths[0] = std::min(widths[0], std::max(area.width() - figures, indent));
+    for (const Row &row : rows) {
+        double left = area.left();
+        const double top = y;
+        double bottom = y;
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            y = top;
+            write(row[column], left, widths[column] - indent / 2, 1);
+            bottom = std::max(bottom, y);
+            left += widths[column];
+        }
+        y = bottom;
+    }
+    return y - area.top();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "drawing/BoundaryLines.h"
+#include "model/DoseEvaluation.h"
+#include "model/EvaluationBlock.h"
+#include "model/GridView.h"
+
+#include <QColor>
+#include <QRectF>
+
+#include <optional>
+#include <vector>
+
+class CanvasPicture;
+struct CanvasPrimitive;
+
+// The three-month evaluation drawn onto a picture, from arguments only, so that the map window,
+// the printed page and the batch mode draw the same figure: the boundary lines and the
+// evaluation points on the annotation layer (later levels never cover them), and the page's
+// evaluation block.
+
+// How the evaluation looks on one picture. Lengths are screen pixels of the picture's layout,
+// so that a line keeps its weight and its dashes relative to the picture; text sizes are points.
+struct EvaluationLook {
+    double fontSize = 9;
+    int lineWidth = 3; // heavier than the level curves
+    double dashPixels = 14;
+    double gapPixels = 7;
+    double markerPixels = 7; // radius of an evaluation point's ring
+};
+
+// The survey's refined results as the evaluation reads them.
+struct EvaluationGrid {
+    ConstGridView fine; // the factor-100 grid, element (x, y) at canvas (x, y)
+    int pointsX = 0; // measured points along X and Y
+    int pointsY = 0;
+    double measuredMin = 0;
+    double measuredMax = 0;
+};
+
+// The inks of the boundary lines (with their labels) and of the evaluation points. Nothing else
+// on the map is drawn in them, so that the evaluation can be taken off a picture on its own.
+QColor boundaryLineInk();
+QColor evaluationPointInk();
+
+// The shown lines of `evaluation`, traced on the factor-100 grid, dashed and each labelled with
+// its limit ("管理区域境界 1.3 mSv/3月") along the line, clear of the texts already there. Returns
+// the shown lines whose threshold lies outside the measured range: they are reported, not drawn.
+std::vector<BoundaryTrace> drawBoundaryLines(CanvasPicture &picture, const DoseEvaluation &evaluation,
+    const EvaluationScale &scale, const EvaluationGrid &grid, const EvaluationLook &look);
+// A ring with a cross at each point and its name beside it.
+void drawEvaluationPoints(
+    CanvasPicture &picture, const std::vector<EvaluationPoint> &points, const EvaluationLook &look);
+// Both: the lines when the evaluation has a scale (a workload), the points always.
+std::vector<BoundaryTrace> drawEvaluation(CanvasPicture &picture, const DoseEvaluation &evaluation,
+    const std::optional<EvaluationScale> &scale, const EvaluationGrid &grid, const EvaluationLook &look);
+
+bool isBoundaryLinePrimitive(const CanvasPrimitive &primitive);
+bool isEvaluationPointPrimitive(const CanvasPrimitive &primitive);
+// Takes the boundary lines, the points, or both off the picture's annotations.
+void removeBoundaryLines(CanvasPicture &picture);
+void removeEvaluationPoints(CanvasPicture &picture);
+void removeEvaluation(CanvasPicture &picture);
+
+// "敷地境界・居住区域 250 μSv/3月 (0.962 μSv/h) は測定範囲外です": the report of a line not drawn.
+QString outsideRangeReport(const BoundaryTrace &trace, const QString &doseUnit);
+
+// The page's evaluation block in `area` (user units, the text wrapped to its width) at
+// `fontSize` points: the workload, the formula, a line per threshold (with the note of a line
+// outside the measured range) and the table of the evaluation points. Returns the height used.
+double drawEvaluationBlock(
+    CanvasPicture &picture, const EvaluationBlock &block, const QRectF &area, double fontSize);

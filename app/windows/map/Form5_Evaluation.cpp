@@ -1,0 +1,358 @@
+// The map window's three-month evaluation: the "線量評価" panel in its own window, the points
+// placed, dragged and deleted on the map, and the evaluation drawn on both canvases.
+#include "windows/map/Form5.h"
+
+#include "drawing/EvaluationReading.h"
+#include "model/EvaluationBlock.h"
+#include "model/MeasuredGrid.h"
+#include "model/SurveyGrids.h"
+#include "model/SurveyRecord.h"
+#include "scene/EvaluationDrawing.h"
+#include "ui/Canvas.h"
+#include "ui/DialogService.h"
+#include "windows/map/EvaluationPanel.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLineF>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double UnitsPerMesh = 100;
+// A click this close to a measured point (screen pixels) lands on it, so that the point reads
+// the measured value rather than one interpolated a pixel beside it.
+constexpr double SnapPixels = 4;
+// A press this close to a point's centre (screen pixels) takes the point.
+constexpr double GripPixels = 10;
+constexpr int DeleteKeyCode = 46; // as key-down handlers receive it
+
+const QString OutsideMessage = QStringLiteral(" 評価点は測定範囲（測定点で囲まれた範囲）の中に置いて下さい ");
+
+// The surveyed area of the record's grid, for the area checks.
+MeasuredGrid surveyedGrid(const SurveyRecord &r)
+{
+    MeasuredGrid grid;
+    grid.pointsX = r.PointCountX.toInt();
+    grid.pointsY = r.PointCountY.toInt();
+    return grid;
+}
+
+// Hides a tool window when its owner is hidden, so that it never stays open (or acts) after the
+// owner has gone.
+class HiddenWithOwner : public QObject {
+public:
+    HiddenWithOwner(QWidget &owner, QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        owner.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_window.hide();
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
+
+// `at` moved into the surveyed area when it lies outside.
+QPointF keptInside(const MeasuredGrid &area, QPointF at)
+{
+    return QPointF(std::clamp(at.x(), 0.0, UnitsPerMesh * (area.pointsX - 1)),
+        std::clamp(at.y(), 0.0, UnitsPerMesh * (area.pointsY - 1)));
+}
+
+// The measured point nearest to `at` when it lies within `reach`; else `at`.
+QPointF snappedToMeasuredPoint(QPointF at, double reach)
+{
+    const QPointF nearest(
+        std::round(at.x() / UnitsPerMesh) * UnitsPerMesh, std::round(at.y() / UnitsPerMesh) * UnitsPerMesh);
+    return QLineF(at, nearest).length() <= reach ? nearest : at;
+}
+
+// The evaluation in the canvas's own type size.
+EvaluationLook lookOn(const CanvasPicture &canvas)
+{
+    EvaluationLook look;
+    look.fontSize = canvas.fontSize();
+    return look;
+}
+
+// The first of the usual names that no point has yet.
+QString proposedPointName(const DoseEvaluation &evaluation)
+{
+    const QString usual[] = { QStringLiteral("操作者位置"), QStringLiteral("扉"), QStringLiteral("廊下") };
+    for (const QString &name : usual)
+        if (std::none_of(evaluation.points.begin(), evaluation.points.end(),
+                [&name](const EvaluationPoint &point) { return point.name == name; }))
+            return name;
+    return QStringLiteral("評価点%1").arg(evaluation.points.size() + 1);
+}
+
+} // namespace
+
+void Form5::createEvaluation()
+{
+    // In the bottom row, between "入力データ修正" and "散乱線分布クリア".
+    EvaluationButton = newButton(QStringLiteral("線量評価..."), 2880, 10560, 1800, 615);
+    EvaluationButton->setObjectName(QStringLiteral("EvaluationButton"));
+    EvaluationButton->setAutoDefault(true);
+
+    // A window of its own: the map keeps its size, and the user places the panel where it
+    // covers nothing needed.
+    m_evaluationWindow = new QWidget(this, Qt::Tool);
+    m_evaluationWindow->setObjectName(QStringLiteral("EvaluationWindow"));
+    m_evaluationWindow->setWindowTitle(QStringLiteral("線量評価"));
+    m_evaluationPanel = new EvaluationPanel(m_evaluationWindow);
+    auto *layout = new QVBoxLayout(m_evaluationWindow);
+    layout->addWidget(m_evaluationPanel);
+    m_evaluationWindow->resize(500, 640);
+    new HiddenWithOwner(*this, *m_evaluationWindow);
+
+    connect(EvaluationButton, &QPushButton::clicked, this, &Form5::EvaluationButton_Click);
+    connect(m_evaluationPanel, &EvaluationPanel::evaluationChanged, this, &Form5::evaluationEdited);
+    connect(Picture1, &Canvas::mouseDown, this, &Form5::mapMouseDown);
+    connect(Picture1, &Canvas::mouseMoved, this, &Form5::mapMouseMoved);
+    connect(Picture1, &Canvas::mouseUp, this, &Form5::mapMouseUp);
+    // Delete takes the chosen point off the map (a point is chosen by a click on it); the
+    // panel's table takes Delete itself.
+    Picture1->setFocusPolicy(Qt::ClickFocus);
+    connectKeyDown(Picture1, [this](int keyCode) {
+        if (keyCode == DeleteKeyCode)
+            m_evaluationPanel->removePoint();
+    });
+}
+
+void Form5::EvaluationButton_Click()
+{
+    if (!m_evaluationWindow->isVisible()) {
+        // Beside the map window where the screen has room (right, then left); else over the
+        // window's left columns, so that the map, where the points are placed, stays free.
+        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect();
+        const QRect owner = frameGeometry();
+        const QSize size = m_evaluationWindow->size().boundedTo(available.size());
+        int left = owner.left();
+        if (owner.right() + size.width() <= available.right())
+            left = owner.right() + 1;
+        else if (owner.left() - size.width() >= available.left())
+            left = owner.left() - size.width();
+        left = std::clamp(left, available.left(), available.right() + 1 - size.width());
+        const int top = std::clamp(owner.top(), available.top(), available.bottom() + 1 - size.height());
+        m_evaluationWindow->move(left, top);
+    }
+    m_evaluationWindow->show();
+    m_evaluationWindow->raise();
+    m_evaluationWindow->activateWindow();
+}
+
+void Form5::showEvaluation()
+{
+    m_draggedPoint = -1;
+    m_evaluationPanel->stopAddingPoint();
+    m_evaluationPanel->showEvaluation(Survey().Evaluation, Survey().DoseUnit);
+    drawEvaluation();
+}
+
+void Form5::drawEvaluation()
+{
+    SurveyRecord &r = Survey();
+    const std::vector<CanvasPicture *> pictures = m_composer.pictures();
+    for (CanvasPicture *picture : pictures)
+        removeEvaluation(*picture);
+    if (!r.Evaluation) {
+        m_evaluationPanel->showFigures({});
+        m_evaluationPanel->showReport({});
+        return;
+    }
+    const DoseEvaluation &evaluation = *r.Evaluation;
+    QString error;
+    const std::optional<EvaluationScale> scale = EvaluationScale::of(evaluation, r.DoseUnit, error);
+    // The results are loaded when the level commands are usable.
+    const bool resultsLoaded = Command12->isEnabled();
+    const MeasuredRange range = measuredRange();
+    const EvaluationGrid grid { fineGridView(r), r.PointCountX.toInt(), r.PointCountY.toInt(), range.min,
+        range.max };
+
+    QStringList report;
+    if (!scale)
+        report << error;
+    std::vector<BoundaryTrace> outside;
+    for (CanvasPicture *picture : pictures) {
+        if (resultsLoaded)
+            outside = ::drawEvaluation(*picture, evaluation, scale, grid, lookOn(*picture));
+        else
+            drawEvaluationPoints(*picture, evaluation.points, lookOn(*picture));
+    }
+    for (const BoundaryTrace &trace : outside)
+        report << outsideRangeReport(trace, r.DoseUnit);
+
+    std::vector<PointRow> figures;
+    if (!resultsLoaded) {
+        report << QStringLiteral("処理結果を読み込むと、境界線と評価点の値が表示されます");
+    } else if (scale) {
+        MeasuredGrid measured;
+        MeasuredGrid::fromMeasuredDose(r, measured);
+        const std::optional<EvaluationBlock> block = EvaluationBlock::compose(evaluation, r.DoseUnit,
+            range.min, range.max, valuesAtPoints(grid.fine, measured, evaluation.points), error);
+        if (block)
+            figures = block->points;
+    }
+    m_evaluationPanel->showFigures(figures);
+    m_evaluationPanel->showReport(report);
+}
+
+void Form5::evaluationEdited(const DoseEvaluation &evaluation)
+{
+    Survey().Evaluation = evaluation;
+    Survey().MapSaved = 0;
+    drawEvaluation();
+}
+
+void Form5::evaluationChangedOnMap()
+{
+    Survey().MapSaved = 0;
+    const int selected = m_evaluationPanel->selectedPoint();
+    m_evaluationPanel->showEvaluation(Survey().Evaluation, Survey().DoseUnit);
+    m_evaluationPanel->selectPoint(selected);
+    drawEvaluation();
+}
+
+EvaluationPointOutcome Form5::addEvaluationPoint(QPointF at, const QString &name)
+{
+    SurveyRecord &r = Survey();
+    if (!insideSurveyedArea(surveyedGrid(r), at))
+        return EvaluationPointOutcome::OutsideSurveyedArea;
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return EvaluationPointOutcome::NoName;
+    // A survey's first point starts its evaluation from what the panel shows.
+    if (!r.Evaluation)
+        r.Evaluation = m_evaluationPanel->evaluation();
+    EvaluationPoint point;
+    point.name = trimmed;
+    point.x = at.x();
+    point.y = at.y();
+    r.Evaluation->points.push_back(point);
+    evaluationChangedOnMap();
+    m_evaluationPanel->selectPoint(int(r.Evaluation->points.size()) - 1);
+    return EvaluationPointOutcome::Placed;
+}
+
+void Form5::moveEvaluationPoint(int index, QPointF at)
+{
+    SurveyRecord &r = Survey();
+    if (!r.Evaluation || index < 0 || std::size_t(index) >= r.Evaluation->points.size())
+        return;
+    const QPointF place = keptInside(surveyedGrid(r), at);
+    EvaluationPoint &point = r.Evaluation->points[std::size_t(index)];
+    point.x = place.x();
+    point.y = place.y();
+    evaluationChangedOnMap();
+}
+
+void Form5::removeEvaluationPoint(int index)
+{
+    SurveyRecord &r = Survey();
+    if (!r.Evaluation || index < 0 || std::size_t(index) >= r.Evaluation->points.size())
+        return;
+    r.Evaluation->points.erase(r.Evaluation->points.begin() + index);
+    evaluationChangedOnMap();
+}
+
+double Form5::mapUnitsPerPixel() const
+{
+    return QLineF(Picture1->widgetToUser(QPointF(0, 0)), Picture1->widgetToUser(QPointF(1, 0))).length();
+}
+
+int Form5::evaluationPointAt(QPointF at) const
+{
+    const std::optional<DoseEvaluation> &evaluation = Survey().Evaluation;
+    if (!evaluation)
+        return -1;
+    const double grip = GripPixels * mapUnitsPerPixel();
+    int nearest = -1;
+    double nearestDistance = grip;
+    for (std::size_t i = 0; i < evaluation->points.size(); ++i) {
+        const EvaluationPoint &point = evaluation->points[i];
+        const double distance = QLineF(at, QPointF(point.x, point.y)).length();
+        if (distance <= nearestDistance) {
+            nearest = int(i);
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void Form5::mapMouseDown(Qt::MouseButton button, QPointF at)
+{
+    if (button != Qt::LeftButton)
+        return;
+    if (m_evaluationPanel->addingPoint()) {
+        placeClickedPoint(at);
+        return;
+    }
+    m_draggedPoint = evaluationPointAt(at);
+    if (m_draggedPoint < 0)
+        return;
+    m_evaluationPanel->selectPoint(m_draggedPoint);
+    // The point keeps its place under the pointer, wherever on its marker it was taken.
+    const EvaluationPoint &point = Survey().Evaluation->points[std::size_t(m_draggedPoint)];
+    m_dragOffset = QPointF(point.x, point.y) - at;
+    m_dragMoved = false;
+}
+
+void Form5::mapMouseMoved(QPointF at)
+{
+    SurveyRecord &r = Survey();
+    if (m_draggedPoint < 0 || !r.Evaluation || std::size_t(m_draggedPoint) >= r.Evaluation->points.size())
+        return;
+    // While dragging only the points follow; the figures are read when the point is let go.
+    const QPointF place = keptInside(surveyedGrid(r), at + m_dragOffset);
+    EvaluationPoint &point = r.Evaluation->points[std::size_t(m_draggedPoint)];
+    if (place == QPointF(point.x, point.y))
+        return;
+    point.x = place.x();
+    point.y = place.y();
+    m_dragMoved = true;
+    for (CanvasPicture *picture : m_composer.pictures()) {
+        removeEvaluationPoints(*picture);
+        drawEvaluationPoints(*picture, r.Evaluation->points, lookOn(*picture));
+    }
+}
+
+void Form5::mapMouseUp(Qt::MouseButton button, QPointF at)
+{
+    if (button != Qt::LeftButton || m_draggedPoint < 0)
+        return;
+    mapMouseMoved(at);
+    m_draggedPoint = -1;
+    if (m_dragMoved)
+        evaluationChangedOnMap();
+}
+
+void Form5::placeClickedPoint(QPointF at)
+{
+    m_evaluationPanel->stopAddingPoint();
+    const QPointF place = snappedToMeasuredPoint(at, SnapPixels * mapUnitsPerPixel());
+    if (!insideSurveyedArea(surveyedGrid(Survey()), place)) {
+        Dialogs().message(OutsideMessage, MessageStyle::Warning);
+        return;
+    }
+    const DoseEvaluation shown = Survey().Evaluation.value_or(m_evaluationPanel->evaluation());
+    const QString name
+        = Dialogs().inputBox(QStringLiteral("評価点の名前を入力して下さい（例: 操作者位置、扉、廊下）"),
+            QStringLiteral("評価点の追加"), proposedPointName(shown));
+    addEvaluationPoint(place, name);
+}
