@@ -3,6 +3,7 @@
 #include "batch/ArgumentPaths.h"
 #include "batch/BatchConsole.h"
 #include "batch/BatchDialogService.h"
+#include "batch/BatchEvaluation.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchSignals.h"
 #include "batch/GridConversion.h"
@@ -15,6 +16,7 @@
 #include "model/SurveyOpening.h"
 #include "model/SurveyRecord.h"
 #include "model/WorkFiles.h"
+#include "scene/EvaluationDrawing.h"
 #include "scene/Fonts.h"
 #include "scene/LevelStroke.h"
 #include "scene/MapComposer.h"
@@ -152,6 +154,10 @@ public:
                         m_composer->repairBreaks(stroke);
                 return QString();
             },
+            [this] {
+                drawEvaluation();
+                return QString();
+            },
             [this] { return PrintPageFile::writeAndDrop(m_page.picture(), m_outputPath, m_options.format); },
         };
         for (const auto &step : steps) {
@@ -191,6 +197,8 @@ private:
             return QStringLiteral("作業ファイルを書き込めません: %1").arg(opened.reason);
         if (const QString error = scaleProblem(); !error.isEmpty())
             return error;
+        // The command line's evaluation over the stored one, which the page's method line names.
+        m_survey->Evaluation = evaluationToDraw(m_options.evaluation, m_survey->Evaluation);
 
         m_levelTexts = m_options.levels ? *m_options.levels : storedLevelTexts();
         // A survey without levels of its own (a converted grid stores the recommended ones) is
@@ -358,6 +366,19 @@ private:
                 .arg(shownNumber(range.min), shownNumber(range.max));
         }
         return QString();
+    }
+
+    // The evaluation above the levels; a line outside the measured range, or a workload that
+    // does not fit the survey's unit, is a warning line.
+    void drawEvaluation()
+    {
+        const EvaluationDrawn drawn = m_composer->drawEvaluation(true);
+        if (!m_survey->Evaluation)
+            return;
+        if (!drawn.problem.isEmpty())
+            printLine(QStringLiteral("警告: 線量評価を描けません: %1").arg(drawn.problem));
+        for (const BoundaryTrace &trace : drawn.outside)
+            printLine(QStringLiteral("警告: %1").arg(outsideRangeReport(trace, m_survey->DoseUnit)));
     }
 
     const BatchOptions &m_options;

@@ -138,6 +138,11 @@ bool hasInk(const CanvasPrimitive &primitive, const QColor &ink)
 
 } // namespace
 
+QColor evaluationBlockInk()
+{
+    return QColor(16, 16, 16);
+}
+
 QColor boundaryLineInk()
 {
     return QColor(48, 48, 48);
@@ -232,8 +237,9 @@ void removeEvaluationPoints(CanvasPicture &picture)
 
 void removeEvaluation(CanvasPicture &picture)
 {
-    picture.removeAnnotations(
-        [](const CanvasPrimitive &p) { return isBoundaryLinePrimitive(p) || isEvaluationPointPrimitive(p); });
+    picture.removeAnnotations([](const CanvasPrimitive &p) {
+        return isBoundaryLinePrimitive(p) || isEvaluationPointPrimitive(p) || hasInk(p, evaluationBlockInk());
+    });
 }
 
 QString outsideRangeReport(const BoundaryTrace &trace, const QString &doseUnit)
@@ -247,7 +253,9 @@ double drawEvaluationBlock(
 {
     DrawingStateGuard state(picture);
     picture.setFontSize(fontSize);
-    picture.setForeColor(Qt::black);
+    // Above the image, in an ink of its own, so that a changed evaluation replaces it.
+    picture.setLayer(CanvasPicture::Layer::Annotations);
+    picture.setForeColor(evaluationBlockInk());
     const TextMeasure measure
         = [&picture](QStringView text) { return picture.textSize(text.toString()).width(); };
     double y = area.top();

@@ -41,6 +41,8 @@ struct EvaluationGrid {
 // The inks of the boundary lines (with their labels) and of the evaluation points. Nothing else
 // on the map is drawn in them, so that the evaluation can be taken off a picture on its own.
 QColor boundaryLineInk();
+// The ink of the page's evaluation block (black to the eye).
+QColor evaluationBlockInk();
 QColor evaluationPointInk();
 
 // The shown lines of `evaluation`, traced on the factor-100 grid, dashed and each labelled with

@@ -3,14 +3,18 @@
 #include "drawing/BandFill.h"
 #include "drawing/ContinuousIsoline.h"
 #include "drawing/CurveBreakSweeps.h"
+#include "drawing/EvaluationReading.h"
 #include "drawing/IsodoseTrace.h"
+#include "model/MeasuredGrid.h"
 #include "model/SignificantText.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
 #include "model/TypedNumber.h"
 #include "scene/CanvasPicture.h"
+#include "scene/EvaluationDrawing.h"
 #include "scene/MapPainting.h"
 #include "scene/PagePicture.h"
+#include "scene/PageSheet.h"
 #include "scene/PageSheetDrawing.h"
 #include "scene/RoomPlanPlacement.h"
 
@@ -20,6 +24,8 @@
 namespace {
 
 constexpr int LevelCount = 11;
+// Points of the page's evaluation block, a little smaller than the legend's rows.
+constexpr double EvaluationBlockPoints = 8;
 
 // The survey's factor-100 grid prepared for marching squares; nothing when there is no grid.
 std::optional<IsolineGrid> fineContours(const SurveyRecord &r)
@@ -304,4 +310,42 @@ void MapComposer::redraw()
     drawLayout();
     for (const LevelStroke &stroke : m_drawnLevels)
         drawStroke(stroke);
+}
+
+EvaluationDrawn MapComposer::drawEvaluation(bool resultsLoaded)
+{
+    const SurveyRecord &r = m_survey;
+    const std::vector<CanvasPicture *> all = pictures();
+    for (CanvasPicture *picture : all)
+        removeEvaluation(*picture);
+    EvaluationDrawn drawn;
+    if (!r.Evaluation)
+        return drawn;
+    const DoseEvaluation &evaluation = *r.Evaluation;
+    const std::optional<EvaluationScale> scale = EvaluationScale::of(evaluation, r.DoseUnit, drawn.problem);
+    const MeasuredRange range = measuredRange();
+    const EvaluationGrid grid { fineGridView(const_cast<SurveyRecord &>(r)), r.PointCountX.toInt(),
+        r.PointCountY.toInt(), range.min, range.max };
+    for (CanvasPicture *picture : all) {
+        EvaluationLook look;
+        look.fontSize = picture->fontSize();
+        if (resultsLoaded)
+            drawn.outside = ::drawEvaluation(*picture, evaluation, scale, grid, look);
+        else
+            drawEvaluationPoints(*picture, evaluation.points, look);
+    }
+    if (!resultsLoaded || !scale)
+        return drawn;
+    MeasuredGrid measured;
+    MeasuredGrid::fromMeasuredDose(r, measured);
+    QString error;
+    drawn.block = EvaluationBlock::compose(evaluation, r.DoseUnit, range.min, range.max,
+        valuesAtPoints(grid.fine, measured, evaluation.points), error);
+    if (m_page && drawn.block) {
+        CanvasPicture &page = m_page->picture();
+        const QRectF below = m_page->legend().areaBelowRows(page);
+        SheetPen pen(page);
+        drawEvaluationBlock(page, *drawn.block, pen.userArea(below), EvaluationBlockPoints);
+    }
+    return drawn;
 }

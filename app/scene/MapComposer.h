@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/BoundaryLines.h"
+#include "model/EvaluationBlock.h"
 #include "scene/LevelStroke.h"
 #include "scene/MapOutcomes.h"
 #include "scene/MapPageOptions.h"
@@ -14,6 +16,15 @@
 class CanvasPicture;
 class PagePicture;
 struct SurveyRecord;
+
+// What drawing the survey's evaluation gave: the shown lines whose threshold lies outside the
+// measured range (reported, never drawn), the figures of the page's evaluation block (once the
+// results are loaded and the workload is usable) and, when it is not, why.
+struct EvaluationDrawn {
+    std::vector<BoundaryTrace> outside;
+    std::optional<EvaluationBlock> block;
+    QString problem;
+};
 
 // Composes the map of one survey: the layout (room plan, mesh, colour strip), the levels as
 // curves or bands, their curve-break markers, curve labels and measured values, recorded in a
@@ -53,6 +64,10 @@ public:
     void showMeasuredPoints();
     // Takes every curve label off the pictures.
     void removeCurveLabels();
+    // The survey's evaluation, replacing the one drawn before, above everything else: its points
+    // always, and once the results are loaded (`resultsLoaded`) its boundary lines and, on the
+    // page, its block of figures under the legend. Nothing for a survey without one.
+    EvaluationDrawn drawEvaluation(bool resultsLoaded);
     // The layout and the levels drawn since, again, with the present options.
     void redraw();
     // Forgets the levels drawn (the map was cleared); forgetLevels() the last one drawn too (a

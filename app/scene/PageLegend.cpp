@@ -66,15 +66,29 @@ void PageLegend::addRow(CanvasPicture &page, const SurveyRecord &survey, const L
         return;
     SheetPen pen(page);
     const QRectF area = SheetLayout::of(pen).legend;
-    pen.setFont(TitlePoints, true);
-    const double rowsTop = area.top() + pen.lineHeight() + TitleGap;
+    const double top = rowsTop(pen, area);
     pen.setFont(RowPoints);
     const double lineHeight = pen.lineHeight();
-    const double top = rowsTop + double(m_rows.size()) * lineHeight * RowSpacing;
     // Eleven levels fit; a row beyond the sheet (after many redrawn values) is left out whole.
     if (top + lineHeight > area.bottom())
         return;
     m_rows << row;
     pen.box(QRectF(area.left(), top + lineHeight * 0.15, SwatchWidth, lineHeight * 0.7), stroke.colour);
     pen.text(QPointF(area.left() + SwatchWidth + SwatchGap, top), text);
+}
+
+double PageLegend::rowsTop(SheetPen &pen, const QRectF &area) const
+{
+    pen.setFont(TitlePoints, true);
+    const double titleBottom = area.top() + pen.lineHeight() + TitleGap;
+    pen.setFont(RowPoints);
+    return titleBottom + double(m_rows.size()) * pen.lineHeight() * RowSpacing;
+}
+
+QRectF PageLegend::areaBelowRows(CanvasPicture &page) const
+{
+    SheetPen pen(page);
+    const QRectF area = SheetLayout::of(pen).legend;
+    const double top = rowsTop(pen, area) + TitleGap;
+    return QRectF(QPointF(area.left(), top), area.bottomRight());
 }

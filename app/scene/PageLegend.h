@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
 class CanvasPicture;
+class SheetPen;
 struct LevelStroke;
 struct SurveyRecord;
 
@@ -26,6 +28,11 @@ public:
     // there).
     void addRow(CanvasPicture &page, const SurveyRecord &survey, const LevelStroke &stroke);
 
+    // The part of the legend's column below its rows (page pixels), for what follows the legend.
+    QRectF areaBelowRows(CanvasPicture &page) const;
+
 private:
+    double rowsTop(SheetPen &pen, const QRectF &area) const;
+
     QStringList m_rows; // level and text of each row, in drawing order
 };

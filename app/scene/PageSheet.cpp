@@ -98,6 +98,11 @@ QStringList SheetPen::wrapped(const QString &text, double width) const
     return wrapText(text, width, pageLines, [this](QStringView part) { return textWidth(part.toString()); });
 }
 
+QRectF SheetPen::userArea(const QRectF &pagePixels) const
+{
+    return QRectF(user(pagePixels.topLeft()), user(pagePixels.bottomRight())).normalized();
+}
+
 QPointF SheetPen::user(QPointF pagePixels) const
 {
     const QRectF area(QPointF(0, 0), QSizeF(m_page.layoutSize()));

@@ -38,6 +38,8 @@ public:
     // when the line holds one, else between characters (Japanese has no blanks). A character
     // wider than `width` still gets a line of its own.
     QStringList wrapped(const QString &text, double width) const;
+    // `pagePixels` in the page's user units.
+    QRectF userArea(const QRectF &pagePixels) const;
 
 private:
     QPointF user(QPointF pagePixels) const;

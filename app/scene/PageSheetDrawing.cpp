@@ -1,6 +1,7 @@
 #include "scene/PageSheetDrawing.h"
 
 #include "drawing/ScaleBar.h"
+#include "model/EvaluationBlock.h"
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "scene/PageSheet.h"
@@ -53,6 +54,22 @@ PageFacts pageFacts(const SurveyRecord &survey)
         version.isEmpty() ? QStringLiteral("kelvo") : QStringLiteral("kelvo %1").arg(version) };
 }
 
+// The points measured and the interpolation, then the evaluation when the survey has one whose
+// workload fits its unit.
+QString methodLine(const SurveyRecord &survey)
+{
+    QString line = QStringLiteral("測定 %1 × %2 点、対数スプライン補間")
+                       .arg(survey.PointCountX.toInt())
+                       .arg(survey.PointCountY.toInt());
+    if (!survey.Evaluation)
+        return line;
+    QString error;
+    const std::vector<std::optional<double>> unread(survey.Evaluation->points.size());
+    const std::optional<EvaluationBlock> block = EvaluationBlock::compose(*survey.Evaluation, survey.DoseUnit,
+        survey.DoseMin.toDouble(), survey.DoseMax.toDouble(), unread, error);
+    return block ? line + QStringLiteral("、") + block->method : line;
+}
+
 } // namespace
 
 void composePageSheet(CanvasPicture &page, const SurveyRecord &survey)
@@ -62,8 +79,5 @@ void composePageSheet(CanvasPicture &page, const SurveyRecord &survey)
     drawTitleBlock(pen, survey, pageFacts(survey), layout.titleBlock);
     drawScaleBar(pen, survey, layout.scale);
     pen.setFont(MethodPoints);
-    pen.text(layout.methodLine,
-        QStringLiteral("測定 %1 × %2 点、対数スプライン補間")
-            .arg(survey.PointCountX.toInt())
-            .arg(survey.PointCountY.toInt()));
+    pen.text(layout.methodLine, methodLine(survey));
 }

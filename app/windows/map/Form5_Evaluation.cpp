@@ -167,49 +167,18 @@ void Form5::showEvaluation()
 
 void Form5::drawEvaluation()
 {
-    SurveyRecord &r = Survey();
-    const std::vector<CanvasPicture *> pictures = m_composer.pictures();
-    for (CanvasPicture *picture : pictures)
-        removeEvaluation(*picture);
-    if (!r.Evaluation) {
-        m_evaluationPanel->showFigures({});
-        m_evaluationPanel->showReport({});
-        return;
-    }
-    const DoseEvaluation &evaluation = *r.Evaluation;
-    QString error;
-    const std::optional<EvaluationScale> scale = EvaluationScale::of(evaluation, r.DoseUnit, error);
+    const SurveyRecord &r = Survey();
     // The results are loaded when the level commands are usable.
     const bool resultsLoaded = Command12->isEnabled();
-    const MeasuredRange range = measuredRange();
-    const EvaluationGrid grid { fineGridView(r), r.PointCountX.toInt(), r.PointCountY.toInt(), range.min,
-        range.max };
-
+    const EvaluationDrawn drawn = m_composer.drawEvaluation(resultsLoaded);
     QStringList report;
-    if (!scale)
-        report << error;
-    std::vector<BoundaryTrace> outside;
-    for (CanvasPicture *picture : pictures) {
-        if (resultsLoaded)
-            outside = ::drawEvaluation(*picture, evaluation, scale, grid, lookOn(*picture));
-        else
-            drawEvaluationPoints(*picture, evaluation.points, lookOn(*picture));
-    }
-    for (const BoundaryTrace &trace : outside)
+    if (r.Evaluation && !drawn.problem.isEmpty())
+        report << drawn.problem;
+    for (const BoundaryTrace &trace : drawn.outside)
         report << outsideRangeReport(trace, r.DoseUnit);
-
-    std::vector<PointRow> figures;
-    if (!resultsLoaded) {
+    if (r.Evaluation && !resultsLoaded)
         report << QStringLiteral("処理結果を読み込むと、境界線と評価点の値が表示されます");
-    } else if (scale) {
-        MeasuredGrid measured;
-        MeasuredGrid::fromMeasuredDose(r, measured);
-        const std::optional<EvaluationBlock> block = EvaluationBlock::compose(evaluation, r.DoseUnit,
-            range.min, range.max, valuesAtPoints(grid.fine, measured, evaluation.points), error);
-        if (block)
-            figures = block->points;
-    }
-    m_evaluationPanel->showFigures(figures);
+    m_evaluationPanel->showFigures(drawn.block ? drawn.block->points : std::vector<PointRow>());
     m_evaluationPanel->showReport(report);
 }
 
