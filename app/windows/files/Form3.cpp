@@ -3,7 +3,7 @@
 #include "ui/DirListBox.h"
 #include "ui/DriveListBox.h"
 #include "ui/FileListBox.h"
-#include "windows/start/Form7.h"
+#include "windows/start/StartIntents.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +74,7 @@ void Form3::Dir1_Change()
 
 void Form3::Command2_Click()
 {
-    Form7::instance().show();
+    returnToStart();
     hide();
 }
 
@@ -83,5 +83,5 @@ void Form3::Command2_Click()
 void Form3::Form_Unload(bool &cancel)
 {
     cancel = false;
-    Form7::instance().show();
+    returnToStart();
 }

@@ -7,7 +7,7 @@
 #include "ui/FileListBox.h"
 #include "windows/files/CommentPreview.h"
 #include "windows/files/OpenSavedSurvey.h"
-#include "windows/map/Form5.h"
+#include "windows/map/MapIntents.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -52,7 +52,7 @@ bool Form3::openSurvey(const QString &path)
             QStringLiteral("作業ファイルを書き込めません。\n%1").arg(opened.reason), MessageStyle::Warning);
         return false;
     }
-    Form5::instance().present();
+    presentMapWindow();
     hide();
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "model/ProvisionalFileName.h"
 #include "ui/FileListBox.h"
-#include "windows/input/Form1.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,8 +16,6 @@ Form8 &Form8::instance()
 Form8::Form8()
 {
     setWindowTitle(QStringLiteral("暫定保存"));
-    // It belongs to the input window, whose survey it saves.
-    becomeDialogOf(&Form1::instance());
     setClientSizeTwips(4695, 6255);
     centerOnScreen();
     Label1 = newLabel(QStringLiteral("データ暫定保存"), 1200, 120);
@@ -50,8 +47,11 @@ Form8::Form8()
     makeCancelButton(Command2);
 }
 
-void Form8::open()
+void Form8::open(QWidget &owner)
 {
+    // A dialog of the window whose survey it saves: it stays above that window and goes with it.
+    if (parentWidget() != &owner)
+        becomeDialogOf(&owner);
     Text2->clear();
     Text1->clear();
     File1->setPath(QDir::currentPath());

@@ -22,8 +22,9 @@ public:
     static Form8 &instance();
     Form8();
 
-    // Shows the dialog with empty boxes over the provisional files of the current directory.
-    void open();
+    // Shows the dialog with empty boxes over the provisional files of the current directory, as
+    // a dialog of `owner` (the input window, whose survey it saves).
+    void open(QWidget &owner);
 
     void File1_Click();
     void Command1_Click();

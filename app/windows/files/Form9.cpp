@@ -1,7 +1,6 @@
 #include "windows/files/Form9.h"
 
 #include "ui/FileListBox.h"
-#include "windows/input/Form1.h"
 
 #include <QDir>
 #include <QLabel>
@@ -16,8 +15,6 @@ Form9 &Form9::instance()
 Form9::Form9()
 {
     setWindowTitle(QStringLiteral("暫定データ読み込み"));
-    // It belongs to the input window, whose survey it loads.
-    becomeDialogOf(&Form1::instance());
     setClientSizeTwips(4935, 5295);
     centerOnScreen();
     Label1 = newLabel(QStringLiteral("暫定データ読み込み"), 1320, 120);
@@ -50,8 +47,11 @@ Form9::Form9()
     makeCancelButton(Command2);
 }
 
-void Form9::open()
+void Form9::open(QWidget &owner)
 {
+    // A dialog of the window whose survey it loads: it stays above that window and goes with it.
+    if (parentWidget() != &owner)
+        becomeDialogOf(&owner);
     File1->setPath(QDir::currentPath());
     File1->clearChoice();
     Text2->clear();

@@ -22,8 +22,9 @@ public:
     static Form9 &instance();
     Form9();
 
-    // Shows the dialog over the provisional files of the current directory, no comment shown.
-    void open();
+    // Shows the dialog over the provisional files of the current directory, no comment shown, as
+    // a dialog of `owner` (the input window, whose survey it loads).
+    void open(QWidget &owner);
 
     void File1_Click();
     void Command1_Click();

@@ -7,7 +7,7 @@
 #include "ui/DialogService.h"
 #include "ui/FileListBox.h"
 #include "windows/files/CommentPreview.h"
-#include "windows/input/Form1.h"
+#include "windows/input/InputIntents.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,7 @@ void Form9::Command1_Click()
             MessageStyle::Warning);
         return;
     }
-    Form1::instance().restoreFromSurvey(Form1::RestoreSource::ProvisionalFile);
+    restoreInputFromRecord();
     Dialogs().message(QStringLiteral(" 暫定データを読み込みました "), MessageStyle::Ok);
     Survey().SurveyOrigin = 1;
     hide();

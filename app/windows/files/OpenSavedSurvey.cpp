@@ -1,8 +1,8 @@
 #include "windows/files/OpenSavedSurvey.h"
 
 #include "model/SurveyRecord.h"
-#include "windows/input/Form1.h"
-#include "windows/map/Form5.h"
+#include "windows/input/InputIntents.h"
+#include "windows/map/MapIntents.h"
 
 SurveyOpening OpenSavedSurvey(const QString &path)
 {
@@ -11,12 +11,11 @@ SurveyOpening OpenSavedSurvey(const QString &path)
     // The input canvas takes a ".bnp" file's grid scale as soon as the file was read, as a grid
     // set-up would give it.
     if (opening.computedCanvas)
-        Form1::instance().showOpenedSurveyCanvas(
-            opening.computedCanvas->scale, opening.computedCanvas->fontSize);
+        showOpenedSurveyCanvasInInput(opening.computedCanvas->scale, opening.computedCanvas->fontSize);
     if (!opening)
         return opening;
     // The map window as after input completion, except that the print page canvas takes the
     // survey's font size itself and the survey counts as saved.
-    Form5::instance().showSurvey(survey, MapShowOptions::afterOpeningFile());
+    showSurveyOnMap(survey, MapShowOptions::afterOpeningFile());
     return opening;
 }

@@ -26,8 +26,59 @@ class QTimer;
 // The input window. Step ①: grid set-up and the dose of every grid point (with correction and
 // the missing-point fill); step ②: the room layout drawn on the input canvas; step ③: the
 // exposure conditions, then the hand-off to the map window. The controls are private; other
-// windows use the intent methods below, and each control carries its design name as object name.
-// The handlers are spread over one file per concern.
+// windows use its intents (InputIntents.h), and each control carries its design name as object
+// name. The handlers are spread over one file per concern.
+//
+// Controls (name → caption → what it is for):
+//   Label30                → "ステップ①" → the title of step ①
+//   Label1                 → "測定ポイント数（最大 25×25 ）" → the heading of the grid set-up
+//   Label9, Text1, Label11 → "Ｘ軸方向" … "ポイント" → the number of points along X
+//   Label10, Text2, Label12 → "Ｙ軸方向" … "ポイント" → the number of points along Y
+//   Label40, Text15, Label39 → "メッシュ間隔" … "cm" → the mesh spacing in cm
+//   Label18, Combo1        → "単 位" → the dose unit
+//   Command1               → "OK" → sets the grid up
+//   Picture2 … Picture5    → (green arrows, "次へ進む", "次へ進もう") → point to the next step
+//   Picture1               → (the input canvas) → grid, point labels and room plan; a click picks
+//                            a point in step ① and places the plan in step ②
+//   Label5, Label6         → "Kelvo", "散乱線分布図作成" → the titles over the canvas before the
+//                            grid set-up
+//   Label2                 → "各ポイント（右図）における線量(率)" → the heading of the point entry
+//   Label13, Text9, Label14, Text10 → "Ｘ軸", "Ｙ軸" → the indices of the current point
+//   Text11, Label3         → (the value, the unit) → the dose(rate) of the current point
+//   Command9               → "修 正" → corrects the point the index boxes name
+//   Command19              → "未入力点補填" → fills the points without a value
+//   Command3               → "入力終了" → ends the point entry and opens step ②
+//   Command4               → "リセット" → back to the grid set-up, every value given up
+//   PointTableButton       → "表で入力・確認" → the table of every point value
+//   Label35, Label36       → "ステップ", "②" → the title of step ②
+//   Label7                 → "Ｘ線診療室の範囲、撮影台Ｘ線源位置などを、右図上で設定して下さい"
+//                            → the instruction of step ②
+//   Command14, Command13, Command15, Command10 → "部屋の範囲", "Ｘ線源位置", "撮影台", "楕円形"
+//                            → the layout tool of the room, the source, the table, the ellipse
+//   Command11, Command2, Command5 → "四角形①", "四角形②", "四角形③" → the tools of the rectangles
+//   Command12, Command17, Command18 → "文字列①", "文字列②", "文字列③" → the tools of the text
+//                            strings (each asks for its text)
+//   Command16              → "削除" → removes the element of the current tool
+//   Label38, Label33, Text12, Label34, Text17 → "マウスカーソル位置", "X =", "Y =                cm"
+//                            → where the mouse is on the canvas, in cm from point (0, 0)
+//   Command20              → "終了" → ends step ② and opens step ③
+//   Label37                → "ステップ③" → the title of step ③
+//   Label19, Text3         → "検査室名" → the room
+//   Label20, Text4         → "装置型名" → the X-ray unit
+//   Label21, Text5, Label22 → "Ｘ線管電圧" … "kV" → the tube voltage
+//   Label23, Text6, Label24 → "Ｘ線管電流" … "mA" → the tube current
+//   Frame3, Option12, Option13, Text7, Label26 → "照射モード", "透視", "撮影" … "秒" → the
+//                            exposure mode and time
+//   Label4, Combo3         → "線束方向" → the beam direction
+//   Label25, Combo2        → "ファントム" → the phantom
+//   Label31, Text16, Label32 → "測定点 床上" … "cm" → the measurement height above the floor
+//   Label29, Text14        → "測定機器" → the instrument
+//   Label28, Text13        → "測定日" → the date of the survey
+//   Label27, Text8         → "測定者" → the person who measured
+//   Command23              → "入力終了  次へ" → writes the work files and opens the map window
+//   Command6               → "データ暫定保存" → saves the unfinished input (Form8)
+//   Command7               → "暫定データ読込" → loads unfinished input (Form9)
+//   Command22              → "すべて取り消し" → gives the survey up, back to the start window
 class Form1 : public FormWindow {
     Q_OBJECT
 public:

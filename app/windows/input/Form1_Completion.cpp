@@ -8,7 +8,7 @@
 #include "model/SurveyRecord.h"
 #include "model/WorkFiles.h"
 #include "ui/DialogService.h"
-#include "windows/map/Form5.h"
+#include "windows/map/MapIntents.h"
 
 void Form1::Command23_Click()
 {
@@ -24,9 +24,8 @@ void Form1::Command23_Click()
     survey.MeshCountX = survey.PointCountX.toDouble() - 1;
     survey.MeshCountY = survey.PointCountY.toDouble() - 1;
     survey.EditTool = NoTool;
-    Form5 &map = Form5::instance();
-    map.showSurvey(survey, MapShowOptions::afterInputCompletion());
-    map.present();
+    showSurveyOnMap(survey, MapShowOptions::afterInputCompletion());
+    presentMapWindow();
     hide();
 }
 

@@ -4,8 +4,7 @@
 
 #include "model/SurveyRecord.h"
 #include "ui/DialogService.h"
-#include "windows/files/Form8.h"
-#include "windows/files/Form9.h"
+#include "windows/files/FilesIntents.h"
 
 #include <QLineEdit>
 
@@ -18,10 +17,10 @@ void Form1::Command6_Click()
         return;
     }
     takeExposureConditions();
-    Form8::instance().open();
+    openProvisionalSave(*this);
 }
 
 void Form1::Command7_Click()
 {
-    Form9::instance().open();
+    openProvisionalLoad(*this);
 }

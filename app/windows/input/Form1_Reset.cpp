@@ -8,8 +8,7 @@
 #include "ui/DialogService.h"
 #include "windows/input/ResetSurvey.h"
 #include "windows/input/ToolButtonColors.h"
-#include "windows/start/Form7.h"
-#include "windows/start/InitSurvey.h"
+#include "windows/start/StartIntents.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -165,7 +164,7 @@ void Form1::Command22_Click()
         return;
     dropRecoveryCopy();
     hide();
-    Form7::instance().show();
+    returnToStart();
 }
 
 // The close box gives the typed survey up just as "すべて取り消し" does, so it asks the same
@@ -176,5 +175,5 @@ void Form1::Form_Unload(bool &cancel)
     if (cancel)
         return;
     dropRecoveryCopy();
-    Form7::instance().show();
+    returnToStart();
 }

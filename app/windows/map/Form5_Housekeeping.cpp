@@ -8,9 +8,9 @@
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
 #include "ui/PrintPageFile.h"
-#include "windows/input/Form1.h"
+#include "windows/input/InputIntents.h"
 #include "windows/map/Form10.h"
-#include "windows/start/Form7.h"
+#include "windows/start/StartIntents.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,7 +84,7 @@ void Form5::Command15_Click()
     }
     Survey().MapSaved = 1;
     // The survey is safe in its file: the recovery copy of its input is no longer needed.
-    Form1::instance().dropRecoveryCopy();
+    dropInputRecoveryCopy();
     Dialogs().message(QStringLiteral(" 散乱線分布データを保存しました "), MessageStyle::Ok);
 }
 
@@ -143,7 +143,7 @@ void Form5::Command16_Click()
 {
     if (!mayLeaveUnsaved())
         return;
-    Form7::instance().show();
+    returnToStart();
     hide();
 }
 
@@ -157,7 +157,7 @@ void Form5::Form_Unload(bool &cancel)
         cancel = true;
         return;
     }
-    Form7::instance().show();
+    returnToStart();
     SingleWindow<Form5>::destroy();
     Form5::instance();
 }

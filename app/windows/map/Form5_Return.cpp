@@ -3,7 +3,7 @@
 
 #include "model/SurveyRecord.h"
 #include "ui/DialogService.h"
-#include "windows/input/Form1.h"
+#include "windows/input/InputIntents.h"
 
 #include <algorithm>
 
@@ -25,9 +25,6 @@ void Form5::Command20_Click()
         }
     }
 
-    Form1 &input = Form1::instance();
-    input.restoreFromSurvey(Form1::RestoreSource::MapWindow);
-    survey.SurveyOrigin = 1;
-    input.show();
+    returnToInputForCorrection();
     hide();
 }

@@ -5,9 +5,9 @@
 #include "model/SurveyRecord.h"
 #include "model/WorkFiles.h"
 #include "ui/DialogService.h"
-#include "windows/files/Form3.h"
-#include "windows/input/Form1.h"
-#include "windows/map/Form5.h"
+#include "windows/files/FilesIntents.h"
+#include "windows/input/InputIntents.h"
+#include "windows/map/MapIntents.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -132,9 +132,9 @@ void Form7::Form_Load()
     Label5->setText(dateLine(QDate::currentDate()));
     Label5->adjustSize();
     // Creating these three here means they exist (hidden) from program start.
-    Form1::instance().setWindowTitle(QStringLiteral("Kelvo"));
-    Form5::instance();
-    Form3::instance().setWindowTitle(QStringLiteral("ファイルデータ読み込み"));
+    prepareInputWindow();
+    prepareMapWindow();
+    prepareDataFileWindow();
 }
 
 QString Form7::dateLine(const QDate &date)
@@ -147,13 +147,13 @@ QString Form7::dateLine(const QDate &date)
 
 void Form7::Command3_Click()
 {
-    Form1::instance().startNewSurvey();
+    startNewSurveyInInput();
     hide();
 }
 
 void Form7::Command4_Click()
 {
-    Form3::instance().open();
+    openDataFileWindow();
     hide();
 }
 
@@ -166,7 +166,7 @@ void Form7::begin(const QString &surveyPath)
     // A restored copy is work that was never saved: it goes before the file asked for.
     if (offerRecovery())
         return;
-    if (opening && !Form3::instance().openSurvey(surveyPath))
+    if (opening && !openSurveyAsDataFileWindow(surveyPath))
         show();
 }
 
@@ -188,11 +188,7 @@ bool Form7::offerRecovery()
         RecoveryCopy::remove();
         return false;
     }
-    Form1 &input = Form1::instance();
-    input.restoreFromSurvey(Form1::RestoreSource::ProvisionalFile);
-    Survey().SurveyOrigin = 1;
-    input.show();
-    input.activateWindow();
+    resumeInputFromRecord();
     hide();
     return true;
 }
@@ -221,7 +217,7 @@ void Form7::exitProgram()
 {
     deleteWorkFiles(QDir::current());
     // A normal end: the survey's recovery copy is not offered at the next start.
-    Form1::instance().dropRecoveryCopy();
+    dropInputRecoveryCopy();
     // Every window goes at once; the other windows' close handlers are not run.
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();

@@ -10,7 +10,18 @@ class QLabel;
 class QPushButton;
 
 // The start window: the hub from which a new map is started or a saved one reopened, and the
-// only place from which the program ends (deleting the work files it leaves behind).
+// only place from which the program ends (deleting the work files it leaves behind). Other windows
+// return to it through its intents (StartIntents.h).
+//
+// Controls (name → caption → what it is for):
+//   Shape2, Label5         → (white card), "今日は %1-%2-%3 です" (month, day, year) → today's date
+//   Shape1                 → (grey-bordered card) → the board of the program's title
+//   Picture1 … Picture4    → (push pins) → pin the card to the cork board
+//   Label3, Label4         → "Kelvo" (yellow, its red shadow) → the program's name
+//   Label1, Label2         → "X線診療室内 散乱線分布図作成" (yellow, its red shadow) → what it does
+//   Command3               → "散乱線分布図 新規作成" → a new survey in the input window
+//   Command4               → "散乱線分布図 検索・修正" → a saved survey from the data file window
+//   Command5               → "終　了" → deletes the work files and ends the program
 class Form7 : public FormWindow {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 #include "model/InitialValues.h"
 #include "model/RoomPlan.h"
 #include "model/SurveyRecord.h"
-#include "windows/input/Form1.h"
+#include "windows/input/InputIntents.h"
 
 void InitSurvey()
 {
@@ -17,7 +17,7 @@ void InitSurvey()
 
     // The choice lists, default texts and the window before the grid set-up; this also resets
     // the grids and the layout elements of the record.
-    Form1::instance().showInitialValues();
+    showInputInitialValues();
 
     // The text strings sit where a never-placed one sits, with no text until the layout step
     // places them.
