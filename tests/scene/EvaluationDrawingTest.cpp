@@ -150,7 +150,8 @@ TEST_F(EvaluationDrawingTest, TheBlockWritesItsRowsInOrderInsideItsArea)
 
     std::vector<QString> texts;
     double bottom = area.top();
-    for (const CanvasPrimitive &p : picture.primitives()) {
+    // Written above the image, where a changed evaluation replaces it.
+    for (const CanvasPrimitive &p : picture.annotations()) {
         if (p.kind != CanvasPrimitiveKind::Text)
             continue;
         texts.push_back(p.text());

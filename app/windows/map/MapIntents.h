@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/map/MapOutcomes.h"
+#include "scene/MapOutcomes.h"
 
 struct SurveyRecord;
 

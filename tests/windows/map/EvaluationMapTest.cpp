@@ -10,7 +10,7 @@
 #include "windows/files/OpenSavedSurvey.h"
 #include "windows/input/ResetSurvey.h"
 #include "windows/map/EvaluationPanel.h"
-#include "windows/map/MapCanvases.h"
+#include "windows/map/Form10.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,7 +83,7 @@ protected:
         QTest::mouseClick(&map(), Qt::LeftButton, {}, widgetPoint(user));
     }
 
-    std::vector<const CanvasPrimitive *> boundaryDashes(const Canvas &canvas) const
+    std::vector<const CanvasPrimitive *> boundaryDashes(const CanvasPicture &canvas) const
     {
         std::vector<const CanvasPrimitive *> found;
         for (const CanvasPrimitive &p : canvas.annotations())
@@ -183,8 +183,9 @@ TEST_F(EvaluationMapTest, TheControlledAreaLineLiesWhereHandComputationPutsItAnd
     // Three points along X make the engine's not-a-knot spline of ln(value) the parabola through
     // (0, ln 1), (1, ln 5.5), (2, ln 10) in mesh units: q(t) = −0.55345 t² + 2.25815 t. The line
     // of 1300 / (20 × 13) = 5.0 μSv/h lies where q(t) = ln 5: t = 0.9203, x = 92.0.
-    const MapCanvases canvases = mapCanvases();
-    for (const Canvas *canvas : { &canvases.map, &canvases.page }) {
+    const CanvasPicture &mapPicture = map().picture();
+    const CanvasPicture &pagePicture = Form10::instance().page().picture();
+    for (const CanvasPicture *canvas : { &mapPicture, &pagePicture }) {
         const auto dashes = boundaryDashes(*canvas);
         ASSERT_FALSE(dashes.empty());
         for (const CanvasPrimitive *dash : dashes)
@@ -199,7 +200,7 @@ TEST_F(EvaluationMapTest, TheControlledAreaLineLiesWhereHandComputationPutsItAnd
 
     // Switched off, the line goes.
     panel().findChild<QListWidget *>(QStringLiteral("lines"))->item(0)->setCheckState(Qt::Unchecked);
-    EXPECT_TRUE(boundaryDashes(canvases.map).empty());
+    EXPECT_TRUE(boundaryDashes(map().picture()).empty());
 }
 
 TEST_F(EvaluationMapTest, ASavedSurveyWithAnEvaluationReopensWithIt)
@@ -261,15 +262,15 @@ TEST_F(EvaluationMapTest, TheEvaluationStaysThroughTheMapOptionsAndClearing)
     };
     const auto drawn = pointsOn();
     ASSERT_GT(drawn, 0);
-    const auto lines = boundaryDashes(map()).size();
+    const auto lines = boundaryDashes(map().picture()).size();
 
     control<QCheckBox>(form, "PointsCheck")->click();
     control<QCheckBox>(form, "LabelsCheck")->click();
     EXPECT_EQ(pointsOn(), drawn);
-    EXPECT_EQ(boundaryDashes(map()).size(), lines);
+    EXPECT_EQ(boundaryDashes(map().picture()).size(), lines);
     form.Command18_Click();
     EXPECT_EQ(pointsOn(), drawn);
-    EXPECT_EQ(boundaryDashes(map()).size(), lines);
+    EXPECT_EQ(boundaryDashes(map().picture()).size(), lines);
 
     // The remembered options as they were for the tests that follow.
     control<QCheckBox>(form, "PointsCheck")->click();
