@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -126,9 +127,37 @@ void labelLine(CanvasPicture &picture, const BoundaryTrace &trace, const QRectF 
 {
     const QString text = limitCaption(trace.line.limit);
     std::vector<QPolygonF> taken = takenAreas(picture);
-    for (const CurveLabelPlacement &label :
-        placeCurveLabels(trace.curves, labelSize(picture, text), bounds, taken))
+    const QSizeF size = labelSize(picture, text);
+    const std::vector<CurveLabelPlacement> placements = placeCurveLabels(trace.curves, size, bounds, taken);
+    for (const CurveLabelPlacement &label : placements)
         picture.drawHaloText(text, label.centre, label.degrees, boundaryLineInk(), label.box);
+    if (!placements.empty() || trace.curves.empty())
+        return;
+    // No stretch of the line is straight and long enough for its caption: the caption goes level
+    // across the line, at the first place along it (from the middle of each piece outwards) where
+    // it stays inside the surveyed area and clear of the texts already there, so that no line is
+    // left without its limit.
+    const auto placedAt = [&](QPointF centre) -> std::optional<QRectF> {
+        QRectF box(QPointF(), size);
+        box.moveCenter(centre);
+        if (!bounds.contains(box))
+            return std::nullopt;
+        const QPolygonF polygon = boxPolygon(box);
+        for (const QPolygonF &area : taken)
+            if (convexPolygonsOverlap(polygon, area))
+                return std::nullopt;
+        return box;
+    };
+    for (const QPolygonF &curve : trace.curves) {
+        const int middle = int(curve.size()) / 2;
+        for (int step = 0; step <= middle; step += 10)
+            for (const int at : { middle - step, middle + step })
+                if (at >= 0 && at < curve.size())
+                    if (const std::optional<QRectF> box = placedAt(curve.at(at))) {
+                        picture.drawHaloText(text, box->center(), 0, boundaryLineInk(), boxPolygon(*box));
+                        return;
+                    }
+    }
 }
 
 bool hasInk(const CanvasPrimitive &primitive, const QColor &ink)
