@@ -2,8 +2,11 @@
 // shipped sample survey, without a display.
 #include "batch/BatchOptions.h"
 #include "drawing/LevelColors.h"
+#include "model/DoseEvaluation.h"
 #include "model/EngineProgram.h"
+#include "model/MeasuredGrid.h"
 #include "model/ShiftJis.h"
+#include "model/SurveyDataFile.h"
 #include "model/SurveyRecord.h"
 #include "windows/files/OpenSavedSurvey.h"
 #include "windows/map/Form5.h"
@@ -25,6 +28,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -748,4 +752,37 @@ TEST(BatchOptionsTest, OnlyItsOwnOptionsSwitchToTheBatchMode)
     EXPECT_FALSE(BatchOptions::requested({ "-platform", "offscreen" }));
     EXPECT_TRUE(BatchOptions::requested({ "--out", "m.png" }));
     EXPECT_TRUE(BatchOptions::requested({ "--render=a.kvd" }));
+}
+
+TEST_F(BatchRenderTest, TheEvaluationPutsItsLineItsPointsAndItsFiguresOnThePage)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // The sample with two evaluation points stored: one beside the table, one in a far corner.
+    const auto record = std::make_unique<SurveyRecord>();
+    ASSERT_TRUE(SurveyDataFile::read(*record, SampleSurvey));
+    DoseEvaluation evaluation;
+    evaluation.points = { { QStringLiteral("操作者位置"), 600, 400 }, { QStringLiteral("廊下"), 1150, 950 } };
+    record->Evaluation = evaluation;
+    MeasuredGrid grid;
+    ASSERT_TRUE(MeasuredGrid::fromMeasuredDose(*record, grid));
+    ASSERT_TRUE(SurveyDataFile::write(*record, path("evaluated.kvd"), grid));
+
+    // At half an hour a week, 1.3 mSv/3月 is reached at 1300 ÷ (0.5 × 13) = 200 μSv/h and
+    // 250 μSv/3月 at 38.5 μSv/h, both inside the measured range (17.9 … 9380): drawn, not
+    // reported.
+    const KelvoRun run
+        = kelvo({ "--render", path("evaluated.kvd"), "--workload", "0.5", "--out", "page.pdf" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("測定範囲外"))) << run.errors.toStdString();
+
+    QProcess extract;
+    extract.start(pdftotext, { path("page.pdf"), QStringLiteral("-") });
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    // (pdftotext writes 月 and 用 as their radicals, so the texts checked leave them out.)
+    for (const char *shown :
+        { "操作者位置", "廊下", "200 μSv/h", "38.5 μSv/h", "線量評価: 3", "超過", "以下" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 }
