@@ -152,7 +152,10 @@ public:
                         m_composer->repairBreaks(stroke);
                 return QString();
             },
-            [this] { return PrintPageFile::writeAndDrop(m_page.picture(), m_outputPath, m_options.format); },
+            [this] {
+                return PrintPageFile::writeAndDrop(
+                    m_page.picture(), m_outputPath, m_options.format, m_page.followingPages());
+            },
         };
         for (const auto &step : steps) {
             if (BatchSignals::received() != 0)

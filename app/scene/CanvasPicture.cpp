@@ -179,6 +179,7 @@ int CanvasPicture::currentScaleIndex()
 void CanvasPicture::record(CanvasPrimitive primitive)
 {
     primitive.scaleIndex = currentScaleIndex();
+    primitive.group = m_annotationGroup;
     if (m_layer == Layer::Annotations) {
         m_annotations.push_back(std::move(primitive));
         changed();

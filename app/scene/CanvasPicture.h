@@ -108,6 +108,9 @@ public:
     // image later never covers it (labels, measured values).
     enum class Layer { Image, Annotations };
     void setLayer(Layer layer) { m_layer = layer; }
+    // A number kept with each primitive drawn from now on (0 by default), so that one part of
+    // the annotations (say, the page's colour strip) can be taken away and drawn anew alone.
+    void setAnnotationGroup(int group) { m_annotationGroup = group; }
     // Forgets the annotations for which `which` is true.
     void removeAnnotations(const std::function<bool(const CanvasPrimitive &)> &which);
     void drawLine(QPointF from, QPointF to, const QColor &color);
@@ -213,6 +216,7 @@ private:
     std::vector<CanvasPrimitive> m_primitives;
     std::vector<CanvasPrimitive> m_annotations;
     Layer m_layer = Layer::Image;
+    int m_annotationGroup = 0;
     std::vector<CanvasScale> m_recordedScales;
 
     // Overlays in creation order; drawn shapes first, then lines, then labels.
