@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <utility>
@@ -121,7 +122,9 @@ QString svgTexts(const QByteArray &file)
     const QRegularExpression run(QStringLiteral(">([^<]*)</text>"));
     for (const QRegularExpressionMatch &match : run.globalMatch(svg))
         texts += match.captured(1);
-    return texts;
+    return texts.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
 } // namespace
@@ -694,7 +697,7 @@ TEST_F(BatchRenderTest, ValuesOfADenseGridGoToATableThatFollowsThePage)
     for (int j = 0; j < 25; ++j) {
         QStringList row;
         for (int i = 0; i < 25; ++i)
-            row << QString::number(12345.6 / (1 + i * i + j * j), 'g', 4);
+            row << QString::number(0.001 * std::pow(10.0, 8.0 * (i + j) / 48), 'g', 4);
         csv.write((row.join(QLatin1Char(',')) + QStringLiteral("\n")).toUtf8());
     }
     csv.close();
@@ -703,7 +706,7 @@ TEST_F(BatchRenderTest, ValuesOfADenseGridGoToATableThatFollowsThePage)
     EXPECT_TRUE(svgTexts(bytes(path("dense.svg")))
                     .contains(QStringLiteral("測定値は 2 ページ目の「測定値一覧」に示します")));
     const QString table = svgTexts(bytes(path("dense-測定値一覧.svg")));
-    for (const char *text : { "測定値一覧", "X1", "Y25", "1200", "12350" })
+    for (const char *text : { "測定値一覧", "X1", "Y25", "1200", "0.00147" })
         EXPECT_TRUE(table.contains(QString::fromUtf8(text))) << text;
 
     run = kelvo({ "--render", "dense.csv", "--spacing", "50", "--points", "--out", "dense.pdf" });
