@@ -133,6 +133,8 @@ public:
         const QString &text, QPointF centre, double degrees, const QColor &color, const QPolygonF &box);
     // The areas (user units) of the room plan's visible texts.
     std::vector<QRectF> planTextAreas() const;
+    // The outlines (user units) of the room plan's visible shapes and lines, each as a polyline.
+    std::vector<QPolygonF> planOutlines() const;
 
     // Overlay elements: the room plan. addRoomPlan() creates every element of the plan with
     // default looks, in the plan's order (the drawing order of each kind); the picture's owner

@@ -134,7 +134,8 @@ void MapComposer::paintPageStrip()
     if (!m_page || m_page->isPlain())
         return;
     CanvasPicture &page = m_page->picture();
-    const PageMapRoom room = pageMapRoom(page, m_scene.meshCountX, m_scene.meshCountY);
+    const PageMapRoom room
+        = pageMapRoom(page, m_scene.meshCountX, m_scene.meshCountY, m_survey.MeshSpacingCm.toDouble());
     paintPageColourStrip(page, m_scene.levels, m_scene.doseUnit, room.strip);
 }
 
@@ -332,7 +333,8 @@ void MapComposer::showMeasuredPoints()
 void MapComposer::showPageMeasuredValues(CanvasPicture &page)
 {
     const SurveyRecord &r = m_survey;
-    const PageMapRoom room = pageMapRoom(page, m_scene.meshCountX, m_scene.meshCountY);
+    const PageMapRoom room
+        = pageMapRoom(page, m_scene.meshCountX, m_scene.meshCountY, m_survey.MeshSpacingCm.toDouble());
     std::vector<std::unique_ptr<CanvasPicture>> table;
     if (!paintPageMeasuredValues(page, m_scene.measuredValues, room))
         table = composeValueTablePages(page, std::min(r.PointCountX.toInt(), SurveyRecord::MaxPoints),

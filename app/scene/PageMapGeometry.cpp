@@ -35,11 +35,6 @@ double PageMapGeometry::pixelsPerUnitX() const
     return std::fabs(m_page.scale().deviceUnitsPerUserX(m_area));
 }
 
-QRectF PageMapGeometry::frameInUser(int meshCountX, int meshCountY)
-{
-    return QRectF(QPointF(-100, -100), QPointF(100.0 * meshCountX + 100, 100.0 * meshCountY + 100));
-}
-
 void insetPageMap(CanvasPicture &page, const QMarginsF &insets)
 {
     const double width = page.layoutSize().width();

@@ -21,9 +21,6 @@ public:
     // Page pixels per user unit along X (the markers' radius is measured along X).
     double pixelsPerUnitX() const;
 
-    // The map's frame: one mesh beyond the outer mesh lines on every side.
-    static QRectF frameInUser(int meshCountX, int meshCountY);
-
 private:
     const CanvasPicture &m_page;
     QRectF m_area;

@@ -67,20 +67,26 @@ bool paintPageMeasuredValues(
     const TextMeasure measure = pageTextMeasure(page, ValuePoints);
     MeasuredValueRequest request;
     request.markerRadius = MarkerRadius;
-    request.frame = geometry.toPage(room.frame);
+    request.frame = room.frame;
     request.smallestShare = SmallestValuePoints / ValuePoints;
     for (const QRectF &text : page.planTextAreas())
         if (!text.isEmpty())
             request.taken.boxes.push_back(geometry.toPage(text));
+    for (const QPolygonF &outline : page.planOutlines()) {
+        QPolygonF onPage;
+        for (const QPointF &corner : outline)
+            onPage << geometry.toPage(corner);
+        request.taken.lines.push_back(onPage);
+    }
     for (const MeasuredValueMark &mark : marks) {
         request.points.push_back(geometry.toPage(mark.point));
         request.textSizes.push_back(measure(mark.text));
     }
     MeasuredValueLayout layout = placeMeasuredValues(request);
-    // A room plan's text written over a measured point leaves that value no free place; the
-    // values then go beside their points as before rather than off the map.
-    if (!layout.fits && !request.taken.boxes.empty()) {
-        request.taken.boxes.clear();
+    // A room plan's text or outline over a measured point can leave that value no free place;
+    // the values then go beside their points regardless of the plan rather than off the map.
+    if (!layout.fits && !(request.taken.boxes.empty() && request.taken.lines.empty())) {
+        request.taken = PageObstacles();
         layout = placeMeasuredValues(request);
     }
 
@@ -117,6 +123,7 @@ void paintPageCurveLabels(
     const double margin = textSize.height() * LabelMarginShare;
     CurveLabelOptions options;
     options.straightest = true;
+    options.avoid.lines = page.planOutlines();
     std::vector<QPolygonF> taken = takenByTexts(page, options.avoid);
     const std::vector<CurveLabelPlacement> placements = placeCurveLabels(
         curves, QSizeF(textSize.width() + 2 * margin, textSize.height() + 2 * margin), grid, taken, options);
