@@ -158,7 +158,10 @@ public:
                 drawEvaluation();
                 return QString();
             },
-            [this] { return PrintPageFile::writeAndDrop(m_page.picture(), m_outputPath, m_options.format); },
+            [this] {
+                return PrintPageFile::writeAndDrop(
+                    m_page.picture(), m_outputPath, m_options.format, m_page.followingPages());
+            },
         };
         for (const auto &step : steps) {
             if (BatchSignals::received() != 0)

@@ -179,6 +179,7 @@ int CanvasPicture::currentScaleIndex()
 void CanvasPicture::record(CanvasPrimitive primitive)
 {
     primitive.scaleIndex = currentScaleIndex();
+    primitive.group = m_annotationGroup;
     if (m_layer == Layer::Annotations) {
         m_annotations.push_back(std::move(primitive));
         changed();
@@ -351,6 +352,35 @@ std::vector<QRectF> CanvasPicture::planTextAreas() const
             userTextSize(label->text(), label->fontName(), label->fontSize(), label->isBold(), false));
     }
     return areas;
+}
+
+std::vector<QPolygonF> CanvasPicture::planOutlines() const
+{
+    // An ellipse's outline as a polygon of this many corners: close enough to keep texts off it.
+    constexpr int EllipseCorners = 32;
+    std::vector<QPolygonF> outlines;
+    for (const OverlayShape *shape : m_shapeOrder) {
+        if (!shape->isVisible())
+            continue;
+        const QRectF box = QRectF(shape->left(), shape->top(), shape->width(), shape->height()).normalized();
+        QPolygonF outline;
+        if (shape->kind() == OverlayShapeKind::Rectangle) {
+            outline << box.topLeft() << box.topRight() << box.bottomRight() << box.bottomLeft()
+                    << box.topLeft();
+        } else {
+            for (int k = 0; k <= EllipseCorners; ++k) {
+                const double angle = 2 * M_PI * k / EllipseCorners;
+                outline << box.center()
+                        + QPointF(box.width() / 2 * std::cos(angle), box.height() / 2 * std::sin(angle));
+            }
+        }
+        outlines.push_back(outline);
+    }
+    for (const OverlayLine *line : m_lineOrder)
+        if (line->isVisible())
+            outlines.push_back(
+                QPolygonF({ QPointF(line->x1(), line->y1()), QPointF(line->x2(), line->y2()) }));
+    return outlines;
 }
 
 template <class Element>

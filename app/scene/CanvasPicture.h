@@ -108,6 +108,9 @@ public:
     // image later never covers it (labels, measured values).
     enum class Layer { Image, Annotations };
     void setLayer(Layer layer) { m_layer = layer; }
+    // A number kept with each primitive drawn from now on (0 by default), so that one part of
+    // the annotations (say, the page's colour strip) can be taken away and drawn anew alone.
+    void setAnnotationGroup(int group) { m_annotationGroup = group; }
     // Forgets the annotations for which `which` is true.
     void removeAnnotations(const std::function<bool(const CanvasPrimitive &)> &which);
     void drawLine(QPointF from, QPointF to, const QColor &color);
@@ -130,6 +133,8 @@ public:
         const QString &text, QPointF centre, double degrees, const QColor &color, const QPolygonF &box);
     // The areas (user units) of the room plan's visible texts.
     std::vector<QRectF> planTextAreas() const;
+    // The outlines (user units) of the room plan's visible shapes and lines, each as a polyline.
+    std::vector<QPolygonF> planOutlines() const;
 
     // Overlay elements: the room plan. addRoomPlan() creates every element of the plan with
     // default looks, in the plan's order (the drawing order of each kind); the picture's owner
@@ -213,6 +218,7 @@ private:
     std::vector<CanvasPrimitive> m_primitives;
     std::vector<CanvasPrimitive> m_annotations;
     Layer m_layer = Layer::Image;
+    int m_annotationGroup = 0;
     std::vector<CanvasScale> m_recordedScales;
 
     // Overlays in creation order; drawn shapes first, then lines, then labels.

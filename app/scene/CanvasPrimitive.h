@@ -38,6 +38,7 @@ struct CanvasPrimitive {
     QColor color;
     int lineWidth = 1; // screen pixels
     int scaleIndex = 0; // index into CanvasPicture::recordedScales()
+    int group = 0; // the annotation group it was drawn in (CanvasPicture::setAnnotationGroup)
     std::shared_ptr<const CanvasPrimitiveDetail> detail; // all kinds but Line, Box and Circle
 
     QString text() const { return detail ? detail->text : QString(); }

@@ -13,9 +13,13 @@
 #include "scene/CanvasPicture.h"
 #include "scene/EvaluationDrawing.h"
 #include "scene/MapPainting.h"
+#include "scene/PageColourStrip.h"
+#include "scene/PageMapFrame.h"
+#include "scene/PageMapTexts.h"
 #include "scene/PagePicture.h"
 #include "scene/PageSheet.h"
 #include "scene/PageSheetDrawing.h"
+#include "scene/PageValueTable.h"
 #include "scene/RoomPlanPlacement.h"
 
 #include <algorithm>
@@ -101,17 +105,44 @@ void MapComposer::drawLayout()
         picture->setScaleWidth(r.CanvasScaleWidth.toDouble());
         picture->setScaleTop(r.CanvasScaleTop.toDouble());
         picture->setScaleLeft(r.CanvasScaleLeft.toDouble());
+        if (isArrangedPage(picture))
+            arrangePageMap(*picture);
         picture->clear();
         picture->setLineWidth(1);
         placeRoomPlan(*picture, r);
         paintMesh(*picture, m_scene.meshCountX, m_scene.meshCountY);
-        paintColourStrip(*picture, m_scene.doseUnit);
+        if (isArrangedPage(picture))
+            writeEdgeCoordinates(
+                *picture, m_scene.meshCountX, m_scene.meshCountY, r.MeshSpacingCm.toDouble());
+        else
+            paintColourStrip(*picture, m_scene.doseUnit);
     }
     showMeasuredPoints();
     if (m_page) {
         composePageSheet(m_page->picture(), r);
         m_page->legend().restart(m_page->picture(), r);
     }
+    paintPageStrip();
+}
+
+bool MapComposer::isArrangedPage(const CanvasPicture *picture) const
+{
+    return m_page && picture == &m_page->picture() && !m_page->isPlain();
+}
+
+void MapComposer::arrangePageMap(CanvasPicture &page)
+{
+    placeMapOnPage(page, m_scene.meshCountX, m_scene.meshCountY, m_survey.MeshSpacingCm.toDouble());
+}
+
+void MapComposer::paintPageStrip()
+{
+    if (!m_page || m_page->isPlain())
+        return;
+    CanvasPicture &page = m_page->picture();
+    const PageMapRoom room
+        = pageMapRoom(page, m_scene.meshCountX, m_scene.meshCountY, m_survey.MeshSpacingCm.toDouble());
+    paintPageColourStrip(page, m_scene.levels, m_scene.doseUnit, room.strip);
 }
 
 LevelDrawOutcome MapComposer::addLevel(int level, const QString &text)
@@ -176,7 +207,8 @@ LevelDrawStatus MapComposer::drawStroke(const LevelStroke &stroke)
 {
     const SurveyRecord &r = m_survey;
     for (CanvasPicture *picture : pictures())
-        paintStripLabel(*picture, stroke);
+        if (!isArrangedPage(picture))
+            paintStripLabel(*picture, stroke);
     if (m_page)
         m_page->legend().addRow(m_page->picture(), r, stroke);
 
@@ -230,6 +262,7 @@ LevelDrawStatus MapComposer::drawStroke(const LevelStroke &stroke)
     if (level.labelled)
         labelCurves(level.curves, stroke.value);
     m_scene.levels.push_back(std::move(level));
+    paintPageStrip();
     return status;
 }
 
@@ -250,7 +283,10 @@ void MapComposer::labelCurves(const std::vector<QPolygonF> &curves, double value
     const QRectF grid(
         0, 0, 100.0 * (m_survey.PointCountX.toInt() - 1), 100.0 * (m_survey.PointCountY.toInt() - 1));
     for (CanvasPicture *picture : pictures())
-        paintCurveLabels(*picture, curves, value, grid);
+        if (isArrangedPage(picture))
+            paintPageCurveLabels(*picture, curves, value, grid);
+        else
+            paintCurveLabels(*picture, curves, value, grid);
 }
 
 void MapComposer::repairBreaks(const LevelStroke &stroke)
@@ -294,7 +330,23 @@ void MapComposer::showMeasuredPoints()
                     significantText(r.MeasuredDose[i + 1][j + 1].toDouble()) });
     }
     for (CanvasPicture *picture : pictures())
-        paintMeasuredValues(*picture, m_scene.measuredValues);
+        if (isArrangedPage(picture))
+            showPageMeasuredValues(*picture);
+        else
+            paintMeasuredValues(*picture, m_scene.measuredValues);
+}
+
+void MapComposer::showPageMeasuredValues(CanvasPicture &page)
+{
+    const SurveyRecord &r = m_survey;
+    const PageMapRoom room
+        = pageMapRoom(page, m_scene.meshCountX, m_scene.meshCountY, m_survey.MeshSpacingCm.toDouble());
+    std::vector<std::unique_ptr<CanvasPicture>> table;
+    if (!paintPageMeasuredValues(page, m_scene.measuredValues, room))
+        table = composeValueTablePages(page, std::min(r.PointCountX.toInt(), SurveyRecord::MaxPoints),
+            std::min(r.PointCountY.toInt(), SurveyRecord::MaxPoints), m_scene.measuredValues,
+            r.MeshSpacingCm.toDouble());
+    m_page->setFollowingPages(std::move(table));
 }
 
 void MapComposer::removeCurveLabels()

@@ -91,6 +91,11 @@ private:
     void paintMeshAgain();
     void labelCurves(const std::vector<QPolygonF> &curves, double value);
     void remember(const LevelStroke &stroke);
+    // The page with its sheet (not the plain map), which places its texts around the map.
+    bool isArrangedPage(const CanvasPicture *picture) const;
+    void arrangePageMap(CanvasPicture &page);
+    void paintPageStrip();
+    void showPageMeasuredValues(CanvasPicture &page);
 
     const SurveyRecord &m_survey;
     MapPageOptions m_options;

@@ -28,5 +28,14 @@ PagePicture::PagePicture()
 
 void PagePicture::setPlain(bool plain)
 {
+    m_plain = plain;
     m_picture.setPrintedHeight(plain ? MapHeight : 0);
+}
+
+std::vector<const CanvasPicture *> PagePicture::followingPages() const
+{
+    std::vector<const CanvasPicture *> pages;
+    for (const auto &page : m_following)
+        pages.push_back(page.get());
+    return pages;
 }

@@ -3,6 +3,9 @@
 #include "scene/CanvasPicture.h"
 #include "scene/PageLegend.h"
 
+#include <memory>
+#include <vector>
+
 // The printed page: an A4 portrait picture at 300 dpi with the map at its top and, below it, the
 // sheet with the title block, the legend with values, the scale bar and the method line. The
 // survey's scale spans the map; the sheet continues it. A plain page prints the map alone, at
@@ -21,8 +24,19 @@ public:
 
     // The map alone (true) or the whole page (false).
     void setPlain(bool plain);
+    bool isPlain() const { return m_plain; }
+
+    // The pages that follow the page (the measured values' table when the map is too dense for
+    // them); none on most surveys. Printing and page files take them after `picture`.
+    void setFollowingPages(std::vector<std::unique_ptr<CanvasPicture>> pages)
+    {
+        m_following = std::move(pages);
+    }
+    std::vector<const CanvasPicture *> followingPages() const;
 
 private:
     CanvasPicture m_picture;
     PageLegend m_legend;
+    bool m_plain = false;
+    std::vector<std::unique_ptr<CanvasPicture>> m_following;
 };

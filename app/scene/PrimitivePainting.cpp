@@ -41,6 +41,15 @@ QPolygonF toDevice(const QPolygonF &user, const CanvasScale &scale, const QRectF
 
 // The halo around curve labels, in screen pixels.
 constexpr double HaloWidth = 3;
+// The pixel size a curve label's outline is made at before it is scaled to the device.
+constexpr int HaloTextOutlinePixels = 100;
+
+// The height in device pixels of a text of `points` (points of the screen's resolution).
+double devicePixelsOf(double points, double screenPixelScale)
+{
+    return points * ScreenDpi / 72.0 * screenPixelScale;
+}
+
 } // namespace
 
 QFont deviceFont(const QString &name, double points, bool bold, bool italic, const QPaintDevice *device,
@@ -52,7 +61,7 @@ QFont deviceFont(const QString &name, double points, bool bold, bool italic, con
     // cannot map back to characters: its text would lose every such digit ("80 kV" read as
     // " kV"). The page's scripts need no shaping.
     font.setStyleStrategy(QFont::PreferNoShaping);
-    const double devicePixels = points * ScreenDpi / 72.0 * screenPixelScale;
+    const double devicePixels = devicePixelsOf(points, screenPixelScale);
     const int deviceDpi = device ? device->logicalDpiY() : 96;
     font.setPointSizeF(std::max(0.5, devicePixels * 72.0 / (deviceDpi > 0 ? deviceDpi : 96)));
     return font;
@@ -142,13 +151,17 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     }
     case CanvasPrimitiveKind::HaloText: {
         const CanvasPrimitiveDetail &detail = *primitive.detail;
-        const QFont font = deviceFont(
-            detail.fontName, detail.fontSize, detail.bold, detail.italic, painter.device(), screenPixelScale);
-        const QFontMetricsF metrics(font, painter.device());
+        // The outline is made at a fixed pixel size and scaled to the device: a path's glyphs
+        // follow the font's pixel size whatever the device's resolution, so the label has one
+        // physical size on the screen, the page image, a PDF and an SVG.
+        QFont font = deviceFont(detail.fontName, detail.fontSize, detail.bold, detail.italic, nullptr, 1);
+        font.setPixelSize(HaloTextOutlinePixels);
+        const QFontMetricsF metrics(font);
         QPainterPath text;
         text.addText(
             QPointF(-metrics.horizontalAdvance(detail.text) / 2, (metrics.ascent() - metrics.descent()) / 2),
             font, detail.text);
+        const double outlineScale = devicePixelsOf(detail.fontSize, screenPixelScale) / HaloTextOutlinePixels;
         painter.save();
         painter.translate(from);
         // The turn is given in user units; an axis scaled unlike the other changes it.
@@ -156,8 +169,10 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
         painter.rotate(std::atan2(std::sin(radians) * scale.deviceUnitsPerUserY(area),
                            std::cos(radians) * scale.deviceUnitsPerUserX(area))
             * 180 / M_PI);
+        painter.scale(outlineScale, outlineScale);
         const double halo = HaloWidth * screenPixelScale;
-        painter.strokePath(text, QPen(Qt::white, 2 * halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(
+            text, QPen(Qt::white, 2 * halo / outlineScale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.fillPath(text, primitive.color);
         painter.restore();
         return toDevice(detail.box, scale, area)

@@ -1,5 +1,6 @@
 #include "ui/PrintPageFile.h"
 
+#include "drawing/MeasuredValueTable.h"
 #include "drawing/SheetFit.h"
 #include "model/SafeFileWrite.h"
 #include "scene/CanvasPicture.h"
@@ -46,7 +47,8 @@ bool writePng(const QImage &picture, const CanvasPicture &page, QIODevice &devic
     return !png.isEmpty() && device.write(png) == png.size();
 }
 
-bool writePdf(const CanvasPicture &page, QIODevice &device)
+bool writePdf(
+    const CanvasPicture &page, const std::vector<const CanvasPicture *> &following, QIODevice &device)
 {
     QPdfWriter writer(&device);
     writer.setTitle(PageTitle);
@@ -62,6 +64,12 @@ bool writePdf(const CanvasPicture &page, QIODevice &device)
     painter.setRenderHint(QPainter::LosslessImageRendering);
     page.render(painter,
         SheetFit::fitted(pageSizeInScreenPixels(page), SheetFit::printableArea(writer.resolution())));
+    for (const CanvasPicture *next : following) {
+        if (!writer.newPage())
+            return false;
+        next->render(painter,
+            SheetFit::fitted(pageSizeInScreenPixels(*next), SheetFit::printableArea(writer.resolution())));
+    }
     return painter.end();
 }
 
@@ -85,7 +93,7 @@ bool writeSvg(const CanvasPicture &page, QIODevice &device)
 
 // Writes the page file; `picture` gives the page image for a PNG.
 QString writePage(const CanvasPicture &page, const QString &path, PageFileFormat format,
-    const std::function<QImage()> &picture)
+    const std::function<QImage()> &picture, const std::vector<const CanvasPicture *> &following = {})
 {
     const QString shownPath = QDir::toNativeSeparators(path);
     // The whole file is made in memory first, so that only complete bytes reach the disk.
@@ -98,7 +106,7 @@ QString writePage(const CanvasPicture &page, const QString &path, PageFileFormat
         rendered = writePng(picture(), page, buffer);
         break;
     case PageFileFormat::Pdf:
-        rendered = writePdf(page, buffer);
+        rendered = writePdf(page, following, buffer);
         break;
     case PageFileFormat::Svg:
         rendered = writeSvg(page, buffer);
@@ -121,6 +129,25 @@ QString writePage(const CanvasPicture &page, const QString &path, PageFileFormat
     return QString();
 }
 
+// A PDF holds every page; a PNG or SVG holds one, and the pages after it go to files of their
+// own beside it.
+QString writeWithFollowing(const CanvasPicture &page, const QString &path, PageFileFormat format,
+    const std::function<QImage()> &picture, const std::vector<const CanvasPicture *> &following)
+{
+    if (format == PageFileFormat::Pdf)
+        return writePage(page, path, format, picture, following);
+    if (QString error = writePage(page, path, format, picture); !error.isEmpty())
+        return error;
+    for (std::size_t k = 0; k < following.size(); ++k) {
+        const CanvasPicture &next = *following[k];
+        const QString error = writePage(next, PrintPageFile::followingPagePath(path, int(k)), format,
+            [&next] { return next.renderImage(); });
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
+}
+
 } // namespace
 
 std::optional<PageFileFormat> pageFileFormatOf(const QString &path)
@@ -135,12 +162,25 @@ std::optional<PageFileFormat> pageFileFormatOf(const QString &path)
     return std::nullopt;
 }
 
-QString PrintPageFile::write(const CanvasPicture &page, const QString &path, PageFileFormat format)
+QString PrintPageFile::followingPagePath(const QString &path, int index)
 {
-    return writePage(page, path, format, [&page] { return page.renderImage(); });
+    const QFileInfo file(path);
+    QString name = file.completeBaseName() + QLatin1Char('-') + MeasuredValueTableTitle;
+    if (index > 0)
+        name += QStringLiteral("-%1").arg(index + 1);
+    return file.dir().filePath(name + QLatin1Char('.') + file.suffix());
 }
 
-QString PrintPageFile::writeAndDrop(CanvasPicture &page, const QString &path, PageFileFormat format)
+QString PrintPageFile::write(const CanvasPicture &page, const QString &path, PageFileFormat format,
+    const std::vector<const CanvasPicture *> &following)
 {
-    return writePage(page, path, format, [&page] { return page.takeRenderedImage(); });
+    return writeWithFollowing(
+        page, path, format, [&page] { return page.renderImage(); }, following);
+}
+
+QString PrintPageFile::writeAndDrop(CanvasPicture &page, const QString &path, PageFileFormat format,
+    const std::vector<const CanvasPicture *> &following)
+{
+    return writeWithFollowing(
+        page, path, format, [&page] { return page.takeRenderedImage(); }, following);
 }

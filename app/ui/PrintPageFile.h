@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class CanvasPicture;
 
@@ -18,9 +19,16 @@ std::optional<PageFileFormat> pageFileFormatOf(const QString &path);
 // (an older file there stays as it was) and a link at `path` is replaced, not followed.
 class PrintPageFile {
 public:
-    // Empty on success, else one line saying what failed.
-    static QString write(const CanvasPicture &page, const QString &path, PageFileFormat format);
+    // Empty on success, else one line saying what failed. The `following` pages (the measured
+    // values' table) go after the page in a PDF, and to files of their own beside a PNG or SVG
+    // (followingPagePath); without them the file is what it always was.
+    static QString write(const CanvasPicture &page, const QString &path, PageFileFormat format,
+        const std::vector<const CanvasPicture *> &following = {});
     // As write, for a page that is dropped afterwards (the batch mode): a PNG is made from the
     // picture's own image without copying it, which leaves the picture blank.
-    static QString writeAndDrop(CanvasPicture &page, const QString &path, PageFileFormat format);
+    static QString writeAndDrop(CanvasPicture &page, const QString &path, PageFileFormat format,
+        const std::vector<const CanvasPicture *> &following = {});
+    // The file of the page `index` (from 0) after the one at `path`: "map-測定値一覧.png",
+    // "map-測定値一覧-2.png" ...
+    static QString followingPagePath(const QString &path, int index);
 };

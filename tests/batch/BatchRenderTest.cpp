@@ -26,6 +26,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -100,13 +101,13 @@ protected:
     QTemporaryDir folder;
 };
 
-// Pixels of level k's colour above the colour legend, which shows every level colour along the
-// bottom of the page whatever is drawn.
+// Pixels of level k's colour on the sample survey's map, above the colour strip and the legend,
+// which show each drawn level's colour.
 int pixelsOfLevel(const QImage &image, int level)
 {
-    // The map is the top of the A4 page (12495 of its 18690 twips); its colour strip along the
-    // map's lower edge and the page's legend below it are left out.
-    constexpr double MapShareOfHeight = 0.94 * 12495 / 18690;
+    // The sample's measured area ends at 52 % of the A4 sheet's height, the colour strip under
+    // the map starts at 56 %.
+    constexpr double MapShareOfHeight = 0.55;
     const QRgb colour = levelColor(level).rgb();
     int count = 0;
     for (int y = 0; y < int(image.height() * MapShareOfHeight); ++y) {
@@ -125,7 +126,9 @@ QString svgTexts(const QByteArray &file)
     const QRegularExpression run(QStringLiteral(">([^<]*)</text>"));
     for (const QRegularExpressionMatch &match : run.globalMatch(svg))
         texts += match.captured(1);
-    return texts;
+    return texts.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
 } // namespace
@@ -327,8 +330,9 @@ TEST_F(BatchRenderTest, ThePageSheetIsVectorTextAndPlainLeavesItOut)
     KelvoRun run = kelvo({ "--render", SampleSurvey, "--fill", "--out", "page.svg" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QString texts = textsOf("page.svg");
-    for (const char *text : { "散乱線分布図", "検査室名", "Ｘ線透視室 第２", "80 kV", "2.0 mA", "放射線 花子",
-             "線量率", "≥ 5000 μSv/h", "50 cm", "メッシュ間隔 50 cm", "測定 13 × 11 点、対数スプライン補間" })
+    for (const char *text :
+        { "散乱線分布図", "検査室名", "Ｘ線透視室 第２", "80 kV", "2.0 mA", "放射線 花子", "線量率",
+            "≥ 5000 μSv/h", "50 cm", "メッシュ間隔 50 cm", "測定 13 × 11 点、対数スプライン補間", "< 100" })
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
 
     run = kelvo({ "--render", SampleSurvey, "--fill", "--plain", "--out", "plain.svg" });
@@ -336,6 +340,7 @@ TEST_F(BatchRenderTest, ThePageSheetIsVectorTextAndPlainLeavesItOut)
     const QString plain = textsOf("plain.svg");
     EXPECT_FALSE(plain.contains(QStringLiteral("検査室名")));
     EXPECT_FALSE(plain.contains(QStringLiteral("メッシュ間隔 50 cm")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("< 100"))) << "the plain map keeps its own colour strip";
     EXPECT_TRUE(plain.contains(QStringLiteral("検査台")));
 
     // Every format is an A4 sheet, the page inside margins of 10 mm, the map alone too.
@@ -685,6 +690,39 @@ TEST_F(BatchRenderTest, CsvGridIsRenderedWithDefaultLevelsAndAMissingValueIsName
 
     const KelvoRun noSpacing = kelvo({ "--render", "grid.csv", "--out", "map2.png" });
     EXPECT_EQ(noSpacing.exitCode, 2);
+}
+
+// On a grid too dense for readable values at their points the map keeps the markers, says where
+// the values went, and the table "測定値一覧" follows: a second PDF page, a file beside a PNG.
+TEST_F(BatchRenderTest, ValuesOfADenseGridGoToATableThatFollowsThePage)
+{
+    QFile csv(path("dense.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    for (int j = 0; j < 25; ++j) {
+        QStringList row;
+        for (int i = 0; i < 25; ++i)
+            row << QString::number(0.001 * std::pow(10.0, 8.0 * (i + j) / 48), 'g', 4);
+        csv.write((row.join(QLatin1Char(',')) + QStringLiteral("\n")).toUtf8());
+    }
+    csv.close();
+    KelvoRun run = kelvo({ "--render", "dense.csv", "--spacing", "50", "--points", "--out", "dense.svg" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(svgTexts(bytes(path("dense.svg")))
+                    .contains(QStringLiteral("測定値は 2 ページ目の「測定値一覧」に示します")));
+    const QString table = svgTexts(bytes(path("dense-測定値一覧.svg")));
+    for (const char *text : { "測定値一覧", "X1", "Y25", "1200", "0.00147" })
+        EXPECT_TRUE(table.contains(QString::fromUtf8(text))) << text;
+
+    run = kelvo({ "--render", "dense.csv", "--spacing", "50", "--points", "--out", "dense.pdf" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString pdf = QString::fromLatin1(bytes(path("dense.pdf")));
+    EXPECT_GE(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
+    EXPECT_FALSE(QFile::exists(path("dense-測定値一覧.pdf")));
+
+    // Without the values nothing follows the page.
+    run = kelvo({ "--render", "dense.csv", "--spacing", "50", "--out", "bare.svg" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(path("bare-測定値一覧.svg")));
 }
 
 TEST(BatchOptionsTest, ReadsTheCommandLine)

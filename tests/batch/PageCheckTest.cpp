@@ -72,25 +72,22 @@ QString caseName(const PageCase &page)
         QLatin1String(std::get<0>(page).name), QLatin1String(std::get<1>(page).name));
 }
 
-// What the pages get wrong today, until the placement is done on the page: the reason, or
-// nothing for a page that must pass. A marked page that passes fails, so that its mark goes.
+// What the plain map (the map window's "地図のみ印刷", kept as it always looked) gets wrong: the
+// reason, or nothing for a page that must pass. A marked page that passes fails, so that its
+// mark goes.
 QString knownFault(const PageCase &page)
 {
     const QString grid = QLatin1String(std::get<0>(page).name);
     const QStringList &options = std::get<1>(page).options;
+    if (!options.contains(QLatin1String("--plain")))
+        return QString();
+    // The plain map's colour strip is drawn along its lower edge, its numbers and unit across it.
     QString fault;
-    // The colour strip is drawn along the map's lower edge, its numbers and unit across it.
     if (grid == QLatin1String("grid2x2") || grid == QLatin1String("grid25x25"))
         fault = QStringLiteral("the colour strip's numbers cross the map's lower edge");
     // On 25 × 25 points the strip lies over the last row of measured values and markers.
     if (grid == QLatin1String("grid25x25") && options.contains(QLatin1String("--points")))
         fault += QStringLiteral("; the strip covers the last row's values and markers");
-    // Curve labels keep clear of plan texts and each other only.
-    if (options.contains(QLatin1String("--labels")) && options.contains(QLatin1String("--points"))
-        && grid != QLatin1String("grid2x2"))
-        fault += QStringLiteral("; curve labels lie over measured values and markers");
-    if (fault.startsWith(QLatin1String("; ")))
-        fault.remove(0, 2);
     return fault;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <functional>
 #include <vector>
 
@@ -76,6 +78,44 @@ TEST(CanvasPictureTest, TellsItsListenerWhatChanged)
         change.change();
         ASSERT_FALSE(reports.empty());
         EXPECT_TRUE(reports.back().isNull());
+    }
+}
+
+// The black ink of `image`: the smallest box holding every dark pixel.
+QRect inkOf(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// A curve label replayed on devices of different resolution (a PDF's, an SVG's, the page image's)
+// covers the same share of the page: its size follows the page, not the device's dots per inch.
+TEST(CanvasPictureTest, HaloTextHasOneSizeOnEveryDevice)
+{
+    CanvasPicture picture;
+    setUp(picture, 96);
+    picture.setFontSize(12);
+    picture.setLayer(CanvasPicture::Layer::Annotations);
+    picture.drawHaloText(QStringLiteral("2000"), { 500, 250 }, 0, Qt::black, QPolygonF());
+    std::vector<QRect> inks;
+    for (const double dpi : { 96.0, 300.0, 1200.0 }) {
+        QImage device(QSize(400, 200), QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(dpi / 0.0254));
+        device.fill(Qt::white);
+        QPainter painter(&device);
+        picture.render(painter, QRectF(0, 0, 400, 200));
+        painter.end();
+        inks.push_back(inkOf(device));
+    }
+    ASSERT_FALSE(inks[0].isEmpty());
+    for (const QRect &ink : inks) {
+        EXPECT_NEAR(ink.width(), inks[0].width(), 2);
+        EXPECT_NEAR(ink.height(), inks[0].height(), 2);
     }
 }
 

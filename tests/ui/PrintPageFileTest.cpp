@@ -4,7 +4,9 @@
 #include "scene/CanvasPicture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,52 @@ TEST(PrintPageFileTest, WritesEachFormatFromAPictureWithoutAWidget)
     ASSERT_EQ(PrintPageFile::writeAndDrop(page, dropped, PageFileFormat::Png), QString());
     EXPECT_EQ(
         QImage(dropped).convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
+}
+
+// A page that follows (the measured values' table) is the PDF's second page, and a file of its
+// own beside a PNG or SVG; a page without one writes no further file.
+TEST(PrintPageFileTest, FollowingPagesGoIntoThePdfOrBesideTheFile)
+{
+    const auto pageIn = [](CanvasPicture &page, const QColor &colour) {
+        page.setLayoutSize(QSize(96, 96));
+        page.setScaleWidth(100);
+        page.setScaleHeight(100);
+        page.clear();
+        page.fillBox({ 0, 0 }, { 100, 100 }, colour);
+    };
+    CanvasPicture page;
+    pageIn(page, Qt::red);
+    CanvasPicture table;
+    pageIn(table, Qt::green);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("map.pdf"));
+    ASSERT_EQ(PrintPageFile::write(page, pdf, PageFileFormat::Pdf, { &table }), QString());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString bytes = QString::fromLatin1(file.readAll());
+    EXPECT_EQ(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
+    EXPECT_FALSE(QFileInfo::exists(PrintPageFile::followingPagePath(pdf, 0)));
+
+    for (const char *name : { "map.png", "map.svg" }) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        const PageFileFormat format = *pageFileFormatOf(path);
+        ASSERT_EQ(PrintPageFile::write(page, path, format, { &table }), QString());
+        const QString beside = PrintPageFile::followingPagePath(path, 0);
+        EXPECT_EQ(QFileInfo(beside).fileName(), QStringLiteral("map-測定値一覧.") + QFileInfo(path).suffix());
+        EXPECT_TRUE(QFileInfo::exists(beside));
+    }
+    const QImage tablePng(PrintPageFile::followingPagePath(dir.filePath(QStringLiteral("map.png")), 0));
+    const QRectF printed = SheetFit::fitted(QSizeF(96, 96), SheetFit::printableArea(96));
+    EXPECT_EQ(tablePng.pixelColor(printed.center().toPoint()), QColor(Qt::green));
+    EXPECT_EQ(QFileInfo(PrintPageFile::followingPagePath(QStringLiteral("/x/map.png"), 1)).fileName(),
+        QStringLiteral("map-測定値一覧-2.png"));
+
+    const QString lone = dir.filePath(QStringLiteral("lone.png"));
+    ASSERT_EQ(PrintPageFile::write(page, lone, PageFileFormat::Png), QString());
+    EXPECT_FALSE(QFileInfo::exists(PrintPageFile::followingPagePath(lone, 0)));
 }
 
 } // namespace

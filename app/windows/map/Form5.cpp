@@ -258,8 +258,12 @@ void Form5::setPageOptions(const MapPageOptions &options)
     const bool pointsChanged = options.points != m_pageOptions.points;
     const bool labelsDropped = m_pageOptions.labels && !options.labels;
     // The screen shows what the saved and printed page would hold.
-    const bool redraw = !m_composer.drawnLevels().empty()
-        && (options.continuous != m_pageOptions.continuous || (options.labels && !m_pageOptions.labels));
+    // The page with its sheet places the map, its strip and its texts unlike the plain map: a
+    // layout drawn is drawn again.
+    const bool plainChanged = options.plain != m_pageOptions.plain && m_composer.scene().meshCountX > 0;
+    const bool redraw = plainChanged
+        || (!m_composer.drawnLevels().empty()
+            && (options.continuous != m_pageOptions.continuous || (options.labels && !m_pageOptions.labels)));
     m_pageOptions = options;
     m_composer.setOptions(options);
     Check4->setChecked(options.plain);

@@ -96,7 +96,8 @@ void Form5::Command17_Click()
     if (path.isEmpty())
         return;
     const PageFileFormat format = imageFormatOf(path);
-    const QString error = PrintPageFile::write(Form10::instance().page().picture(), path, format);
+    const PagePicture &page = Form10::instance().page();
+    const QString error = PrintPageFile::write(page.picture(), path, format, page.followingPages());
     if (!error.isEmpty()) {
         Dialogs().message(
             QStringLiteral("散乱線分布画像を保存できませんでした。\n%1").arg(error), MessageStyle::Warning);
@@ -127,6 +128,10 @@ void Form5::Command19_Click()
               .paintRectPixels(printer.resolution())
               .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
     page.render(painter, SheetFit::fitted(QSizeF(page.printedPixelSize()), area));
+    // The measured values' table, when the map is too dense for them, on pages of its own.
+    for (const CanvasPicture *next : Form10::instance().page().followingPages())
+        if (printer.newPage())
+            next->render(painter, SheetFit::fitted(QSizeF(next->printedPixelSize()), area));
     if (!painter.end()) {
         Dialogs().message(QStringLiteral("散乱線分布図を印刷できませんでした。"), MessageStyle::Warning);
         return;

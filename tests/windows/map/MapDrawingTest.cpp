@@ -36,25 +36,29 @@ TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
     r.CanvasScaleTop = -80.0;
     r.CanvasScaleWidth = 1200.0;
     r.CanvasScaleHeight = 900.0;
+    r.MeshSpacingCm = 100;
     DrawMapLayout();
 
-    // The page: its mesh once, then the legend boxes and the dose unit; the sheet below the map
-    // follows.
-    const std::vector<CanvasPrimitive> &drawn = page().primitives();
-    ASSERT_GT(drawn.size(), 11u + 8u + 11u + 1u);
-    for (int i = 0; i <= 10; ++i) {
-        const CanvasPrimitive &line = drawn[std::size_t(i)];
-        EXPECT_EQ(line.kind, CanvasPrimitiveKind::Line);
-        EXPECT_EQ(line.from, QPointF(100.0 * i, -20));
-        EXPECT_EQ(line.to, QPointF(100.0 * i, 750));
-        EXPECT_EQ(line.color, Grey);
-        EXPECT_EQ(line.lineWidth, 1);
+    // Both canvases: the mesh once; the map canvas then its colour strip of eleven boxes and the
+    // dose unit along its lower edge, as it always looked.
+    for (CanvasPicture *canvas : { &map(), &page() }) {
+        const std::vector<CanvasPrimitive> &drawn = canvas->primitives();
+        ASSERT_GT(drawn.size(), 11u + 8u);
+        for (int i = 0; i <= 10; ++i) {
+            const CanvasPrimitive &line = drawn[std::size_t(i)];
+            EXPECT_EQ(line.kind, CanvasPrimitiveKind::Line);
+            EXPECT_EQ(line.from, QPointF(100.0 * i, -20));
+            EXPECT_EQ(line.to, QPointF(100.0 * i, 750));
+            EXPECT_EQ(line.color, Grey);
+            EXPECT_EQ(line.lineWidth, 1);
+        }
+        for (int j = 0; j <= 7; ++j) {
+            const CanvasPrimitive &line = drawn[std::size_t(11 + j)];
+            EXPECT_EQ(line.from, QPointF(-20, 100.0 * j));
+            EXPECT_EQ(line.to, QPointF(1050, 100.0 * j));
+        }
     }
-    for (int j = 0; j <= 7; ++j) {
-        const CanvasPrimitive &line = drawn[std::size_t(11 + j)];
-        EXPECT_EQ(line.from, QPointF(-20, 100.0 * j));
-        EXPECT_EQ(line.to, QPointF(1050, 100.0 * j));
-    }
+    const std::vector<CanvasPrimitive> &drawn = map().primitives();
     const double bottom = -80.0 + 900;
     const QColor firstAndLast[] = { QColor(255, 0, 255), QColor(200, 200, 200) };
     for (int k = 1; k <= 11; ++k) {
@@ -69,14 +73,23 @@ TEST_F(MapDrawingTest, LayoutDrawsMeshAndLegendOnBothCanvases)
     const CanvasPrimitive &unit = drawn[11 + 8 + 11];
     EXPECT_EQ(unit.text(), QStringLiteral("μSv/h"));
     EXPECT_EQ(unit.from, QPointF(1000, bottom - 12 - 22.5));
-
-    // The map canvas has the same mesh and legend, each once: the mesh lies under the colour
-    // strip there too.
     EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Line).size(), 19u);
     EXPECT_EQ(map().primitives().back().kind, CanvasPrimitiveKind::Text);
     EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Box).size(), 11u);
     EXPECT_EQ(map().scaleWidth(), 1200);
-    EXPECT_EQ(page().scaleTop(), -80);
+
+    // The page moves its map inward for the distances along its top and left edges (after the
+    // mesh) and the colour strip under it, which has no swatch before a level is drawn.
+    EXPECT_LT(page().scaleTop(), -80);
+    EXPECT_LT(page().scaleLeft(), -100);
+    QStringList distances;
+    for (std::size_t k = 19; k < page().primitives().size(); ++k)
+        if (page().primitives()[k].kind == CanvasPrimitiveKind::Text)
+            distances << page().primitives()[k].text();
+    EXPECT_TRUE(distances.contains(QStringLiteral("cm")));
+    EXPECT_TRUE(distances.contains(QStringLiteral("1000"))) << "10 meshes of 100 cm";
+    EXPECT_EQ(ofKind(page(), CanvasPrimitiveKind::Box).size(), 0u);
+    EXPECT_TRUE(page().annotations().empty());
 }
 
 TEST_F(MapDrawingTest, LayoutElementsArePlacedAndUnplacedOnesHidden)
@@ -168,23 +181,34 @@ protected:
     LevelStroke stroke { 2, 5.0, QColor(255, 0, 0) };
 };
 
+// The texts of the page's colour strip, in drawing order.
+QStringList pageStripTexts(const CanvasPicture &page)
+{
+    QStringList texts;
+    for (const CanvasPrimitive &p : page.annotations())
+        if (p.kind == CanvasPrimitiveKind::Text)
+            texts << p.text();
+    return texts;
+}
+
 TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOverIt)
 {
     DrawLevel(stroke);
+    // The map canvas writes the level in its cell of its strip.
+    const CanvasPrimitive &label = map().primitives().front();
+    EXPECT_EQ(label.kind, CanvasPrimitiveKind::Text);
+    EXPECT_EQ(label.text(), QStringLiteral("5"));
+    EXPECT_EQ(label.from.x(), -100 + 300.0 / 12 + 5);
+    // The number's line ends just above its colour box (the box's top is 4 units above the
+    // bottom), never on it.
+    const double boxTop = -100 + 300 - 300 / 75.0;
+    map().setFontSize(label.detail->fontSize);
+    const double labelBottom = label.from.y() + map().textSize(label.text()).height();
+    EXPECT_LE(labelBottom, boxTop);
+    EXPECT_GE(labelBottom, boxTop - 300 / 100.0);
+    // The page's strip: the level's swatch, the white one below it, the unit.
+    EXPECT_EQ(pageStripTexts(page()), QStringList({ "5", "< 5", "μSv/h" }));
     for (CanvasPicture *canvas : { &map(), &page() }) {
-        const std::vector<CanvasPrimitive> &drawn = canvas->primitives();
-        ASSERT_FALSE(drawn.empty());
-        const CanvasPrimitive &label = drawn.front();
-        EXPECT_EQ(label.kind, CanvasPrimitiveKind::Text);
-        EXPECT_EQ(label.text(), QStringLiteral("5"));
-        EXPECT_EQ(label.from.x(), -100 + 300.0 / 12 + 5);
-        // The number's line ends just above its colour box (the box's top is 4 units above the
-        // bottom), never on it.
-        const double boxTop = -100 + 300 - 300 / 75.0;
-        canvas->setFontSize(label.detail->fontSize);
-        const double labelBottom = label.from.y() + canvas->textSize(label.text()).height();
-        EXPECT_LE(labelBottom, boxTop);
-        EXPECT_GE(labelBottom, boxTop - 300 / 100.0);
         const auto lines = ofKind(*canvas, CanvasPrimitiveKind::Line);
         const auto red = std::count_if(lines.begin(), lines.end(),
             [](const CanvasPrimitive *p) { return p->color == QColor(255, 0, 0) && p->lineWidth == 2; });
@@ -203,14 +227,15 @@ TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOver
 TEST_F(LevelDrawingTest, LevelAboveEveryValueOnlyPrintsItsLabel)
 {
     DrawLevel(LevelStroke::of(11, 15.0));
-    for (CanvasPicture *canvas : { &map(), &page() }) {
-        // The page adds the level's row to the legend of its sheet: its colour and value.
-        ASSERT_EQ(canvas->primitives().size(), canvas == &map() ? 1u : 3u);
-        EXPECT_EQ(canvas->primitives()[0].text(), QStringLiteral("15"));
-        EXPECT_EQ(canvas->primitives()[0].from.x(), -100 + 10 * 300.0 / 12 + 5);
-    }
-    EXPECT_EQ(page().primitives()[1].color, QColor(200, 200, 200));
-    EXPECT_EQ(page().primitives()[2].text(), QStringLiteral("15 μSv/h"));
+    ASSERT_EQ(map().primitives().size(), 1u);
+    EXPECT_EQ(map().primitives()[0].text(), QStringLiteral("15"));
+    EXPECT_EQ(map().primitives()[0].from.x(), -100 + 10 * 300.0 / 12 + 5);
+    // The page adds the level's row to the legend of its sheet (its colour and value) and its
+    // swatch to the strip.
+    ASSERT_EQ(page().primitives().size(), 2u);
+    EXPECT_EQ(page().primitives()[0].color, QColor(200, 200, 200));
+    EXPECT_EQ(page().primitives()[1].text(), QStringLiteral("15 μSv/h"));
+    EXPECT_EQ(pageStripTexts(page()), QStringList({ "15", "< 15", "μSv/h" }));
 }
 
 TEST_F(LevelDrawingTest, EqualValuesLeaveThePartialCurveWithoutMeshAndTheLevelButtonWarns)

@@ -8,6 +8,7 @@
 #include "model/NumberPattern.h"
 #include "model/SignificantText.h"
 #include "model/SurveyGrids.h"
+#include "scene/PageAnnotations.h"
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
 #include "windows/map/MapDrawing.h"
@@ -134,7 +135,11 @@ TEST_F(MapOptionsTest, OptionsOffDrawTheCurvesOfTodayAndNothingAbove)
     DrawMapLayout();
     drawLevel(300, 2);
     for (CanvasPicture *canvas : { &map().picture(), &page() }) {
-        EXPECT_TRUE(canvas->annotations().empty());
+        // The page's colour strip lies above its image; nothing else does.
+        EXPECT_TRUE(std::all_of(canvas->annotations().begin(), canvas->annotations().end(),
+            [canvas, this](const CanvasPrimitive &p) {
+                return canvas == &page() && p.group == PageAnnotationGroup::ColourStrip;
+            }));
         EXPECT_TRUE(ofKind(canvas->primitives(), CanvasPrimitiveKind::Polyline).empty());
     }
     const std::vector<CanvasPrimitive> again = page().primitives();
@@ -220,7 +225,7 @@ TEST_F(MapOptionsTest, CurveLabelsCarryTheValueAndNeverOverlapEachOtherOrThePlan
 
     // Off: the labels go at once.
     setOptions(false, false, false);
-    EXPECT_TRUE(page().annotations().empty());
+    EXPECT_TRUE(ofKind(page().annotations(), CanvasPrimitiveKind::HaloText).empty());
 }
 
 TEST_F(MapOptionsTest, MeasuredValuesShowAtEachPointAboveLaterBands)
@@ -238,13 +243,21 @@ TEST_F(MapOptionsTest, MeasuredValuesShowAtEachPointAboveLaterBands)
     Survey().DisplayStyle = 1;
     drawLevel(300, 1);
     for (CanvasPicture *canvas : { &map().picture(), &page() }) {
-        const auto marks = ofKind(canvas->annotations(), CanvasPrimitiveKind::Circle);
-        const auto values = ofKind(canvas->annotations(), CanvasPrimitiveKind::Text);
+        std::vector<CanvasPrimitive> shown;
+        std::copy_if(canvas->annotations().begin(), canvas->annotations().end(), std::back_inserter(shown),
+            [](const CanvasPrimitive &p) { return p.group != PageAnnotationGroup::ColourStrip; });
+        const auto marks = ofKind(shown, CanvasPrimitiveKind::Circle);
+        const auto values = ofKind(shown, CanvasPrimitiveKind::Text);
         ASSERT_EQ(marks.size(), std::size_t(Points * Points));
         ASSERT_EQ(values.size(), marks.size());
         EXPECT_EQ(marks[1]->from, QPointF(0, 100));
-        EXPECT_EQ(values[1]->from, QPointF(-15, 115));
         EXPECT_EQ(values[1]->text(), significantText(dose(0, 100)));
+        // The map canvas writes each value below right of its point as the input window does;
+        // the page places it beside its point where it covers nothing.
+        if (canvas == &map().picture())
+            EXPECT_EQ(values[1]->from, QPointF(-15, 115));
+        else
+            EXPECT_LT(QLineF(values[1]->from, marks[1]->from).length(), 60);
         // The band went into the image, the marks stay above it.
         EXPECT_TRUE(ofKind(canvas->primitives(), CanvasPrimitiveKind::Circle).empty());
     }

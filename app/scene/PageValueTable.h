@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scene/MapScene.h"
+
+#include <memory>
+#include <vector>
+
+class CanvasPicture;
+
+// The pages "測定値一覧" that follow the print page when the grid is too dense for the measured
+// values on the map: every value by X and Y index with the distances in cm, as pictures of the
+// print page's size and resolution (`page`), one per page of the table.
+std::vector<std::unique_ptr<CanvasPicture>> composeValueTablePages(const CanvasPicture &page, int pointsX,
+    int pointsY, const std::vector<MeasuredValueMark> &marks, double spacingCm);
