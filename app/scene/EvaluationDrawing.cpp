@@ -103,15 +103,26 @@ QPolygonF boxPolygon(const QRectF &box)
     return QPolygonF({ box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft() });
 }
 
-// What a label must keep clear of: the room plan's texts and the labels already there.
-std::vector<QPolygonF> takenAreas(const CanvasPicture &picture)
+// What a label must keep clear of: the room plan's texts, the labels already there, and the
+// measured values with their markers (texts and circles above the image).
+std::vector<QPolygonF> takenAreas(CanvasPicture &picture)
 {
     std::vector<QPolygonF> taken;
     for (const QRectF &text : picture.planTextAreas())
         taken.push_back(boxPolygon(text));
-    for (const CanvasPrimitive &annotation : picture.annotations())
-        if (annotation.kind == CanvasPrimitiveKind::HaloText)
+    const double savedPoints = picture.fontSize();
+    for (const CanvasPrimitive &annotation : picture.annotations()) {
+        if (annotation.kind == CanvasPrimitiveKind::HaloText) {
             taken.push_back(annotation.detail->box);
+        } else if (annotation.kind == CanvasPrimitiveKind::Text && annotation.detail) {
+            picture.setFontSize(annotation.detail->fontSize);
+            taken.push_back(boxPolygon(QRectF(annotation.from, picture.textSize(annotation.detail->text))));
+        } else if (annotation.kind == CanvasPrimitiveKind::Circle) {
+            const QPointF reach(annotation.radius, annotation.radius);
+            taken.push_back(boxPolygon(QRectF(annotation.from - reach, annotation.from + reach)));
+        }
+    }
+    picture.setFontSize(savedPoints);
     return taken;
 }
 

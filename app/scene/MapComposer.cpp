@@ -30,6 +30,8 @@ namespace {
 constexpr int LevelCount = 11;
 // Points of the page's evaluation block, a little smaller than the legend's rows.
 constexpr double EvaluationBlockPoints = 8;
+// Points of the evaluation's captions and point names on the page's map.
+constexpr double PageEvaluationPoints = 9;
 
 // The survey's factor-100 grid prepared for marching squares; nothing when there is no grid.
 std::optional<IsolineGrid> fineContours(const SurveyRecord &r)
@@ -380,7 +382,9 @@ EvaluationDrawn MapComposer::drawEvaluation(bool resultsLoaded)
         r.PointCountY.toInt(), range.min, range.max };
     for (CanvasPicture *picture : all) {
         EvaluationLook look;
-        look.fontSize = picture->fontSize();
+        // On the page the captions and names take the printed size of the curve labels.
+        const bool onPage = m_page && picture == &m_page->picture();
+        look.fontSize = onPage ? PageEvaluationPoints : picture->fontSize();
         if (resultsLoaded)
             drawn.outside = ::drawEvaluation(*picture, evaluation, scale, grid, look);
         else
