@@ -7,8 +7,6 @@
 #include "scene/PageAnnotations.h"
 #include "scene/PageMapGeometry.h"
 
-#include <QFontMetricsF>
-
 namespace {
 
 // Page points: the measured values at full size and the least they may shrink to (about 6 pt
