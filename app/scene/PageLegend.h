@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class CanvasPicture;
+class SheetPen;
 struct LevelStroke;
 struct SurveyRecord;
 
@@ -16,6 +17,9 @@ QString legendTitle(const QString &doseUnit);
 // (significantText).
 QString legendRowText(double value, double nextDrawnAbove, bool fill, const QString &unit);
 
+// The row of the area below every level drawn, which fill mode leaves white: "< 100 μSv/h".
+QString belowLowestText(double lowest, const QString &unit);
+
 // The legend with values on the print page's sheet: its title when the layout is drawn, then one
 // row per drawn level in drawing order, with the level's colour and its value.
 class PageLegend {
@@ -25,7 +29,13 @@ public:
     // A row for `stroke`; none when the level was drawn with the same value before (its row is
     // there).
     void addRow(CanvasPicture &page, const SurveyRecord &survey, const LevelStroke &stroke);
+    // The row of the white area below `lowest`, the lowest level drawn, after the rows (drawn
+    // anew as levels are added); none when `lowest` is 0.
+    void paintBelowRow(CanvasPicture &page, const QString &unit, double lowest);
 
 private:
+    // The top of row `index` in page pixels; leaves the pen at the rows' type.
+    static double rowTop(SheetPen &pen, qsizetype index);
+
     QStringList m_rows; // level and text of each row, in drawing order
 };

@@ -187,6 +187,7 @@ TEST_F(BatchRenderTest, FillBandsReachUpToTheNearestDrawnLevel)
     EXPECT_LT(pixelsOfLevel(skipped, 2), pixelsOfLevel(all, 2) / 20);
     const QString svg = svgTexts(bytes(path("skipped.svg")));
     EXPECT_TRUE(svg.contains(QStringLiteral("1000 – 5000"))) << "the legend names the band's bounds";
+    EXPECT_TRUE(svg.contains(QStringLiteral("< 1000 μSv/h"))) << "the legend names the white area below";
     EXPECT_FALSE(svg.contains(QStringLiteral("2000")));
 
     // Rising levels: level 1 is drawn, each later one refused against it.
