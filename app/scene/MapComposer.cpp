@@ -334,6 +334,9 @@ void MapComposer::showMeasuredPoints()
             showPageMeasuredValues(*picture);
         else
             paintMeasuredValues(*picture, m_scene.measuredValues);
+    // The plain map writes its values as it always did, with no table after it.
+    if (m_page && m_page->isPlain())
+        m_page->setFollowingPages({});
 }
 
 void MapComposer::showPageMeasuredValues(CanvasPicture &page)
