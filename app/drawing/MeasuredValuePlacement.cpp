@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -43,15 +44,21 @@ std::vector<std::vector<QRectF>> freePlaces(const MeasuredValueRequest &request,
     for (const QPointF &p : request.points)
         markers.emplace_back(p.x() - r, p.y() - r, 2 * r, 2 * r);
     std::vector<std::vector<QRectF>> places(request.points.size());
-    for (std::size_t i = 0; i < request.points.size(); ++i)
+    for (std::size_t i = 0; i < request.points.size(); ++i) {
+        std::vector<QRectF> hard;
         for (const QPoint &direction : Directions) {
             const QRectF box = besidePoint(request.points[i], request.textSizes[i] * share, direction, reach);
             if (request.frame.contains(box)
                 && std::none_of(
                     markers.begin(), markers.end(), [&](const QRectF &m) { return overlapping(box, m); })
                 && !request.taken.hits(box))
-                places[i].push_back(box);
+                hard.push_back(box);
         }
+        std::copy_if(hard.begin(), hard.end(), std::back_inserter(places[i]),
+            [&](const QRectF &box) { return !request.soft.hits(box); });
+        if (places[i].empty())
+            places[i] = hard;
+    }
     return places;
 }
 

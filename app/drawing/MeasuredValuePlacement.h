@@ -17,6 +17,9 @@ struct MeasuredValueRequest {
     std::vector<QSizeF> textSizes; // each point's value at the full type size, in order
     QRectF frame; // the values stay inside it
     PageObstacles taken;
+    // What a value keeps clear of when it can (the room plan's texts and outlines): a point that
+    // finds no place clear of these too gives them up rather than leave the map without values.
+    PageObstacles soft;
     // The type may shrink down to this share of its full size (6 pt over the full size) before
     // the grid counts as too dense.
     double smallestShare = 1;

@@ -145,6 +145,12 @@ void MapComposer::paintPageStrip()
     const PageMapRoom room
         = pageMapRoom(page, m_scene.meshCountX, m_scene.meshCountY, m_survey.MeshSpacingCm.toDouble());
     paintPageColourStrip(page, m_scene.levels, m_scene.doseUnit, room.strip);
+    // In fill mode the area below the lowest level is white: the legend names it too.
+    double lowest = 0;
+    for (const SceneLevel &level : m_scene.levels)
+        if (lowest == 0 || level.stroke.value < lowest)
+            lowest = level.stroke.value;
+    m_page->legend().paintBelowRow(page, m_scene.doseUnit, m_scene.fill ? lowest : 0);
 }
 
 LevelDrawOutcome MapComposer::addLevel(int level, const QString &text)
@@ -336,6 +342,9 @@ void MapComposer::showMeasuredPoints()
             showPageMeasuredValues(*picture);
         else
             paintMeasuredValues(*picture, m_scene.measuredValues);
+    // The plain map writes its values as it always did, with no table after it.
+    if (m_page && m_page->isPlain())
+        m_page->setFollowingPages({});
 }
 
 void MapComposer::showPageMeasuredValues(CanvasPicture &page)

@@ -5,4 +5,5 @@ namespace PageAnnotationGroup {
 inline constexpr int None = 0;
 inline constexpr int MeasuredValues = 1;
 inline constexpr int ColourStrip = 2;
+inline constexpr int LegendBelow = 3;
 } // namespace PageAnnotationGroup

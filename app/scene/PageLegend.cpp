@@ -3,7 +3,9 @@
 #include "drawing/LevelColors.h"
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
+#include "scene/CanvasPicture.h"
 #include "scene/LevelStroke.h"
+#include "scene/PageAnnotations.h"
 #include "scene/PageSheet.h"
 
 namespace {
@@ -30,6 +32,13 @@ bool perHour(const QString &unit)
 QString legendTitle(const QString &doseUnit)
 {
     return perHour(doseUnit) ? QStringLiteral("線量率") : QStringLiteral("線量");
+}
+
+QString belowLowestText(double lowest, const QString &unit)
+{
+    const QString text = QStringLiteral("< %1").arg(significantText(lowest));
+    const QString trimmedUnit = unit.trimmed();
+    return trimmedUnit.isEmpty() ? text : text + QLatin1Char(' ') + trimmedUnit;
 }
 
 QString legendRowText(double value, double nextDrawnAbove, bool fill, const QString &unit)
@@ -66,8 +75,7 @@ void PageLegend::addRow(CanvasPicture &page, const SurveyRecord &survey, const L
         return;
     SheetPen pen(page);
     const QRectF area = SheetLayout::of(pen).legend;
-    const double top = rowsTop(pen, area);
-    pen.setFont(RowPoints);
+    const double top = rowTop(pen, m_rows.size());
     const double lineHeight = pen.lineHeight();
     // Eleven levels fit; a row beyond the sheet (after many redrawn values) is left out whole.
     if (top + lineHeight > area.bottom())
@@ -77,18 +85,46 @@ void PageLegend::addRow(CanvasPicture &page, const SurveyRecord &survey, const L
     pen.text(QPointF(area.left() + SwatchWidth + SwatchGap, top), text);
 }
 
-double PageLegend::rowsTop(SheetPen &pen, const QRectF &area) const
+void PageLegend::paintBelowRow(CanvasPicture &page, const QString &unit, double lowest)
 {
+    page.removeAnnotations(
+        [](const CanvasPrimitive &p) { return p.group == PageAnnotationGroup::LegendBelow; });
+    if (lowest <= 0)
+        return;
+    SheetPen pen(page);
+    const QRectF area = SheetLayout::of(pen).legend;
+    const double top = rowTop(pen, m_rows.size());
+    const double lineHeight = pen.lineHeight();
+    if (top + lineHeight > area.bottom())
+        return;
+    page.setLayer(CanvasPicture::Layer::Annotations);
+    page.setAnnotationGroup(PageAnnotationGroup::LegendBelow);
+    const QRectF swatch(area.left(), top + lineHeight * 0.15, SwatchWidth, lineHeight * 0.7);
+    pen.box(swatch, Qt::white);
+    for (const QLineF &edge :
+        { QLineF(swatch.topLeft(), swatch.topRight()), QLineF(swatch.topRight(), swatch.bottomRight()),
+            QLineF(swatch.bottomRight(), swatch.bottomLeft()),
+            QLineF(swatch.bottomLeft(), swatch.topLeft()) })
+        pen.line(edge.p1(), edge.p2(), Qt::black);
+    pen.text(QPointF(area.left() + SwatchWidth + SwatchGap, top), belowLowestText(lowest, unit));
+    page.setAnnotationGroup(PageAnnotationGroup::None);
+    page.setLayer(CanvasPicture::Layer::Image);
+}
+
+double PageLegend::rowTop(SheetPen &pen, qsizetype index)
+{
+    const QRectF area = SheetLayout::of(pen).legend;
     pen.setFont(TitlePoints, true);
-    const double titleBottom = area.top() + pen.lineHeight() + TitleGap;
+    const double rowsTop = area.top() + pen.lineHeight() + TitleGap;
     pen.setFont(RowPoints);
-    return titleBottom + double(m_rows.size()) * pen.lineHeight() * RowSpacing;
+    return rowsTop + double(index) * pen.lineHeight() * RowSpacing;
 }
 
 QRectF PageLegend::areaBelowRows(CanvasPicture &page) const
 {
     SheetPen pen(page);
     const QRectF area = SheetLayout::of(pen).legend;
-    const double top = rowsTop(pen, area) + TitleGap;
+    // Below the level rows and the row of what lies under the lowest level.
+    const double top = rowTop(pen, m_rows.size() + 1) + TitleGap;
     return QRectF(QPointF(area.left(), top), area.bottomRight());
 }

@@ -18,6 +18,9 @@ QString legendTitle(const QString &doseUnit);
 // (significantText).
 QString legendRowText(double value, double nextDrawnAbove, bool fill, const QString &unit);
 
+// The row of the area below every level drawn, which fill mode leaves white: "< 100 μSv/h".
+QString belowLowestText(double lowest, const QString &unit);
+
 // The legend with values on the print page's sheet: its title when the layout is drawn, then one
 // row per drawn level in drawing order, with the level's colour and its value.
 class PageLegend {
@@ -27,12 +30,16 @@ public:
     // A row for `stroke`; none when the level was drawn with the same value before (its row is
     // there).
     void addRow(CanvasPicture &page, const SurveyRecord &survey, const LevelStroke &stroke);
+    // The row of the white area below `lowest`, the lowest level drawn, after the rows (drawn
+    // anew as levels are added); none when `lowest` is 0.
+    void paintBelowRow(CanvasPicture &page, const QString &unit, double lowest);
 
     // The part of the legend's column below its rows (page pixels), for what follows the legend.
     QRectF areaBelowRows(CanvasPicture &page) const;
 
 private:
-    double rowsTop(SheetPen &pen, const QRectF &area) const;
+    // The top of row `index` in page pixels; leaves the pen at the rows' type.
+    static double rowTop(SheetPen &pen, qsizetype index);
 
     QStringList m_rows; // level and text of each row, in drawing order
 };

@@ -7,8 +7,6 @@
 #include "scene/PageAnnotations.h"
 #include "scene/PageMapGeometry.h"
 
-#include <QFontMetricsF>
-
 namespace {
 
 // Page points: the measured values at full size and the least they may shrink to (about 6 pt
@@ -71,24 +69,18 @@ bool paintPageMeasuredValues(
     request.smallestShare = SmallestValuePoints / ValuePoints;
     for (const QRectF &text : page.planTextAreas())
         if (!text.isEmpty())
-            request.taken.boxes.push_back(geometry.toPage(text));
+            request.soft.boxes.push_back(geometry.toPage(text));
     for (const QPolygonF &outline : page.planOutlines()) {
         QPolygonF onPage;
         for (const QPointF &corner : outline)
             onPage << geometry.toPage(corner);
-        request.taken.lines.push_back(onPage);
+        request.soft.lines.push_back(onPage);
     }
     for (const MeasuredValueMark &mark : marks) {
         request.points.push_back(geometry.toPage(mark.point));
         request.textSizes.push_back(measure(mark.text));
     }
-    MeasuredValueLayout layout = placeMeasuredValues(request);
-    // A room plan's text or outline over a measured point can leave that value no free place;
-    // the values then go beside their points regardless of the plan rather than off the map.
-    if (!layout.fits && !(request.taken.boxes.empty() && request.taken.lines.empty())) {
-        request.taken = PageObstacles();
-        layout = placeMeasuredValues(request);
-    }
+    const MeasuredValueLayout layout = placeMeasuredValues(request);
 
     const double savedPoints = page.fontSize();
     page.setLayer(CanvasPicture::Layer::Annotations);

@@ -191,6 +191,7 @@ TEST_F(BatchRenderTest, FillBandsReachUpToTheNearestDrawnLevel)
     EXPECT_LT(pixelsOfLevel(skipped, 2), pixelsOfLevel(all, 2) / 20);
     const QString svg = svgTexts(bytes(path("skipped.svg")));
     EXPECT_TRUE(svg.contains(QStringLiteral("1000 – 5000"))) << "the legend names the band's bounds";
+    EXPECT_TRUE(svg.contains(QStringLiteral("< 1000 μSv/h"))) << "the legend names the white area below";
     EXPECT_FALSE(svg.contains(QStringLiteral("2000")));
 
     // Rising levels: level 1 is drawn, each later one refused against it.
@@ -719,10 +720,13 @@ TEST_F(BatchRenderTest, ValuesOfADenseGridGoToATableThatFollowsThePage)
     EXPECT_GE(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
     EXPECT_FALSE(QFile::exists(path("dense-測定値一覧.pdf")));
 
-    // Without the values nothing follows the page.
+    // Without the values, or on the plain map, nothing follows the page.
     run = kelvo({ "--render", "dense.csv", "--spacing", "50", "--out", "bare.svg" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(path("bare-測定値一覧.svg")));
+    run = kelvo({ "--render", "dense.csv", "--spacing", "50", "--points", "--plain", "--out", "plain.svg" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(path("plain-測定値一覧.svg")));
 }
 
 TEST(BatchOptionsTest, ReadsTheCommandLine)

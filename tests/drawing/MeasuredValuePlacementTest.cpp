@@ -137,4 +137,20 @@ TEST(MeasuredValuePlacementTest, ACrowdedPointIsPlacedBeforeItsNeighboursTakeIts
     expectClear(request, layout);
 }
 
+// A plan text written over one point leaves that value no place clear of it: that value alone
+// gives the text up, the others still keep clear of it, and the grid is not reported too dense.
+TEST(MeasuredValuePlacementTest, OnlyAPointWithoutRoomGivesUpThePlansTexts)
+{
+    MeasuredValueRequest request = gridRequest(3, 1, 60);
+    // Covers every place around the middle point (120, 60) and the right of the first point.
+    const QRectF planText(75, 30, 90, 60);
+    request.soft.boxes.push_back(planText);
+    const MeasuredValueLayout layout = placeMeasuredValues(request);
+    ASSERT_TRUE(layout.fits);
+    expectClear(request, layout);
+    EXPECT_FALSE(planText.intersects(layout.boxes[0]));
+    EXPECT_TRUE(planText.intersects(layout.boxes[1]));
+    EXPECT_FALSE(planText.intersects(layout.boxes[2]));
+}
+
 } // namespace

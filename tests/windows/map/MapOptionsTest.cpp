@@ -37,6 +37,13 @@ std::vector<const CanvasPrimitive *> ofKind(
     return found;
 }
 
+// The page's colour strip and its legend row of the area below the lowest level, drawn anew as
+// levels are added.
+bool isPageKey(const CanvasPrimitive &p)
+{
+    return p.group == PageAnnotationGroup::ColourStrip || p.group == PageAnnotationGroup::LegendBelow;
+}
+
 bool onEdge(QPointF p)
 {
     return p.x() == 0 || p.y() == 0 || p.x() == Last || p.y() == Last;
@@ -135,11 +142,9 @@ TEST_F(MapOptionsTest, OptionsOffDrawTheCurvesOfTodayAndNothingAbove)
     DrawMapLayout();
     drawLevel(300, 2);
     for (CanvasPicture *canvas : { &map().picture(), &page() }) {
-        // The page's colour strip lies above its image; nothing else does.
+        // The page's colour strip and legend row lie above its image; nothing else does.
         EXPECT_TRUE(std::all_of(canvas->annotations().begin(), canvas->annotations().end(),
-            [canvas, this](const CanvasPrimitive &p) {
-                return canvas == &page() && p.group == PageAnnotationGroup::ColourStrip;
-            }));
+            [canvas, this](const CanvasPrimitive &p) { return canvas == &page() && isPageKey(p); }));
         EXPECT_TRUE(ofKind(canvas->primitives(), CanvasPrimitiveKind::Polyline).empty());
     }
     const std::vector<CanvasPrimitive> again = page().primitives();
@@ -245,7 +250,7 @@ TEST_F(MapOptionsTest, MeasuredValuesShowAtEachPointAboveLaterBands)
     for (CanvasPicture *canvas : { &map().picture(), &page() }) {
         std::vector<CanvasPrimitive> shown;
         std::copy_if(canvas->annotations().begin(), canvas->annotations().end(), std::back_inserter(shown),
-            [](const CanvasPrimitive &p) { return p.group != PageAnnotationGroup::ColourStrip; });
+            [](const CanvasPrimitive &p) { return !isPageKey(p); });
         const auto marks = ofKind(shown, CanvasPrimitiveKind::Circle);
         const auto values = ofKind(shown, CanvasPrimitiveKind::Text);
         ASSERT_EQ(marks.size(), std::size_t(Points * Points));
