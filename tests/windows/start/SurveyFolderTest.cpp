@@ -165,6 +165,11 @@ TEST(ApplicationNamesTest, SettingsAndDataOfTheUnnamedOrganisationAreAdoptedOnce
     earlier.sync();
     const QString earlierFile = earlier.fileName();
     ASSERT_TRUE(QFileInfo::exists(earlierFile));
+    // Its folder goes with it when nothing else is in it; settings the unnamed organisation kept
+    // for other programs (this test program's own, when earlier tests wrote some) stay with it.
+    const QString earlierFolder = QFileInfo(earlierFile).path();
+    const bool folderHeldItAlone = QDir(earlierFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+        == QStringList { QFileInfo(earlierFile).fileName() };
     // A recovery copy a crash left in the earlier data folder.
     const QString testName = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(QStringLiteral("kelvo"));
@@ -182,7 +187,7 @@ TEST(ApplicationNamesTest, SettingsAndDataOfTheUnnamedOrganisationAreAdoptedOnce
     EXPECT_EQ(current, config.filePath(QStringLiteral("kelvo/kelvo.conf")));
     EXPECT_EQ(SurveyFolder::remembered(), folder);
     EXPECT_FALSE(QFileInfo::exists(earlierFile));
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(earlierFile).path())); // its emptied folder too
+    EXPECT_EQ(QFileInfo::exists(earlierFolder), !folderHeldItAlone);
     const QDir currentData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     EXPECT_TRUE(currentData.path().startsWith(data.filePath(QStringLiteral("kelvo/"))));
     EXPECT_TRUE(QFileInfo::exists(currentData.filePath(QStringLiteral("recovery.temp"))));
