@@ -9,13 +9,10 @@
 #include "batch/GridConversion.h"
 #include "model/EngineProgram.h"
 #include "model/LevelSteps.h"
-#include "model/NumberFormat.h"
-#include "model/SignificantText.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveyOpening.h"
 #include "model/SurveyRecord.h"
-#include "model/WorkFiles.h"
 #include "scene/EvaluationDrawing.h"
 #include "scene/Fonts.h"
 #include "scene/LevelStroke.h"
@@ -203,30 +200,16 @@ private:
         // The command line's evaluation over the stored one, which the page's method line names.
         m_survey->Evaluation = evaluationToDraw(m_options.evaluation, m_survey->Evaluation);
 
-        m_levelTexts = m_options.levels ? *m_options.levels : storedLevelTexts();
+        m_levelTexts = m_options.levels ? *m_options.levels : storedLevelTexts(*m_survey);
         // A survey without levels of its own (a converted grid stores the recommended ones) is
         // drawn with the recommended levels, as "推奨レベル" proposes them.
         if (std::all_of(
-                m_levelTexts.begin(), m_levelTexts.end(), [](const QString &t) { return t.isEmpty(); })) {
-            m_levelTexts.clear();
-            for (const double level : recommendedLevels(*m_survey))
-                m_levelTexts << significantText(level);
-        }
+                m_levelTexts.begin(), m_levelTexts.end(), [](const QString &t) { return t.isEmpty(); }))
+            m_levelTexts = recommendedLevelTexts(*m_survey);
         if (m_levelTexts.isEmpty())
             return QStringLiteral("描画するレベルがありません。--levels で指定して下さい");
         startMap();
         return QString();
-    }
-
-    // The survey's stored levels as the map window shows them in its level boxes.
-    QStringList storedLevelTexts() const
-    {
-        QStringList texts;
-        for (int k = 1; k <= SurveyRecord::LevelCount; ++k) {
-            const SurveyValue &value = m_survey->LevelValues[k];
-            texts << (value.toDouble() > 0 ? NumberFormat::plainDigits(value) : QString());
-        }
-        return texts;
     }
 
     // The page as the map window shows a survey opened from a file: the survey's font size, its
@@ -234,12 +217,8 @@ private:
     // the window remembers).
     void startMap()
     {
-        const double fontSize = m_survey->CanvasFontSize.toDouble();
-        const MapShowOptions show = MapShowOptions::afterOpeningFile();
-        CanvasPicture &page = m_page.picture();
-        page.setFontSize(show.pageCanvasFontScale * fontSize);
-        for (PlanElement note : PlanNotes)
-            page.label(note).setFontSize(1.25 * fontSize);
+        m_page.setSurveyFontSize(
+            m_survey->CanvasFontSize.toDouble(), MapShowOptions::afterOpeningFile().pageCanvasFontScale);
         MapPageOptions pageOptions;
         pageOptions.plain = m_options.plain;
         pageOptions.labels = m_options.labels;
@@ -307,9 +286,7 @@ private:
     // The engine's results, read as "処理結果読込" reads them, then curves or bands chosen.
     QString loadResults()
     {
-        SurveyRecord &r = *m_survey;
-        RefinedGrids::Read read = RefinedGrids::read(WorkFiles::TenFoldResult, WorkFiles::HundredFoldResult,
-            { r.PointCountX.toInt(), r.PointCountY.toInt() }, r.DoseMin.toDouble(), r.DoseMax.toDouble());
+        const RefinedGrids::Read read = RefinedGrids::loadInto(*m_survey);
         switch (read.outcome) {
         case ResultLoad::Loaded:
             break;
@@ -320,9 +297,7 @@ private:
         case ResultLoad::Broken:
             return QStringLiteral("補間計算の結果を読み込めません: %1").arg(read.problem);
         }
-        read.grids->moveInto(r);
-        WorkFiles::deleteResults();
-        r.DisplayStyle = m_options.fill ? 1 : 0;
+        m_survey->DisplayStyle = m_options.fill ? 1 : 0;
         return QString();
     }
 

@@ -1,5 +1,7 @@
 #include "model/LevelSteps.h"
 
+#include "model/NumberFormat.h"
+#include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 
 #include <algorithm>
@@ -43,4 +45,22 @@ std::vector<double> recommendedLevels(const SurveyRecord &survey)
             }
         }
     return levelSteps(smallest, largest);
+}
+
+QStringList recommendedLevelTexts(const SurveyRecord &survey)
+{
+    QStringList texts;
+    for (const double level : recommendedLevels(survey))
+        texts << significantText(level);
+    return texts;
+}
+
+QStringList storedLevelTexts(const SurveyRecord &survey)
+{
+    QStringList texts;
+    for (int k = 1; k <= SurveyRecord::LevelCount; ++k) {
+        const SurveyValue &value = survey.LevelValues[k];
+        texts << (value.toDouble() > 0 ? NumberFormat::plainDigits(value) : QString());
+    }
+    return texts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <vector>
 
 struct SurveyRecord;
@@ -13,5 +15,12 @@ std::vector<double> levelSteps(double smallestPositive, double largest);
 // points. Zeros (and values below) are left out: a 0 would otherwise stretch the steps over
 // every decade below the measured ones.
 std::vector<double> recommendedLevels(const SurveyRecord &survey);
+
+// recommendedLevels() as the level boxes take them, in the map's number form.
+QStringList recommendedLevelTexts(const SurveyRecord &survey);
+
+// The survey's stored levels as the level boxes show them: level k's value at k − 1, empty where
+// the level has none.
+QStringList storedLevelTexts(const SurveyRecord &survey);
 
 inline constexpr int MaxRecommendedLevels = 8;

@@ -2,6 +2,7 @@
 
 #include "drawing/ContinuousIsoline.h"
 #include "drawing/CurveLabels.h"
+#include "drawing/PageObstacles.h"
 #include "drawing/TextWrap.h"
 #include "scene/CanvasPicture.h"
 
@@ -98,28 +99,25 @@ std::vector<QPolygonF> dashes(const QPolygonF &line, double dash, double gap)
     return pieces;
 }
 
-QPolygonF boxPolygon(const QRectF &box)
-{
-    return QPolygonF({ box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft() });
-}
-
 // What a label must keep clear of: the room plan's texts, the labels already there, and the
 // measured values with their markers (texts and circles above the image).
 std::vector<QPolygonF> takenAreas(CanvasPicture &picture)
 {
     std::vector<QPolygonF> taken;
     for (const QRectF &text : picture.planTextAreas())
-        taken.push_back(boxPolygon(text));
+        taken.push_back(PageObstacles::polygonOf(text));
     const double savedPoints = picture.fontSize();
     for (const CanvasPrimitive &annotation : picture.annotations()) {
         if (annotation.kind == CanvasPrimitiveKind::HaloText) {
             taken.push_back(annotation.detail->box);
         } else if (annotation.kind == CanvasPrimitiveKind::Text && annotation.detail) {
             picture.setFontSize(annotation.detail->fontSize);
-            taken.push_back(boxPolygon(QRectF(annotation.from, picture.textSize(annotation.detail->text))));
+            taken.push_back(
+                PageObstacles::polygonOf(QRectF(annotation.from, picture.textSize(annotation.detail->text))));
         } else if (annotation.kind == CanvasPrimitiveKind::Circle) {
             const QPointF reach(annotation.radius, annotation.radius);
-            taken.push_back(boxPolygon(QRectF(annotation.from - reach, annotation.from + reach)));
+            taken.push_back(
+                PageObstacles::polygonOf(QRectF(annotation.from - reach, annotation.from + reach)));
         }
     }
     picture.setFontSize(savedPoints);
@@ -153,7 +151,7 @@ void labelLine(CanvasPicture &picture, const BoundaryTrace &trace, const QRectF 
         box.moveCenter(centre);
         if (!bounds.contains(box))
             return std::nullopt;
-        const QPolygonF polygon = boxPolygon(box);
+        const QPolygonF polygon = PageObstacles::polygonOf(box);
         for (const QPolygonF &area : taken)
             if (convexPolygonsOverlap(polygon, area))
                 return std::nullopt;
@@ -165,7 +163,8 @@ void labelLine(CanvasPicture &picture, const BoundaryTrace &trace, const QRectF 
             for (const int at : { middle - step, middle + step })
                 if (at >= 0 && at < curve.size())
                     if (const std::optional<QRectF> box = placedAt(curve.at(at))) {
-                        picture.drawHaloText(text, box->center(), 0, boundaryLineInk(), boxPolygon(*box));
+                        picture.drawHaloText(
+                            text, box->center(), 0, boundaryLineInk(), PageObstacles::polygonOf(*box));
                         return;
                     }
     }
@@ -241,7 +240,7 @@ void drawEvaluationPoints(
         // The name to the right of the ring, on its halo.
         const QSizeF size = labelSize(picture, point.name);
         const QRectF box(QPointF(at.x() + 1.5 * radius, at.y() - size.height() / 2), size);
-        picture.drawHaloText(point.name, box.center(), 0, ink, boxPolygon(box));
+        picture.drawHaloText(point.name, box.center(), 0, ink, PageObstacles::polygonOf(box));
     }
 }
 

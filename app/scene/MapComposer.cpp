@@ -375,6 +375,16 @@ void MapComposer::redraw()
         drawStroke(stroke);
 }
 
+EvaluationLook MapComposer::evaluationLook(const CanvasPicture &picture) const
+{
+    EvaluationLook look;
+    // On the page the captions and names take the printed size of the curve labels; elsewhere the
+    // picture's own type size.
+    const bool onPage = m_page && &picture == &m_page->picture();
+    look.fontSize = onPage ? PageEvaluationPoints : picture.fontSize();
+    return look;
+}
+
 EvaluationDrawn MapComposer::drawEvaluation(bool resultsLoaded)
 {
     const SurveyRecord &r = m_survey;
@@ -390,10 +400,7 @@ EvaluationDrawn MapComposer::drawEvaluation(bool resultsLoaded)
     const EvaluationGrid grid { fineGridView(const_cast<SurveyRecord &>(r)), r.PointCountX.toInt(),
         r.PointCountY.toInt(), range.min, range.max };
     for (CanvasPicture *picture : all) {
-        EvaluationLook look;
-        // On the page the captions and names take the printed size of the curve labels.
-        const bool onPage = m_page && picture == &m_page->picture();
-        look.fontSize = onPage ? PageEvaluationPoints : picture->fontSize();
+        const EvaluationLook look = evaluationLook(*picture);
         if (resultsLoaded)
             drawn.outside = ::drawEvaluation(*picture, evaluation, scale, grid, look);
         else

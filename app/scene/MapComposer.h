@@ -2,6 +2,7 @@
 
 #include "drawing/BoundaryLines.h"
 #include "model/EvaluationBlock.h"
+#include "scene/EvaluationDrawing.h"
 #include "scene/LevelStroke.h"
 #include "scene/MapOutcomes.h"
 #include "scene/MapPageOptions.h"
@@ -68,6 +69,8 @@ public:
     // always, and once the results are loaded (`resultsLoaded`) its boundary lines and, on the
     // page, its block of figures under the legend. Nothing for a survey without one.
     EvaluationDrawn drawEvaluation(bool resultsLoaded);
+    // How the evaluation looks on `picture`, one of the composer's.
+    EvaluationLook evaluationLook(const CanvasPicture &picture) const;
     // The layout and the levels drawn since, again, with the present options.
     void redraw();
     // Forgets the levels drawn (the map was cleared); forgetLevels() the last one drawn too (a

@@ -2,6 +2,7 @@
 
 #include "drawing/CurveLabels.h"
 #include "drawing/LevelColors.h"
+#include "drawing/PageObstacles.h"
 #include "model/SignificantText.h"
 #include "scene/CanvasPicture.h"
 #include "scene/PointLabel.h"
@@ -20,11 +21,6 @@ bool isCurveLabel(const CanvasPrimitive &primitive)
     return primitive.kind == CanvasPrimitiveKind::HaloText;
 }
 
-QPolygonF boxPolygon(const QRectF &box)
-{
-    return QPolygonF({ box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft() });
-}
-
 // The areas a new label must keep clear of: the labels already there and the room plan's texts.
 // The measured values are not among them: at 13 × 11 points and more they leave no free run of
 // a curve, and the label's halo keeps it readable over them.
@@ -32,7 +28,7 @@ std::vector<QPolygonF> takenAreas(const CanvasPicture &picture)
 {
     std::vector<QPolygonF> taken;
     for (const QRectF &text : picture.planTextAreas())
-        taken.push_back(boxPolygon(text));
+        taken.push_back(PageObstacles::polygonOf(text));
     for (const CanvasPrimitive &annotation : picture.annotations())
         if (isCurveLabel(annotation))
             taken.push_back(annotation.detail->box);

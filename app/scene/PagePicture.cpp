@@ -26,6 +26,13 @@ PagePicture::PagePicture()
     styleLayoutOverlay(m_picture, { QColor(128, 128, 128), 3, 2 });
 }
 
+void PagePicture::setSurveyFontSize(double points, double textScale)
+{
+    m_picture.setFontSize(textScale * points);
+    for (PlanElement note : PlanNotes)
+        m_picture.label(note).setFontSize(1.25 * points);
+}
+
 void PagePicture::setPlain(bool plain)
 {
     m_plain = plain;

@@ -22,6 +22,10 @@ public:
     // The legend rows drawn on the sheet.
     PageLegend &legend() { return m_legend; }
 
+    // The page's texts at `textScale` times the survey's font size `points`, the room plan's
+    // notes always at 1.25 times it.
+    void setSurveyFontSize(double points, double textScale);
+
     // The map alone (true) or the whole page (false).
     void setPlain(bool plain);
     bool isPlain() const { return m_plain; }

@@ -2,6 +2,7 @@
 
 #include "model/ResultFileReader.h"
 #include "model/SurveyGrids.h"
+#include "model/WorkFiles.h"
 
 namespace {
 
@@ -94,4 +95,24 @@ void RefinedGrids::moveInto(SurveyRecord &record)
         for (int y = 0; y < DoseCellGrid::Size; ++y)
             target(x, y) = m_tenFold[std::size_t(x) * DoseCellGrid::Size + std::size_t(y)];
     record.FineGrid = std::move(m_hundredFold);
+}
+
+RefinedGrids::Read RefinedGrids::loadInto(SurveyRecord &record, const std::function<void()> &betweenSteps)
+{
+    // Both files are read aside first: results of another grid are refused, and a file missing
+    // or cut short (the engine still writing, or the files of an earlier load already deleted)
+    // leaves the grids loaded before, so the levels still draw.
+    Read read = RefinedGrids::read(WorkFiles::TenFoldResult, WorkFiles::HundredFoldResult,
+        { record.PointCountX.toInt(), record.PointCountY.toInt() }, record.DoseMin.toDouble(),
+        record.DoseMax.toDouble(), betweenSteps);
+    if (read.outcome != ResultLoad::Loaded)
+        return read;
+    if (betweenSteps)
+        betweenSteps();
+    read.grids->moveInto(record);
+    read.grids.reset();
+    if (betweenSteps)
+        betweenSteps();
+    WorkFiles::deleteResults();
+    return read;
 }

@@ -41,6 +41,11 @@ public:
     // Puts the grids into the survey record's DoseGrid value layer (every value, zeros
     // included) and FineGrid; the hundredfold grid is moved, not copied.
     void moveInto(SurveyRecord &record);
+    // Step ② for `record`: the engine's two result files of the current directory read for its
+    // point counts and measured range; when both are complete, moved into the record and
+    // deleted, else the record keeps the grids it held. The outcome and the problem are read()'s;
+    // `grids` is left empty. `betweenSteps` also runs around the move.
+    static Read loadInto(SurveyRecord &record, const std::function<void()> &betweenSteps = {});
 
 private:
     RefinedGrids();

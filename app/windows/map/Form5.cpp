@@ -2,7 +2,6 @@
 
 #include "drawing/LevelColors.h"
 #include "model/LevelSteps.h"
-#include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "scene/LayoutOverlayStyle.h"
 #include "ui/Canvas.h"
@@ -505,9 +504,7 @@ void Form5::setLevelTexts(const QStringList &texts)
 
 int Form5::fillRecommendedLevels()
 {
-    QStringList texts;
-    for (const double level : recommendedLevels(Survey()))
-        texts << significantText(level);
+    const QStringList texts = recommendedLevelTexts(Survey());
     setLevelTexts(texts);
     return int(texts.size());
 }

@@ -3,7 +3,6 @@
 
 #include "model/EngineProgram.h"
 #include "model/SurveyRecord.h"
-#include "model/WorkFiles.h"
 #include "scene/RefinedGrids.h"
 #include "ui/DialogService.h"
 #include "ui/Events.h"
@@ -43,21 +42,10 @@ void Form5::engineFinished(QProcess &engine)
 
 ResultLoad Form5::loadResults()
 {
-    SurveyRecord &r = Survey();
-    // Both files are read aside first: results of another grid are refused, and a file missing
-    // or cut short (the engine still writing, or the files of an earlier load already deleted)
-    // leaves the grids loaded before, so the levels still draw.
-    RefinedGrids::Read read = RefinedGrids::read(WorkFiles::TenFoldResult, WorkFiles::HundredFoldResult,
-        { r.PointCountX.toInt(), r.PointCountY.toInt() }, r.DoseMin.toDouble(), r.DoseMax.toDouble(),
-        processPendingEvents);
+    const RefinedGrids::Read read = RefinedGrids::loadInto(Survey(), processPendingEvents);
     m_resultProblem = read.problem;
     if (read.outcome != ResultLoad::Loaded)
         return read.outcome;
-    processPendingEvents();
-    read.grids->moveInto(r);
-    processPendingEvents();
-
-    WorkFiles::deleteResults();
     for (int k = 1; k <= LevelCount; ++k)
         levelButton(k)->setEnabled(true);
     Command12->setEnabled(true);

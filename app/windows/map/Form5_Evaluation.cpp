@@ -81,14 +81,6 @@ QPointF snappedToMeasuredPoint(QPointF at, double reach)
     return QLineF(at, nearest).length() <= reach ? nearest : at;
 }
 
-// The evaluation in the canvas's own type size.
-EvaluationLook lookOn(const CanvasPicture &canvas)
-{
-    EvaluationLook look;
-    look.fontSize = canvas.fontSize();
-    return look;
-}
-
 // The first of the usual names that no point has yet.
 QString proposedPointName(const DoseEvaluation &evaluation)
 {
@@ -297,7 +289,7 @@ void Form5::mapMouseMoved(QPointF at)
     m_dragMoved = true;
     for (CanvasPicture *picture : m_composer.pictures()) {
         removeEvaluationPoints(*picture);
-        drawEvaluationPoints(*picture, r.Evaluation->points, lookOn(*picture));
+        drawEvaluationPoints(*picture, r.Evaluation->points, m_composer.evaluationLook(*picture));
     }
 }
 

@@ -2,6 +2,7 @@
 // saved survey hand it over, and the window presented for step ①.
 #include "windows/map/Form5.h"
 
+#include "model/LevelSteps.h"
 #include "model/NumberFormat.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
@@ -54,25 +55,15 @@ void Form5::showSurvey(SurveyRecord &survey, const MapShowOptions &options)
     Label38->setText(NumberFormat::plainDigits(survey.DoseMin));
     Label1->setText(survey.DoseUnit);
     showDescription(survey, DescriptionPart::WholeSurvey);
-    for (int level = 1; level <= LevelCount; ++level) {
-        const SurveyValue &value = survey.LevelValues[level];
-        levelBox(level)->setText(value.toDouble() > 0 ? NumberFormat::plainDigits(value) : QString());
-    }
+    setLevelTexts(storedLevelTexts(survey));
 
+    // The map's texts and notes at the survey's font size; the page's as the options scale them.
     const double fontSize = survey.CanvasFontSize.toDouble();
-    const struct {
-        CanvasPicture &picture;
-        double fontSize;
-        double noteFontSize;
-    } targets[] = {
-        { Picture1->picture(), fontSize, fontSize },
-        { Form10::instance().page().picture(), options.pageCanvasFontScale * fontSize, 1.25 * fontSize },
-    };
-    for (const auto &target : targets) {
-        target.picture.setFontSize(target.fontSize);
-        for (PlanElement note : PlanNotes)
-            target.picture.label(note).setFontSize(target.noteFontSize);
-    }
+    CanvasPicture &map = Picture1->picture();
+    map.setFontSize(fontSize);
+    for (PlanElement note : PlanNotes)
+        map.label(note).setFontSize(fontSize);
+    Form10::instance().page().setSurveyFontSize(fontSize, options.pageCanvasFontScale);
     // The layout gives both pictures the survey's scale.
     m_composer.clearDrawnLevels();
     m_composer.drawLayout();
