@@ -2,7 +2,6 @@
 
 #include "batch/ArgumentPaths.h"
 #include "batch/BatchConsole.h"
-#include "batch/BatchDialogService.h"
 #include "batch/BatchEvaluation.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchSignals.h"
@@ -17,6 +16,7 @@
 #include "scene/Fonts.h"
 #include "scene/LevelStroke.h"
 #include "scene/MapComposer.h"
+#include "scene/PageComposer.h"
 #include "scene/PagePicture.h"
 #include "scene/RefinedGrids.h"
 #include "ui/PrintPageFile.h"
@@ -135,8 +135,6 @@ public:
         if (!inWork.entered())
             return QStringLiteral("作業フォルダに移れません: %1").arg(shown(work.path()));
 
-        // Nobody is there to answer a dialog: none may open.
-        BatchDialogService::install();
         // A signal ends the run between steps (the engine's wait looks for it too); run()
         // reports it.
         const std::function<QString()> steps[] = {
@@ -153,6 +151,7 @@ public:
             },
             [this] {
                 drawEvaluation();
+                composePage(m_page, *m_survey, m_composer->scene(), m_pageOptions, true);
                 return QString();
             },
             [this] {
@@ -225,8 +224,9 @@ private:
         pageOptions.points = m_options.points;
         pageOptions.continuous = !m_options.traced;
         m_page.setPlain(pageOptions.plain);
+        m_pageOptions = pageOptions;
+        // The composer only records the scene: the page is drawn from it once it is complete.
         m_composer.emplace(*m_survey, pageOptions);
-        m_composer->setPictures({}, &m_page);
         m_composer->drawLayout();
     }
 
@@ -297,7 +297,6 @@ private:
         case ResultLoad::Broken:
             return QStringLiteral("補間計算の結果を読み込めません: %1").arg(read.problem);
         }
-        m_survey->DisplayStyle = m_options.fill ? 1 : 0;
         return QString();
     }
 
@@ -308,8 +307,8 @@ private:
     {
         int drawable = 0;
         for (int k = 1; k <= SurveyRecord::LevelCount; ++k) {
-            const LevelDrawOutcome outcome = m_composer->addLevel(k, m_levelTexts.value(k - 1));
-            m_survey->LevelValues[k] = outcome.levelValue;
+            const LevelDrawOutcome outcome = m_composer->addLevel(k, m_levelTexts.value(k - 1),
+                m_options.fill ? MapDisplayStyle::Fill : MapDisplayStyle::Curves);
             const QString level
                 = QStringLiteral("警告: レベル %1 (%2)").arg(k).arg(shownNumber(outcome.value));
             const MeasuredRange &range = outcome.range;
@@ -363,6 +362,7 @@ private:
     // The survey of this run, apart from the windows' shared record.
     std::unique_ptr<SurveyRecord> m_survey;
     PagePicture m_page;
+    MapPageOptions m_pageOptions;
     std::optional<MapComposer> m_composer;
     QStringList m_levelTexts; // level k's text at k − 1, as in the map window's level boxes
     std::vector<LevelStroke> m_drawn;

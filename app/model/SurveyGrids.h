@@ -15,6 +15,14 @@ inline GridView doseValueView(SurveyRecord &record)
         &record.DoseGrid(0, 0, 1) - base);
 }
 
+inline ConstGridView doseValueView(const SurveyRecord &record)
+{
+    const DoseCellGrid &grid = record.DoseGrid;
+    const double *base = grid.address(0, 0, 0);
+    return ConstGridView(base, { DoseCellGrid::Size, DoseCellGrid::Size }, grid.address(0, 1, 0) - base,
+        grid.address(0, 0, 1) - base);
+}
+
 inline GridView fineGridView(FineCellGrid &grid)
 {
     double *base = &grid(0, 0);
@@ -22,6 +30,18 @@ inline GridView fineGridView(FineCellGrid &grid)
 }
 
 inline GridView fineGridView(SurveyRecord &record)
+{
+    return fineGridView(record.FineGrid);
+}
+
+inline ConstGridView fineGridView(const FineCellGrid &grid)
+{
+    const double *base = grid.address(0, 0);
+    return ConstGridView(
+        base, { FineCellGrid::Size, FineCellGrid::Size }, grid.address(1, 0) - base, grid.address(0, 1) - base);
+}
+
+inline ConstGridView fineGridView(const SurveyRecord &record)
 {
     return fineGridView(record.FineGrid);
 }

@@ -32,6 +32,13 @@ public:
         checkGridIndex("the layers of DoseGrid", layer, 0, Layers, 1);
         return m_cells[index(layer, x, y)];
     }
+    // Where cell (layer, x, y) is stored, for read-only views of the grid.
+    const double *address(int layer, int x, int y) const
+    {
+        checkGridIndex("DoseGrid", x, y, Size, Size);
+        checkGridIndex("the layers of DoseGrid", layer, 0, Layers, 1);
+        return &m_cells[index(layer, x, y)];
+    }
     // Sets every cell of both layers.
     void fill(double value);
 
@@ -61,6 +68,12 @@ public:
     {
         checkGridIndex("FineGrid", x, y, Size, Size);
         return cells()[index(x, y)];
+    }
+    // Where cell (x, y) is stored, for read-only views of the grid.
+    const double *address(int x, int y) const
+    {
+        checkGridIndex("FineGrid", x, y, Size, Size);
+        return cells() + index(x, y);
     }
 
 private:

@@ -287,36 +287,29 @@ QString outsideRangeReport(const BoundaryTrace &trace, const QString &doseUnit)
         .arg(limitCaption(trace.line.limit), threeSignificantDigits(trace.threshold), doseUnit.trimmed());
 }
 
-double drawEvaluationBlock(
-    CanvasPicture &picture, const EvaluationBlock &block, const QRectF &area, double fontSize)
+std::vector<BlockLine> evaluationBlockLines(
+    CanvasPicture &picture, const EvaluationBlock &block, double width, double fontSize)
 {
     DrawingStateGuard state(picture);
     picture.setFontSize(fontSize);
-    // Above the image, in an ink of its own, so that a changed evaluation replaces it.
-    picture.setLayer(CanvasPicture::Layer::Annotations);
-    picture.setForeColor(evaluationBlockInk());
     const TextMeasure measure
         = [&picture](QStringView text) { return picture.textSize(text.toString()).width(); };
-    double y = area.top();
-    auto write = [&](const QString &text, double left, double width, int maxLines) {
-        for (const QString &line : wrapText(text, width, maxLines, measure)) {
-            picture.setCurrentX(left);
-            picture.setCurrentY(y);
-            picture.printText(line);
-            y += picture.textSize(line).height();
-        }
+    std::vector<BlockLine> lines;
+    auto add = [&](const QString &text, double left, double textWidth) {
+        for (const QString &line : wrapText(text, textWidth, MaxLinesPerText, measure))
+            lines.push_back({ { { left, line } }, picture.textSize(line).height() });
     };
 
     const double indent = picture.textSize(QStringLiteral("　")).width();
-    write(block.workload, area.left(), area.width(), MaxLinesPerText);
-    write(block.formula, area.left(), area.width(), MaxLinesPerText);
+    add(block.workload, 0, width);
+    add(block.formula, 0, width);
     for (const ThresholdRow &row : block.thresholds) {
-        write(row.text, area.left(), area.width(), MaxLinesPerText);
+        add(row.text, 0, width);
         if (!row.outsideNote.isEmpty())
-            write(row.outsideNote, area.left() + indent, area.width() - indent, MaxLinesPerText);
+            add(row.outsideNote, indent, width - indent);
     }
     if (block.points.empty())
-        return y - area.top();
+        return lines;
 
     // The table: the name column takes what the figures leave of the width.
     using Row = std::array<QString, 5>;
@@ -331,18 +324,40 @@ double drawEvaluationBlock(
     double figures = 0;
     for (std::size_t column = 1; column < widths.size(); ++column)
         figures += widths[column];
-    widths[0] = std::min(widths[0], std::max(area.width() - figures, indent));
+    widths[0] = std::min(widths[0], std::max(width - figures, indent));
     for (const Row &row : rows) {
-        double left = area.left();
-        const double top = y;
-        double bottom = y;
+        BlockLine line;
+        double left = 0;
         for (std::size_t column = 0; column < row.size(); ++column) {
-            y = top;
-            write(row[column], left, widths[column] - indent / 2, 1);
-            bottom = std::max(bottom, y);
+            // Each cell on one line: a name too long for its column is cut with "…".
+            for (const QString &text : wrapText(row[column], widths[column] - indent / 2, 1, measure)) {
+                line.cells.push_back({ left, text });
+                line.height = std::max(line.height, picture.textSize(text).height());
+            }
             left += widths[column];
         }
-        y = bottom;
+        lines.push_back(line);
     }
-    return y - area.top();
+    return lines;
+}
+
+std::size_t writeBlockLines(CanvasPicture &picture, const std::vector<BlockLine> &lines, std::size_t first,
+    const QRectF &area, double fontSize)
+{
+    DrawingStateGuard state(picture);
+    picture.setFontSize(fontSize);
+    // Above the image, in an ink of its own, so that a changed evaluation replaces it.
+    picture.setLayer(CanvasPicture::Layer::Annotations);
+    picture.setForeColor(evaluationBlockInk());
+    double y = area.top();
+    std::size_t next = first;
+    for (; next < lines.size() && y + lines[next].height <= area.bottom(); ++next) {
+        for (const auto &[left, text] : lines[next].cells) {
+            picture.setCurrentX(area.left() + left);
+            picture.setCurrentY(y);
+            picture.printText(text);
+        }
+        y += lines[next].height;
+    }
+    return next;
 }

@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CanvasPicture;
@@ -67,8 +68,18 @@ void removeEvaluation(CanvasPicture &picture);
 // "敷地境界・居住区域 250 μSv/3月 (0.962 μSv/h) は測定範囲外です": the report of a line not drawn.
 QString outsideRangeReport(const BoundaryTrace &trace, const QString &doseUnit);
 
-// The page's evaluation block in `area` (user units, the text wrapped to its width) at
-// `fontSize` points: the workload, the formula, a line per threshold (with the note of a line
-// outside the measured range) and the table of the evaluation points. Returns the height used.
-double drawEvaluationBlock(
-    CanvasPicture &picture, const EvaluationBlock &block, const QRectF &area, double fontSize);
+// One line of the page's evaluation block: its texts at their offsets from the block's left edge
+// (a text line, or a row of the table of points) and its height, in the picture's user units.
+struct BlockLine {
+    std::vector<std::pair<double, QString>> cells;
+    double height = 0;
+};
+// The page's evaluation block as lines `width` wide at `fontSize` points: the workload, the
+// formula, a line per threshold (with the note of a line outside the measured range) and the
+// table of the evaluation points, one row per line.
+std::vector<BlockLine> evaluationBlockLines(
+    CanvasPicture &picture, const EvaluationBlock &block, double width, double fontSize);
+// Writes `lines` from `first` one under another into `area` (user units) while they fit; returns
+// the index of the first line not written.
+std::size_t writeBlockLines(CanvasPicture &picture, const std::vector<BlockLine> &lines, std::size_t first,
+    const QRectF &area, double fontSize);

@@ -25,6 +25,8 @@ struct SceneLevel {
     std::vector<QPolygonF> bandRings; // Band
     std::vector<QRectF> breakMarkers; // "曲線の途切れ補修": a box at each crossing of the level
     bool labelled = false; // "数値ラベル": the level's value written along its curves
+    // The window's trace reached the curve's end: the mesh goes over the figure again.
+    bool complete = true;
 };
 
 // A measured point as the map writes it: where it lies and its value.
@@ -33,15 +35,26 @@ struct MeasuredValueMark {
     QString text;
 };
 
-// Everything the map shows beyond its room plan, in survey coordinates, in the order it was
-// drawn since the layout: the mesh and the colour strip of the layout, each drawn level with its
-// curve-break markers, and the measured values when they are shown. Every picture of the map
-// (the map window's, the page's) is painted from it in its own style, so all show the same map.
+// Everything the map shows beyond its room plan, in survey coordinates: the mesh of the layout,
+// the levels drawn since the layout (each level number once: drawing level k again replaces it),
+// each with its curve-break markers, and the measured values when they are shown. The map
+// window paints its picture as the scene grows; the page is drawn from the scene afresh.
 struct MapScene {
     int meshCountX = 0;
     int meshCountY = 0;
     QString doseUnit;
-    bool fill = false;
-    std::vector<SceneLevel> levels;
+    bool fill = false; // the levels were last drawn as bands
+    std::vector<SceneLevel> levels; // in drawing order
     std::vector<MeasuredValueMark> measuredValues; // empty when not shown
+
+    // Level k as drawn now, or nothing when it is not drawn.
+    const SceneLevel *level(int k) const;
+    SceneLevel *level(int k);
+    // Records `level`, replacing the level of the same number drawn before.
+    void setLevel(SceneLevel level);
+    // Forgets level k (its box was emptied or its value refused).
+    void removeLevel(int k);
+    // The value of the nearest level drawn above level k (a smaller number), which bounds its
+    // band; 0 when none is.
+    double nearestDrawnAbove(int k) const;
 };

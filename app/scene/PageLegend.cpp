@@ -2,11 +2,12 @@
 
 #include "drawing/LevelColors.h"
 #include "model/SignificantText.h"
-#include "model/SurveyRecord.h"
 #include "scene/CanvasPicture.h"
 #include "scene/LevelStroke.h"
 #include "scene/PageAnnotations.h"
 #include "scene/PageSheet.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -55,60 +56,75 @@ QString legendRowText(double value, double nextDrawnAbove, bool fill, const QStr
     return trimmedUnit.isEmpty() ? text : text + QLatin1Char(' ') + trimmedUnit;
 }
 
-void PageLegend::restart(CanvasPicture &page, const SurveyRecord &survey)
+void PageLegend::restart(CanvasPicture &page, const QString &doseUnit)
 {
     m_rows.clear();
+    m_moreRows = 0;
     SheetPen pen(page);
     pen.setFont(TitlePoints, true);
-    pen.text(SheetLayout::of(pen).legend.topLeft(), legendTitle(survey.DoseUnit));
+    pen.text(SheetLayout::of(pen).legend.topLeft(), legendTitle(doseUnit));
 }
 
-void PageLegend::addRow(CanvasPicture &page, const SurveyRecord &survey, const LevelStroke &stroke)
+template <class Swatch>
+bool PageLegend::writeRow(CanvasPicture &page, qsizetype index, const QString &text, Swatch swatch)
+{
+    SheetPen pen(page);
+    const QRectF area = SheetLayout::of(pen).legend;
+    const double top = rowTop(pen, index);
+    const double lineHeight = pen.lineHeight();
+    // Eleven levels and their boundary lines fit; a row beyond the sheet is left out whole.
+    if (top + lineHeight > area.bottom())
+        return false;
+    swatch(pen, QRectF(area.left(), top + lineHeight * 0.15, SwatchWidth, lineHeight * 0.7));
+    pen.text(QPointF(area.left() + SwatchWidth + SwatchGap, top), text);
+    return true;
+}
+
+void PageLegend::addRow(CanvasPicture &page, const LevelStroke &stroke, bool fill, const QString &doseUnit)
 {
     const int level = stroke.level;
     if (level < 1 || level > int(LevelColors.size()))
         return;
-    const bool fill = survey.DisplayStyle.toInt() == 1;
-    const QString text = legendRowText(stroke.value, stroke.nextDrawnAbove, fill, survey.DoseUnit);
+    const QString text = legendRowText(stroke.value, stroke.nextDrawnAbove, fill, doseUnit);
     const QString row = QStringLiteral("%1 %2").arg(level).arg(text);
     if (m_rows.contains(row))
         return;
-    SheetPen pen(page);
-    const QRectF area = SheetLayout::of(pen).legend;
-    const double top = rowTop(pen, m_rows.size());
-    const double lineHeight = pen.lineHeight();
-    // Eleven levels fit; a row beyond the sheet (after many redrawn values) is left out whole.
-    if (top + lineHeight > area.bottom())
-        return;
-    m_rows << row;
-    pen.box(QRectF(area.left(), top + lineHeight * 0.15, SwatchWidth, lineHeight * 0.7), stroke.colour);
-    pen.text(QPointF(area.left() + SwatchWidth + SwatchGap, top), text);
+    if (writeRow(page, m_rows.size(), text,
+            [&stroke](SheetPen &pen, const QRectF &swatch) { pen.box(swatch, stroke.colour); }))
+        m_rows << row;
 }
 
-void PageLegend::paintBelowRow(CanvasPicture &page, const QString &unit, double lowest)
+void PageLegend::addBelowRow(CanvasPicture &page, const QString &unit, double lowest)
 {
-    page.removeAnnotations(
-        [](const CanvasPrimitive &p) { return p.group == PageAnnotationGroup::LegendBelow; });
     if (lowest <= 0)
-        return;
-    SheetPen pen(page);
-    const QRectF area = SheetLayout::of(pen).legend;
-    const double top = rowTop(pen, m_rows.size());
-    const double lineHeight = pen.lineHeight();
-    if (top + lineHeight > area.bottom())
         return;
     page.setLayer(CanvasPicture::Layer::Annotations);
     page.setAnnotationGroup(PageAnnotationGroup::LegendBelow);
-    const QRectF swatch(area.left(), top + lineHeight * 0.15, SwatchWidth, lineHeight * 0.7);
-    pen.box(swatch, Qt::white);
-    for (const QLineF &edge :
-        { QLineF(swatch.topLeft(), swatch.topRight()), QLineF(swatch.topRight(), swatch.bottomRight()),
-            QLineF(swatch.bottomRight(), swatch.bottomLeft()),
-            QLineF(swatch.bottomLeft(), swatch.topLeft()) })
-        pen.line(edge.p1(), edge.p2(), Qt::black);
-    pen.text(QPointF(area.left() + SwatchWidth + SwatchGap, top), belowLowestText(lowest, unit));
+    const bool written = writeRow(page, m_rows.size() + m_moreRows, belowLowestText(lowest, unit),
+        [](SheetPen &pen, const QRectF &swatch) {
+            pen.box(swatch, Qt::white);
+            for (const QLineF &edge : { QLineF(swatch.topLeft(), swatch.topRight()),
+                     QLineF(swatch.topRight(), swatch.bottomRight()),
+                     QLineF(swatch.bottomRight(), swatch.bottomLeft()),
+                     QLineF(swatch.bottomLeft(), swatch.topLeft()) })
+                pen.line(edge.p1(), edge.p2(), Qt::black);
+        });
     page.setAnnotationGroup(PageAnnotationGroup::None);
     page.setLayer(CanvasPicture::Layer::Image);
+    m_moreRows += written ? 1 : 0;
+}
+
+void PageLegend::addBoundaryRow(CanvasPicture &page, const QString &caption, const QColor &ink)
+{
+    const bool written = writeRow(
+        page, m_rows.size() + m_moreRows, caption, [&ink](SheetPen &pen, const QRectF &swatch) {
+            // Two dashes and a gap, as the line is drawn on the map.
+            const double y = swatch.center().y();
+            const double dash = swatch.width() * 0.4;
+            pen.line(QPointF(swatch.left(), y), QPointF(swatch.left() + dash, y), ink, 3);
+            pen.line(QPointF(swatch.right() - dash, y), QPointF(swatch.right(), y), ink, 3);
+        });
+    m_moreRows += written ? 1 : 0;
 }
 
 double PageLegend::rowTop(SheetPen &pen, qsizetype index)
@@ -124,7 +140,8 @@ QRectF PageLegend::areaBelowRows(CanvasPicture &page) const
 {
     SheetPen pen(page);
     const QRectF area = SheetLayout::of(pen).legend;
-    // Below the level rows and the row of what lies under the lowest level.
-    const double top = rowTop(pen, m_rows.size() + 1) + TitleGap;
+    // Below every row; as far down as the row below the lowest level would reach when there is
+    // none, so that the block under the legend does not move as levels change mode.
+    const double top = rowTop(pen, m_rows.size() + std::max(m_moreRows, 1)) + TitleGap;
     return QRectF(QPointF(area.left(), top), area.bottomRight());
 }

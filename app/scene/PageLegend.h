@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -7,7 +8,6 @@
 class CanvasPicture;
 class SheetPen;
 struct LevelStroke;
-struct SurveyRecord;
 
 // The legend of the print page: "線量率" for a unit per hour, else "線量".
 QString legendTitle(const QString &doseUnit);
@@ -21,18 +21,21 @@ QString legendRowText(double value, double nextDrawnAbove, bool fill, const QStr
 // The row of the area below every level drawn, which fill mode leaves white: "< 100 μSv/h".
 QString belowLowestText(double lowest, const QString &unit);
 
-// The legend with values on the print page's sheet: its title when the layout is drawn, then one
-// row per drawn level in drawing order, with the level's colour and its value.
+// The legend with values on the print page's sheet: its title, then one row per drawn level,
+// with the level's colour and its value, the row of the area below the lowest level (fill mode)
+// and a row per boundary line drawn, one under another.
 class PageLegend {
 public:
     // Starts an empty legend under its title (the page was just cleared).
-    void restart(CanvasPicture &page, const SurveyRecord &survey);
-    // A row for `stroke`; none when the level was drawn with the same value before (its row is
-    // there).
-    void addRow(CanvasPicture &page, const SurveyRecord &survey, const LevelStroke &stroke);
-    // The row of the white area below `lowest`, the lowest level drawn, after the rows (drawn
-    // anew as levels are added); none when `lowest` is 0.
-    void paintBelowRow(CanvasPicture &page, const QString &unit, double lowest);
+    void restart(CanvasPicture &page, const QString &doseUnit);
+    // A row for `stroke` as drawn in fill mode (`fill`) or as a curve; none when the level was
+    // drawn with the same value before (its row is there).
+    void addRow(CanvasPicture &page, const LevelStroke &stroke, bool fill, const QString &doseUnit);
+    // The row of the white area below `lowest`, the lowest level drawn, after the rows; none when
+    // `lowest` is 0.
+    void addBelowRow(CanvasPicture &page, const QString &unit, double lowest);
+    // A row with a dashed sample of a boundary line in `ink` and its caption.
+    void addBoundaryRow(CanvasPicture &page, const QString &caption, const QColor &ink);
 
     // The part of the legend's column below its rows (page pixels), for what follows the legend.
     QRectF areaBelowRows(CanvasPicture &page) const;
@@ -41,5 +44,10 @@ private:
     // The top of row `index` in page pixels; leaves the pen at the rows' type.
     static double rowTop(SheetPen &pen, qsizetype index);
 
-    QStringList m_rows; // level and text of each row, in drawing order
+    // Writes `text` in row `index` after a swatch drawn by `swatch` in its box (page pixels);
+    // false when the row would leave the legend's column.
+    template <class Swatch> bool writeRow(CanvasPicture &page, qsizetype index, const QString &text, Swatch swatch);
+
+    QStringList m_rows; // level and text of each level row, in drawing order
+    int m_moreRows = 0; // the rows after the levels: below the lowest, boundary lines
 };

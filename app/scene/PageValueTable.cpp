@@ -12,7 +12,9 @@ constexpr double SmallestTablePoints = 7.4;
 constexpr double EdgeGap = 8;
 const QColor RuleColour(160, 160, 160);
 
-std::unique_ptr<CanvasPicture> blankPage(const CanvasPicture &like)
+} // namespace
+
+std::unique_ptr<CanvasPicture> blankPageLike(const CanvasPicture &like)
 {
     auto page = std::make_unique<CanvasPicture>();
     page->setLayoutSize(like.layoutSize());
@@ -28,6 +30,8 @@ std::unique_ptr<CanvasPicture> blankPage(const CanvasPicture &like)
     page->clear();
     return page;
 }
+
+namespace {
 
 void drawCell(CanvasPicture &page, const TableCell &cell, double points)
 {
@@ -45,7 +49,7 @@ std::vector<std::unique_ptr<CanvasPicture>> composeValueTablePages(const CanvasP
     int pointsY, const std::vector<MeasuredValueMark> &marks, double spacingCm)
 {
     std::vector<std::unique_ptr<CanvasPicture>> pages;
-    auto measuring = blankPage(page);
+    auto measuring = blankPageLike(page);
     MeasuredValueTableRequest request;
     request.pointsX = pointsX;
     request.pointsY = pointsY;
@@ -63,7 +67,7 @@ std::vector<std::unique_ptr<CanvasPicture>> composeValueTablePages(const CanvasP
     request.smallestShare = SmallestTablePoints / TablePoints;
     const MeasuredValueTableLayout table = layoutMeasuredValueTable(request);
     for (const MeasuredValueTablePage &tablePage : table.pages) {
-        auto picture = blankPage(page);
+        auto picture = blankPageLike(page);
         for (std::size_t k = 0; k < tablePage.cells.size(); ++k) {
             const TableCell &cell = tablePage.cells[k];
             // The title stands above the table, without a rule.

@@ -7,6 +7,9 @@
 
 class CanvasPicture;
 
+// A blank page that follows `like`: its size, resolution and font, one user unit per page pixel.
+std::unique_ptr<CanvasPicture> blankPageLike(const CanvasPicture &like);
+
 // The pages "測定値一覧" that follow the print page when the grid is too dense for the measured
 // values on the map: every value by X and Y index with the distances in cm, as pictures of the
 // print page's size and resolution (`page`), one per page of the table.

@@ -15,7 +15,7 @@
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
-#include "windows/map/MapDrawing.h"
+#include "MapWindowDrawing.h"
 
 #include <QApplication>
 #include <QDir>

@@ -145,7 +145,11 @@ TEST_F(EvaluationDrawingTest, TheBlockWritesItsRowsInOrderInsideItsArea)
         = EvaluationBlock::compose(evaluation, QStringLiteral("μSv/h"), 1, 10, { 5.5 }, error);
     ASSERT_TRUE(block) << error.toStdString();
     const QRectF area(0, 20, 100, 80);
-    const double height = drawEvaluationBlock(picture, *block, area, 6);
+    const std::vector<BlockLine> lines = evaluationBlockLines(picture, *block, area.width(), 6);
+    ASSERT_EQ(writeBlockLines(picture, lines, 0, area, 6), lines.size());
+    double height = 0;
+    for (const BlockLine &line : lines)
+        height += line.height;
     picture.setFontSize(6); // to measure the texts as they were written
 
     std::vector<QString> texts;
@@ -166,6 +170,28 @@ TEST_F(EvaluationDrawingTest, TheBlockWritesItsRowsInOrderInsideItsArea)
     for (const QString &cell : { QStringLiteral("評価点"), QStringLiteral("操作者位置"),
              QStringLiteral("超過"), QStringLiteral("5.50 μSv/h") })
         EXPECT_NE(std::find(texts.begin(), texts.end(), cell), texts.end()) << cell.toStdString();
+}
+
+TEST_F(EvaluationDrawingTest, TheBlockStopsAtTheFirstLineThatDoesNotFitAndGoesOnFromIt)
+{
+    evaluation.points.push_back({ QStringLiteral("操作者位置"), 50, 50, 1, StandardLimits::ControlledArea });
+    QString error;
+    const std::optional<EvaluationBlock> block
+        = EvaluationBlock::compose(evaluation, QStringLiteral("μSv/h"), 1, 10, { 5.5 }, error);
+    ASSERT_TRUE(block) << error.toStdString();
+    const std::vector<BlockLine> lines = evaluationBlockLines(picture, *block, 100, 6);
+    ASSERT_GE(lines.size(), 3u);
+    // Room for exactly the first two lines: nothing is written in part or below the area.
+    const QRectF area(0, 20, 100, lines[0].height + lines[1].height + lines[2].height / 2);
+    EXPECT_EQ(writeBlockLines(picture, lines, 0, area, 6), 2u);
+    const std::size_t written = picture.annotations().size();
+    EXPECT_EQ(written, lines[0].cells.size() + lines[1].cells.size());
+    // The rest goes on from the third line.
+    EXPECT_EQ(writeBlockLines(picture, lines, 2, QRectF(0, 0, 100, 1000), 6), lines.size());
+    std::size_t cells = 0;
+    for (const BlockLine &line : lines)
+        cells += line.cells.size();
+    EXPECT_EQ(picture.annotations().size(), cells);
 }
 
 } // namespace

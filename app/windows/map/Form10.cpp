@@ -1,11 +1,29 @@
 #include "windows/map/Form10.h"
 
+#include "windows/map/Form5.h"
+
 Form10 &Form10::instance()
 {
     return SingleWindow<Form10>::get();
 }
 
 Form10::Form10()
+    : Picture1(std::make_unique<PagePicture>())
 {
     setWindowTitle(QStringLiteral("　散乱線分布図"));
+}
+
+void Form10::setSurveyFontSize(double points, double textScale)
+{
+    m_fontPoints = points;
+    m_textScale = textScale;
+}
+
+PagePicture &Form10::page()
+{
+    // Drawn again in place (the composition clears it first), so that a page taken before stays
+    // a valid page.
+    Picture1->setSurveyFontSize(m_fontPoints, m_textScale);
+    Form5::instance().composePrintPage(*Picture1);
+    return *Picture1;
 }

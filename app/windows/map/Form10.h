@@ -3,11 +3,14 @@
 #include "scene/PagePicture.h"
 #include "ui/FormWindow.h"
 
-// The print page: never shown, it holds the page picture (scene/PagePicture) on which the map
-// window's scene is painted with the page's font sizes beside the map window's own picture;
-// printing and image saving take it. The page is A4 portrait: the map at the top, below it the
-// sheet with the title block, the legend with values, the scale bar and the method line. A plain
-// page prints the map alone, at the size the page had before the sheet was added.
+#include <memory>
+
+// The print page: never shown, it holds the page picture (scene/PagePicture) that printing and
+// image saving take. The page is drawn afresh from the map window's survey and scene each time
+// it is asked for, so that it never depends on what was clicked before. It is A4 portrait: the
+// map at the top, below it the sheet with the title block, the legend with values, the scale bar
+// and the method line. A plain page prints the map alone, at the size the page had before the
+// sheet was added.
 //
 // Controls (name → caption → what it is for):
 //   Picture1 → (the page) → the A4 page picture at 300 dpi that printing and page files take
@@ -18,12 +21,16 @@ public:
 
     static constexpr double PageDpi = PagePicture::PageDpi;
 
-    // The page (Picture1).
-    PagePicture &page() { return Picture1; }
+    // The page (Picture1) of the map window's survey as it is now, drawn afresh on each call.
+    PagePicture &page();
+    // The page's texts at `textScale` times the survey's font size `points`.
+    void setSurveyFontSize(double points, double textScale);
 
 private:
     Form10();
     friend class SingleWindow<Form10>;
 
-    PagePicture Picture1;
+    std::unique_ptr<PagePicture> Picture1;
+    double m_fontPoints = 9;
+    double m_textScale = 1;
 };

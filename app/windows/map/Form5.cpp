@@ -9,6 +9,7 @@
 #include "ui/Events.h"
 #include "ui/NarrowedText.h"
 #include "ui/RefusedText.h"
+#include "scene/PageComposer.h"
 #include "windows/map/Form10.h"
 #include "windows/map/VerticalPushButton.h"
 
@@ -93,7 +94,7 @@ Form5::Form5()
     createEvaluation();
     nameControls();
     connectHandlers();
-    m_composer.setPictures([this] { return &Picture1->picture(); }, &Form10::instance().page());
+    m_composer.setPicture([this] { return &Picture1->picture(); });
     m_composer.setBetweenSteps(processPendingEvents);
     // Taken as they are: no survey is shown yet, so nothing needs redrawing.
     m_pageOptions = MapPageOptions::remembered();
@@ -256,17 +257,13 @@ void Form5::setPageOptions(const MapPageOptions &options)
 {
     const bool pointsChanged = options.points != m_pageOptions.points;
     const bool labelsDropped = m_pageOptions.labels && !options.labels;
-    // The screen shows what the saved and printed page would hold.
-    // The page with its sheet places the map, its strip and its texts unlike the plain map: a
-    // layout drawn is drawn again.
-    const bool plainChanged = options.plain != m_pageOptions.plain && m_composer.scene().meshCountX > 0;
-    const bool redraw = plainChanged
-        || (!m_composer.drawnLevels().empty()
-            && (options.continuous != m_pageOptions.continuous || (options.labels && !m_pageOptions.labels)));
+    // The screen shows what the saved and printed page would hold (the page itself is drawn
+    // afresh when it is printed or saved).
+    const bool redraw = !m_composer.scene().levels.empty()
+        && (options.continuous != m_pageOptions.continuous || (options.labels && !m_pageOptions.labels));
     m_pageOptions = options;
     m_composer.setOptions(options);
     Check4->setChecked(options.plain);
-    Form10::instance().page().setPlain(options.plain);
     LabelsCheck->setChecked(options.labels);
     PointsCheck->setChecked(options.points);
     ContinuousCheck->setChecked(options.continuous);
@@ -448,7 +445,8 @@ LevelDrawOutcome Form5::drawLevel(int level)
     SurveyRecord &r = Survey();
     r.EditTool = -1;
     QLineEdit *box = levelBox(level);
-    const LevelDrawOutcome outcome = m_composer.addLevel(level, box->text());
+    const LevelDrawOutcome outcome = m_composer.addLevel(
+        level, box->text(), r.DisplayStyle.toInt() == 1 ? MapDisplayStyle::Fill : MapDisplayStyle::Curves);
     r.LevelValues[level] = outcome.levelValue;
     // A number outside the range is emptied from its box; a text that is no number stays there
     // for correction.
@@ -523,6 +521,18 @@ void Form5::chooseDisplayStyle(MapDisplayStyle style)
         Option1->setChecked(true);
         Option1_Click();
     }
+}
+
+bool Form5::resultsLoaded() const
+{
+    // The results are loaded when the level commands are usable.
+    return Command12->isEnabled();
+}
+
+void Form5::composePrintPage(PagePicture &page) const
+{
+    page.setPlain(m_pageOptions.plain);
+    composePage(page, Survey(), m_composer.scene(), m_pageOptions, resultsLoaded());
 }
 
 MeasuredRange Form5::measuredRange() const

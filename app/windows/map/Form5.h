@@ -14,6 +14,7 @@
 #include <vector>
 
 class Canvas;
+class PagePicture;
 class EvaluationPanel;
 struct DoseEvaluation;
 struct SurveyRecord;
@@ -112,8 +113,13 @@ public:
     // at once; continuous curves disable "曲線の途切れ補修".
     void setPageOptions(const MapPageOptions &options);
     MapPageOptions pageOptions() const { return m_pageOptions; }
-    // What the map shows: the composer that paints the map picture and the print page.
+    // What the map shows: the composer that paints the map picture and records its scene.
     MapComposer &composer() { return m_composer; }
+    // The print page of the survey as the map shows it now, drawn afresh on `page` (whose font
+    // sizes are set) with the window's options.
+    void composePrintPage(PagePicture &page) const;
+    // "処理結果読込" has loaded the engine's results: the levels can be drawn.
+    bool resultsLoaded() const;
 
     // Level table (Form5.cpp).
     void Command1_Click();

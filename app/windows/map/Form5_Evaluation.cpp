@@ -160,15 +160,13 @@ void Form5::showEvaluation()
 void Form5::drawEvaluation()
 {
     const SurveyRecord &r = Survey();
-    // The results are loaded when the level commands are usable.
-    const bool resultsLoaded = Command12->isEnabled();
-    const EvaluationDrawn drawn = m_composer.drawEvaluation(resultsLoaded);
+    const EvaluationDrawn drawn = m_composer.drawEvaluation(resultsLoaded());
     QStringList report;
     if (r.Evaluation && !drawn.problem.isEmpty())
         report << drawn.problem;
     for (const BoundaryTrace &trace : drawn.outside)
         report << outsideRangeReport(trace, r.DoseUnit);
-    if (r.Evaluation && !resultsLoaded)
+    if (r.Evaluation && !resultsLoaded())
         report << QStringLiteral("処理結果を読み込むと、境界線と評価点の値が表示されます");
     m_evaluationPanel->showFigures(drawn.block ? drawn.block->points : std::vector<PointRow>());
     m_evaluationPanel->showReport(report);

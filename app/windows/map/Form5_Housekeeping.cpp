@@ -83,6 +83,8 @@ void Form5::Command15_Click()
         return;
     }
     Survey().MapSaved = 1;
+    // The page names the file the survey is now kept in.
+    Survey().SelectedFileName = path;
     // The survey is safe in its file: the recovery copy of its input is no longer needed.
     dropInputRecoveryCopy();
     Dialogs().message(QStringLiteral(" 散乱線分布データを保存しました "), MessageStyle::Ok);
@@ -116,7 +118,8 @@ void Form5::Command19_Click()
     printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
     if (!Dialogs().choosePrinter(this, printer))
         return;
-    const CanvasPicture &page = Form10::instance().page().picture();
+    const PagePicture &sheet = Form10::instance().page();
+    const CanvasPicture &page = sheet.picture();
     QPainter painter;
     if (!painter.begin(&printer)) {
         Dialogs().message(QStringLiteral("散乱線分布図を印刷できませんでした。"), MessageStyle::Warning);
@@ -129,7 +132,7 @@ void Form5::Command19_Click()
               .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
     page.render(painter, SheetFit::fitted(QSizeF(page.printedPixelSize()), area));
     // The measured values' table, when the map is too dense for them, on pages of its own.
-    for (const CanvasPicture *next : Form10::instance().page().followingPages())
+    for (const CanvasPicture *next : sheet.followingPages())
         if (printer.newPage())
             next->render(painter, SheetFit::fitted(QSizeF(next->printedPixelSize()), area));
     if (!painter.end()) {

@@ -63,7 +63,7 @@ void Form5::showSurvey(SurveyRecord &survey, const MapShowOptions &options)
     map.setFontSize(fontSize);
     for (PlanElement note : PlanNotes)
         map.label(note).setFontSize(fontSize);
-    Form10::instance().page().setSurveyFontSize(fontSize, options.pageCanvasFontScale);
+    Form10::instance().setSurveyFontSize(fontSize, options.pageCanvasFontScale);
     // The layout gives both pictures the survey's scale.
     m_composer.clearDrawnLevels();
     m_composer.drawLayout();

@@ -3,7 +3,7 @@
 #include "MapTestSupport.h"
 
 #include "FileSizeLimit.h"
-#include "windows/map/MapDrawing.h"
+#include "MapWindowDrawing.h"
 
 #include <cerrno>
 #include <cstring>

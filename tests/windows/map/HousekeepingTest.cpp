@@ -6,7 +6,7 @@
 #include "model/SurveyDataFile.h"
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
-#include "windows/map/MapDrawing.h"
+#include "MapWindowDrawing.h"
 #include "windows/start/Form7.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
-#include "windows/map/MapDrawing.h"
+#include "MapWindowDrawing.h"
 
 #include <QLineEdit>
 
@@ -216,11 +216,14 @@ TEST_F(LevelDrawingTest, CurveGoesToBothCanvasesWithTheLegendLabelAndTheMeshOver
         expectMeshAtEnd(*canvas, true);
     }
     // Same segments, same order on both.
-    const auto mapLines = ofKind(map(), CanvasPrimitiveKind::Line);
-    const auto pageLines = ofKind(page(), CanvasPrimitiveKind::Line);
-    ASSERT_EQ(mapLines.size(), pageLines.size());
-    for (std::size_t i = 0; i < mapLines.size(); ++i)
-        EXPECT_EQ(QLineF(mapLines[i]->from, mapLines[i]->to), QLineF(pageLines[i]->from, pageLines[i]->to));
+    const auto curveOf = [](CanvasPicture &canvas) {
+        std::vector<QLineF> curve;
+        for (const CanvasPrimitive *p : ofKind(canvas, CanvasPrimitiveKind::Line))
+            if (p->color == QColor(255, 0, 0))
+                curve.emplace_back(p->from, p->to);
+        return curve;
+    };
+    EXPECT_EQ(curveOf(map()), curveOf(page()));
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
@@ -232,9 +235,12 @@ TEST_F(LevelDrawingTest, LevelAboveEveryValueOnlyPrintsItsLabel)
     EXPECT_EQ(map().primitives()[0].from.x(), -100 + 10 * 300.0 / 12 + 5);
     // The page adds the level's row to the legend of its sheet (its colour and value) and its
     // swatch to the strip.
-    ASSERT_EQ(page().primitives().size(), 2u);
-    EXPECT_EQ(page().primitives()[0].color, QColor(200, 200, 200));
-    EXPECT_EQ(page().primitives()[1].text(), QStringLiteral("15 μSv/h"));
+    const std::vector<CanvasPrimitive> &drawn = page().primitives();
+    const auto row = std::find_if(drawn.begin(), drawn.end(),
+        [](const CanvasPrimitive &p) { return p.kind == CanvasPrimitiveKind::Text && p.text() == "15 μSv/h"; });
+    ASSERT_NE(row, drawn.begin());
+    ASSERT_NE(row, drawn.end());
+    EXPECT_EQ(std::prev(row)->color, QColor(200, 200, 200));
     EXPECT_EQ(pageStripTexts(page()), QStringList({ "15", "< 15", "μSv/h" }));
 }
 
@@ -270,12 +276,9 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndTheNearestDrawnAbov
         for (int y = 0; y <= 100; ++y)
             r.FineGrid(x, y) = x / 5.0; // 0 … 20 from left to right
     DrawLevel(LevelStroke::of(2, 8.0, 16.0)); // band 8 … 16: x = 40 … 80
-    // Both canvases get the band as one vector region, the same figure.
+    // The map gets the band as one vector region.
     ASSERT_EQ(ofKind(map(), CanvasPrimitiveKind::Region).size(), 1u);
-    ASSERT_EQ(ofKind(page(), CanvasPrimitiveKind::Region).size(), 1u);
-    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Region)[0]->detail->rings,
-        ofKind(page(), CanvasPrimitiveKind::Region)[0]->detail->rings);
-    for (CanvasPicture *canvas : { &map(), &page() }) {
+    for (CanvasPicture *canvas : { &map() }) {
         expectMeshAtEnd(*canvas, true);
         const QImage image = canvas->image();
         auto at = [&](double x, double y) {
@@ -298,6 +301,10 @@ TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndTheNearestDrawnAbov
     EXPECT_EQ(at(90, 50), levelColor(2));
     EXPECT_NE(at(30, 50), levelColor(2));
     expectMeshAtEnd(map(), true);
+    // The page, drawn from the levels as they now are, shows the same figure.
+    ASSERT_EQ(ofKind(page(), CanvasPrimitiveKind::Region).size(), 1u);
+    EXPECT_EQ(ofKind(map(), CanvasPrimitiveKind::Region)[0]->detail->rings,
+        ofKind(page(), CanvasPrimitiveKind::Region)[0]->detail->rings);
 }
 
 TEST_F(LevelDrawingTest, RepairMarksCrossingsWithSmallSquaresOnBothCanvasesThenTheMesh)
@@ -308,9 +315,17 @@ TEST_F(LevelDrawingTest, RepairMarksCrossingsWithSmallSquaresOnBothCanvasesThenT
     for (int x = 0; x <= 100; ++x)
         for (int y = 0; y <= 100; ++y)
             r.FineGrid(x, y) = x <= 50 ? 9.0 : 1.0;
+    // The markers belong to a level drawn (the page draws them with it).
+    r.DisplayStyle = 0;
+    DrawLevel(stroke);
+    map().clear();
     RepairCurveBreaks(stroke);
     for (CanvasPicture *canvas : { &map(), &page() }) {
-        const auto boxes = ofKind(*canvas, CanvasPrimitiveKind::Box);
+        auto boxes = ofKind(*canvas, CanvasPrimitiveKind::Box);
+        // The page's legend and strip have swatches of their own.
+        boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
+                        [](const CanvasPrimitive *box) { return std::abs(box->to.x() - box->from.x()) > 0.2; }),
+            boxes.end());
         ASSERT_EQ(boxes.size(), 2u * 101u);
         for (const CanvasPrimitive *box : boxes) {
             EXPECT_TRUE(box->from.x() == 50 || box->from.x() == 51);

@@ -11,7 +11,7 @@
 #include "scene/PageAnnotations.h"
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
-#include "windows/map/MapDrawing.h"
+#include "MapWindowDrawing.h"
 
 #include <QCheckBox>
 #include <QPushButton>

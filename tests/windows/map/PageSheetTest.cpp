@@ -8,7 +8,7 @@
 #include "ui/Canvas.h"
 #include "ui/PrintPageFile.h"
 #include "windows/map/Form10.h"
-#include "windows/map/MapDrawing.h"
+#include "MapWindowDrawing.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -61,11 +61,12 @@ protected:
     static std::vector<PageText> sheetTexts()
     {
         std::vector<PageText> texts;
-        const double mapBottom = page().scaleSpan() * Form10::PageDpi / Canvas::ScreenDpi;
-        for (const CanvasPrimitive &p : page().primitives()) {
+        const CanvasPicture &canvas = page();
+        const double mapBottom = canvas.scaleSpan() * Form10::PageDpi / Canvas::ScreenDpi;
+        for (const CanvasPrimitive &p : canvas.primitives()) {
             if (p.kind != CanvasPrimitiveKind::Text)
                 continue;
-            const QPointF pixel = page().userToPixel(p.from);
+            const QPointF pixel = canvas.userToPixel(p.from);
             if (pixel.y() >= mapBottom)
                 texts.push_back({ p.text(), pixel });
         }
@@ -196,9 +197,10 @@ TEST_F(PageSheetTest, LegendHasOneRowPerDrawnLevelInDrawingOrder)
     // The legend's rows carry the level colours: magenta, red, then level 4's yellow (the last
     // case draws curves).
     std::vector<QColor> swatches;
-    const double mapBottom = page().scaleSpan() * Form10::PageDpi / Canvas::ScreenDpi;
-    for (const CanvasPrimitive &p : page().primitives())
-        if (p.kind == CanvasPrimitiveKind::Box && page().userToPixel(p.from).y() > mapBottom)
+    const CanvasPicture &canvas = page();
+    const double mapBottom = canvas.scaleSpan() * Form10::PageDpi / Canvas::ScreenDpi;
+    for (const CanvasPrimitive &p : canvas.primitives())
+        if (p.kind == CanvasPrimitiveKind::Box && canvas.userToPixel(p.from).y() > mapBottom)
             swatches.push_back(p.color);
     EXPECT_EQ(
         swatches, (std::vector<QColor> { QColor(255, 0, 255), QColor(255, 0, 0), QColor(255, 255, 0) }));
@@ -222,6 +224,7 @@ TEST_F(PageSheetTest, ThePlainPageIsTheMapAloneAsBefore)
     ASSERT_EQ(PrintPageFile::write(canvas, whole, PageFileFormat::Svg), QString());
     Form5::instance().setPageOptions(MapPageOptions { true, false, false, false });
     EXPECT_TRUE(Form5::instance().pageOptions().plain);
+    page(); // drawn again with the option
     ASSERT_EQ(PrintPageFile::write(canvas, plain, PageFileFormat::Svg), QString());
     ASSERT_EQ(PrintPageFile::write(canvas, plainPng, PageFileFormat::Png), QString());
 
