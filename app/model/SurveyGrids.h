@@ -37,8 +37,8 @@ inline GridView fineGridView(SurveyRecord &record)
 inline ConstGridView fineGridView(const FineCellGrid &grid)
 {
     const double *base = grid.address(0, 0);
-    return ConstGridView(
-        base, { FineCellGrid::Size, FineCellGrid::Size }, grid.address(1, 0) - base, grid.address(0, 1) - base);
+    return ConstGridView(base, { FineCellGrid::Size, FineCellGrid::Size }, grid.address(1, 0) - base,
+        grid.address(0, 1) - base);
 }
 
 inline ConstGridView fineGridView(const SurveyRecord &record)

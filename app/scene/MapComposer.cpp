@@ -212,7 +212,8 @@ void MapComposer::repairBreaks(const LevelStroke &stroke)
 
 void MapComposer::showMeasuredPoints()
 {
-    m_scene.measuredValues = m_options.points ? measuredValueMarks(m_survey) : std::vector<MeasuredValueMark>();
+    m_scene.measuredValues
+        = m_options.points ? measuredValueMarks(m_survey) : std::vector<MeasuredValueMark>();
     for (CanvasPicture *picture : pictures())
         paintMeasuredValues(*picture, m_scene.measuredValues);
 }

@@ -46,8 +46,8 @@ bool sameStroke(const LevelStroke &a, const LevelStroke &b)
 // Draws the page with its sheet; `levels` as pageLevels() gives them.
 class SheetPageComposer {
 public:
-    SheetPageComposer(PagePicture &page, const SurveyRecord &survey, const MapScene &scene,
-        const MapPageOptions &options)
+    SheetPageComposer(
+        PagePicture &page, const SurveyRecord &survey, const MapScene &scene, const MapPageOptions &options)
         : m_page(page)
         , m_picture(page.picture())
         , m_survey(survey)
@@ -150,7 +150,8 @@ private:
         if (block)
             for (const ThresholdRow &row : block->thresholds)
                 if (row.placement == ThresholdPlacement::Inside)
-                    m_page.legend().addBoundaryRow(m_picture, limitCaption(row.line.limit), boundaryLineInk());
+                    m_page.legend().addBoundaryRow(
+                        m_picture, limitCaption(row.line.limit), boundaryLineInk());
         if (block)
             drawEvaluationBlock(*block);
         m_page.setFollowingPages(std::move(m_following));
@@ -175,9 +176,10 @@ private:
         room.setBottom(below.bottom() - noteHeight);
         const std::size_t next = writeBlockLines(m_picture, lines, 0, room, EvaluationBlockPoints);
         const int pageNumber = int(m_following.size()) + 2;
-        const BlockLine note { { { 0, QStringLiteral("（%1 ページ目に続きます）").arg(pageNumber) } }, noteHeight };
-        writeBlockLines(m_picture, { note }, 0, QRectF(room.bottomLeft(), below.bottomRight()),
-            EvaluationBlockPoints);
+        const BlockLine note { { { 0, QStringLiteral("（%1 ページ目に続きます）").arg(pageNumber) } },
+            noteHeight };
+        writeBlockLines(
+            m_picture, { note }, 0, QRectF(room.bottomLeft(), below.bottomRight()), EvaluationBlockPoints);
         std::unique_ptr<CanvasPicture> continuation = blankPageLike(m_picture);
         continuation->setFontSize(ContinuationTitlePoints);
         continuation->setFontBold(true);
@@ -206,7 +208,8 @@ private:
 
 } // namespace
 
-std::vector<SceneLevel> pageLevels(const SurveyRecord &survey, const MapScene &scene, const MapPageOptions &options)
+std::vector<SceneLevel> pageLevels(
+    const SurveyRecord &survey, const MapScene &scene, const MapPageOptions &options)
 {
     const LevelFigureStyle style { scene.fill, options.continuous, options.labels };
     std::vector<SceneLevel> levels;

@@ -30,4 +30,5 @@ void composePage(PagePicture &page, const SurveyRecord &survey, const MapScene &
 // The scene's levels as the page draws them: in the order of their numbers, each band bounded by
 // the nearest level drawn above it (a level not below it is left out, as "全描画" refuses it), with
 // the figures of `scene` where they are the same and traced again where they are not.
-std::vector<SceneLevel> pageLevels(const SurveyRecord &survey, const MapScene &scene, const MapPageOptions &options);
+std::vector<SceneLevel> pageLevels(
+    const SurveyRecord &survey, const MapScene &scene, const MapPageOptions &options);

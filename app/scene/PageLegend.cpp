@@ -116,14 +116,14 @@ void PageLegend::addBelowRow(CanvasPicture &page, const QString &unit, double lo
 
 void PageLegend::addBoundaryRow(CanvasPicture &page, const QString &caption, const QColor &ink)
 {
-    const bool written = writeRow(
-        page, m_rows.size() + m_moreRows, caption, [&ink](SheetPen &pen, const QRectF &swatch) {
-            // Two dashes and a gap, as the line is drawn on the map.
-            const double y = swatch.center().y();
-            const double dash = swatch.width() * 0.4;
-            pen.line(QPointF(swatch.left(), y), QPointF(swatch.left() + dash, y), ink, 3);
-            pen.line(QPointF(swatch.right() - dash, y), QPointF(swatch.right(), y), ink, 3);
-        });
+    const bool written
+        = writeRow(page, m_rows.size() + m_moreRows, caption, [&ink](SheetPen &pen, const QRectF &swatch) {
+              // Two dashes and a gap, as the line is drawn on the map.
+              const double y = swatch.center().y();
+              const double dash = swatch.width() * 0.4;
+              pen.line(QPointF(swatch.left(), y), QPointF(swatch.left() + dash, y), ink, 3);
+              pen.line(QPointF(swatch.right() - dash, y), QPointF(swatch.right(), y), ink, 3);
+          });
     m_moreRows += written ? 1 : 0;
 }
 

@@ -46,7 +46,8 @@ private:
 
     // Writes `text` in row `index` after a swatch drawn by `swatch` in its box (page pixels);
     // false when the row would leave the legend's column.
-    template <class Swatch> bool writeRow(CanvasPicture &page, qsizetype index, const QString &text, Swatch swatch);
+    template <class Swatch>
+    bool writeRow(CanvasPicture &page, qsizetype index, const QString &text, Swatch swatch);
 
     QStringList m_rows; // level and text of each level row, in drawing order
     int m_moreRows = 0; // the rows after the levels: below the lowest, boundary lines

@@ -11,11 +11,11 @@
 // Usage: map_bench [path/to/sub_kelvo] [runs]
 
 #include "FakeDialogService.h"
+#include "MapWindowDrawing.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
 #include "windows/map/Form5.h"
-#include "MapWindowDrawing.h"
 
 #include <QApplication>
 #include <QDir>

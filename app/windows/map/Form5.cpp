@@ -4,12 +4,12 @@
 #include "model/LevelSteps.h"
 #include "model/SurveyRecord.h"
 #include "scene/LayoutOverlayStyle.h"
+#include "scene/PageComposer.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
 #include "ui/Events.h"
 #include "ui/NarrowedText.h"
 #include "ui/RefusedText.h"
-#include "scene/PageComposer.h"
 #include "windows/map/Form10.h"
 #include "windows/map/VerticalPushButton.h"
 

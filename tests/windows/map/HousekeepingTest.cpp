@@ -2,11 +2,11 @@
 #include "MapLevelControls.h"
 #include "MapTestSupport.h"
 
+#include "MapWindowDrawing.h"
 #include "model/RecoveryCopy.h"
 #include "model/SurveyDataFile.h"
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
-#include "MapWindowDrawing.h"
 #include "windows/start/Form7.h"
 
 #include <QImage>

@@ -3,9 +3,9 @@
 #include "Controls.h"
 #include "MapTestSupport.h"
 
+#include "MapWindowDrawing.h"
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
-#include "MapWindowDrawing.h"
 
 #include <QLineEdit>
 
@@ -236,8 +236,9 @@ TEST_F(LevelDrawingTest, LevelAboveEveryValueOnlyPrintsItsLabel)
     // The page adds the level's row to the legend of its sheet (its colour and value) and its
     // swatch to the strip.
     const std::vector<CanvasPrimitive> &drawn = page().primitives();
-    const auto row = std::find_if(drawn.begin(), drawn.end(),
-        [](const CanvasPrimitive &p) { return p.kind == CanvasPrimitiveKind::Text && p.text() == "15 μSv/h"; });
+    const auto row = std::find_if(drawn.begin(), drawn.end(), [](const CanvasPrimitive &p) {
+        return p.kind == CanvasPrimitiveKind::Text && p.text() == "15 μSv/h";
+    });
     ASSERT_NE(row, drawn.begin());
     ASSERT_NE(row, drawn.end());
     EXPECT_EQ(std::prev(row)->color, QColor(200, 200, 200));
@@ -323,8 +324,9 @@ TEST_F(LevelDrawingTest, RepairMarksCrossingsWithSmallSquaresOnBothCanvasesThenT
     for (CanvasPicture *canvas : { &map(), &page() }) {
         auto boxes = ofKind(*canvas, CanvasPrimitiveKind::Box);
         // The page's legend and strip have swatches of their own.
-        boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
-                        [](const CanvasPrimitive *box) { return std::abs(box->to.x() - box->from.x()) > 0.2; }),
+        boxes.erase(
+            std::remove_if(boxes.begin(), boxes.end(),
+                [](const CanvasPrimitive *box) { return std::abs(box->to.x() - box->from.x()) > 0.2; }),
             boxes.end());
         ASSERT_EQ(boxes.size(), 2u * 101u);
         for (const CanvasPrimitive *box : boxes) {

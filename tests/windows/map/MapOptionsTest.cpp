@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "MapTestSupport.h"
 
+#include "MapWindowDrawing.h"
 #include "drawing/ContinuousIsoline.h"
 #include "drawing/CurveLabels.h"
 #include "model/NumberPattern.h"
@@ -11,7 +12,6 @@
 #include "scene/PageAnnotations.h"
 #include "ui/Canvas.h"
 #include "windows/map/Form10.h"
-#include "MapWindowDrawing.h"
 
 #include <QCheckBox>
 #include <QPushButton>

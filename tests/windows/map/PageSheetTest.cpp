@@ -3,12 +3,12 @@
 #include "Controls.h"
 #include "MapTestSupport.h"
 
+#include "MapWindowDrawing.h"
 #include "scene/PageLegend.h"
 #include "scene/PageTitleBlock.h"
 #include "ui/Canvas.h"
 #include "ui/PrintPageFile.h"
 #include "windows/map/Form10.h"
-#include "MapWindowDrawing.h"
 
 #include <QCheckBox>
 #include <QRegularExpression>
