@@ -18,7 +18,7 @@
 #include "scene/MapComposer.h"
 #include "scene/PageComposer.h"
 #include "scene/PagePicture.h"
-#include "scene/RefinedGrids.h"
+#include "model/RefinedGrids.h"
 #include "ui/PrintPageFile.h"
 
 #include <QApplication>

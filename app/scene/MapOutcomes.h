@@ -1,13 +1,13 @@
 #pragma once
 
-#include "scene/RefinedGrids.h" // ResultLoad
+#include "model/RefinedGrids.h" // ResultLoad
 
-// What the map window's intents report back. The window's own button handlers turn these into
-// their messages; the batch mode turns them into its lines on standard error.
+// What the map composer reports back. The map window's button handlers turn these into their
+// messages; the batch mode turns them into its lines on standard error.
 
 // How one level fared: drawn, skipped for an empty box, rejected, or drawn only in part.
 enum class LevelDrawStatus {
-    Drawn, // the curve or the band is on both canvases
+    Drawn, // the curve or the band is drawn
     Empty, // the level box is empty: nothing to draw
     // Not one number, or not strictly inside the measured range: nothing drawn; a number outside
     // the range is emptied from its box, a text that is no number stays for correction.

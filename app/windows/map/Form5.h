@@ -27,9 +27,10 @@ class QPushButton;
 class QRadioButton;
 
 // The map window: the survey's description, the engine run and the loading of its results,
-// the eleven level rows that draw isodose curves or fill bands on the map canvas (and on the
-// print page of Form10), and the map-wide commands of the bottom row. Other windows and the batch
-// mode use its intents; its controls are private (their objectNames are the control names).
+// the eleven level rows that draw isodose curves or fill bands on the map canvas, and the
+// map-wide commands of the bottom row; the print page (Form10) is drawn afresh from the map's
+// scene when it is printed or saved. Other windows use its intents; its controls are private
+// (their objectNames are the control names).
 // Handlers are spread over one file per concern: Form5.cpp (controls, load, level table),
 // Form5_Show.cpp (the first state), Form5_Engine.cpp (engine run, result loading),
 // Form5_Housekeeping.cpp (clear, save, image, print, leave).
@@ -87,12 +88,12 @@ public:
     // Level k = 1 … 11 as its button draws it, without a message: the value of its box checked
     // strictly inside the measured range (a rejected value empties the box and zeroes the
     // level) and, in fill mode, below the level before it (OutOfOrder zeroes the level and keeps
-    // the box), then its curve or band drawn on both canvases in its colour.
+    // the box), then its curve or band drawn on the map in its colour.
     LevelDrawOutcome drawLevel(int level);
     // The level drawLevel() drew last (its curve incomplete included), until another survey is
     // shown; nothing before.
     std::optional<LevelStroke> lastDrawnLevel() const { return m_composer.lastDrawn(); }
-    // Marks the crossings of the last drawn level on both canvases; nothing when none was drawn.
+    // Marks the crossings of the last drawn level on the map; nothing when none was drawn.
     void repairCurveBreaks();
     // The same for `stroke`, a level drawn before (the batch mode mends every level it drew).
     void repairCurveBreaks(const LevelStroke &stroke);
@@ -242,7 +243,7 @@ private:
     // The evaluation (Form5_Evaluation.cpp).
     // The record's evaluation in the panel, and drawn.
     void showEvaluation();
-    // Takes the evaluation off both canvases and draws it again from the record: the points
+    // Takes the evaluation off the map and draws it again from the record: the points
     // always, the boundary lines and the points' figures once results are loaded.
     void drawEvaluation();
     void evaluationEdited(const DoseEvaluation &evaluation);

@@ -3,7 +3,7 @@
 
 #include "model/EngineProgram.h"
 #include "model/SurveyRecord.h"
-#include "scene/RefinedGrids.h"
+#include "model/RefinedGrids.h"
 #include "ui/DialogService.h"
 #include "ui/Events.h"
 

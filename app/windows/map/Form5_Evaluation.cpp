@@ -1,5 +1,5 @@
 // The map window's three-month evaluation: the "線量評価" panel in its own window, the points
-// placed, dragged and deleted on the map, and the evaluation drawn on both canvases.
+// placed, dragged and deleted on the map, and the evaluation drawn on it.
 #include "windows/map/Form5.h"
 
 #include "drawing/EvaluationReading.h"

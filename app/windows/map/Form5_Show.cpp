@@ -64,7 +64,7 @@ void Form5::showSurvey(SurveyRecord &survey, const MapShowOptions &options)
     for (PlanElement note : PlanNotes)
         map.label(note).setFontSize(fontSize);
     Form10::instance().setSurveyFontSize(fontSize, options.pageCanvasFontScale);
-    // The layout gives both pictures the survey's scale.
+    // The layout gives the map the survey's scale.
     m_composer.clearDrawnLevels();
     m_composer.drawLayout();
 

@@ -1,4 +1,4 @@
-#include "scene/RefinedGrids.h"
+#include "model/RefinedGrids.h"
 
 #include "model/ResultFileReader.h"
 #include "model/SurveyGrids.h"

@@ -1,6 +1,6 @@
 // The engine's results read aside: a complete pair moves into the survey, any other pair is
 // refused with the outcome that says why and leaves the survey's grids alone.
-#include "scene/RefinedGrids.h"
+#include "model/RefinedGrids.h"
 #include "model/SurveyGrids.h"
 
 #include <gtest/gtest.h>
