@@ -30,7 +30,8 @@ const std::vector<FontMapping> &fontMappings()
     static const std::vector<FontMapping> mappings = {
         { "メイリオ", sansCjk({ "Noto Sans JP", "IPAexGothic", "DejaVu Sans" }) },
         // No rounded gothic is installed by default; the plain gothic keeps every glyph.
-        { "HG丸ｺﾞｼｯｸM-PRO", QStringList { "M PLUS Rounded 1c" } + sansCjk({ "Noto Sans JP", "DejaVu Sans" }) },
+        { "HG丸ｺﾞｼｯｸM-PRO",
+            QStringList { "M PLUS Rounded 1c" } + sansCjk({ "Noto Sans JP", "DejaVu Sans" }) },
         { "Times New Roman", { "Liberation Serif", "DejaVu Serif", "Noto Serif CJK JP", "Noto Serif" } },
         { "ＭＳ ゴシック", { "Noto Sans Mono CJK JP", "Noto Sans CJK JP" } },
         { "ＭＳ Ｐゴシック", sansCjk({}) },

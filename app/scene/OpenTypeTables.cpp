@@ -18,8 +18,14 @@ quint32 readBE(const QByteArray &data, qsizetype offset, int bytes)
         value = (value << 8) | static_cast<quint8>(data[offset + i]);
     return value;
 }
-quint16 u16(const QByteArray &data, qsizetype offset) { return static_cast<quint16>(readBE(data, offset, 2)); }
-quint32 u32(const QByteArray &data, qsizetype offset) { return readBE(data, offset, 4); }
+quint16 u16(const QByteArray &data, qsizetype offset)
+{
+    return static_cast<quint16>(readBE(data, offset, 2));
+}
+quint32 u32(const QByteArray &data, qsizetype offset)
+{
+    return readBE(data, offset, 4);
+}
 
 void put16(QByteArray &out, quint32 value)
 {
@@ -208,7 +214,8 @@ QByteArray writeCharacterMap(const CharacterMap &characters, const QByteArray &v
         const quint32 glyph = it->second;
         char32_t last = first;
         auto next = std::next(it);
-        while (next != characters.end() && next->first == last + 1 && next->second == glyph + (last + 1 - first)) {
+        while (next != characters.end() && next->first == last + 1
+            && next->second == glyph + (last + 1 - first)) {
             last = next->first;
             ++next;
         }
@@ -268,8 +275,8 @@ QByteArray renamedNameTable(const QByteArray &name, const QString &family)
         if (!namesTheFamily(record.nameId) && record.language < 0x8000)
             records.push_back(record);
     const QString postScript = QString(family).remove(QLatin1Char(' ')) + QLatin1Char('-') + style;
-    const std::pair<quint16, QString> own[] = { { 1, family }, { 3, postScript },
-        { 4, family + QLatin1Char(' ') + style }, { 6, postScript } };
+    const std::pair<quint16, QString> own[]
+        = { { 1, family }, { 3, postScript }, { 4, family + QLatin1Char(' ') + style }, { 6, postScript } };
     for (const auto &[nameId, text] : own)
         records.push_back({ 3, 1, 0x409, nameId, toUtf16BigEndian(text) });
     std::stable_sort(records.begin(), records.end(), [](const NameRecord &a, const NameRecord &b) {

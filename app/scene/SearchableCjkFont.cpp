@@ -23,11 +23,11 @@ constexpr int DerivationVersion = 1;
 
 // The tables an OpenType face may carry, TrueType or PostScript outlines alike; the font's own
 // digital signature ("DSIG") is left out, since the copy no longer matches it.
-constexpr const char *FontTableTags[] = { "BASE", "CBDT", "CBLC", "CFF ", "CFF2", "COLR", "CPAL", "EBDT",
-    "EBLC", "EBSC", "GDEF", "GPOS", "GSUB", "HVAR", "JSTF", "LTSH", "MATH", "MVAR", "OS/2", "PCLT", "STAT",
-    "SVG ", "VDMX", "VORG", "VVAR", "avar", "cmap", "cvar", "cvt ", "fpgm", "fvar", "gasp", "glyf", "gvar",
-    "hdmx", "head", "hhea", "hmtx", "kern", "loca", "maxp", "meta", "name", "post", "prep", "sbix", "vhea",
-    "vmtx" };
+constexpr const char *FontTableTags[]
+    = { "BASE", "CBDT", "CBLC", "CFF ", "CFF2", "COLR", "CPAL", "EBDT", "EBLC", "EBSC", "GDEF", "GPOS",
+          "GSUB", "HVAR", "JSTF", "LTSH", "MATH", "MVAR", "OS/2", "PCLT", "STAT", "SVG ", "VDMX", "VORG",
+          "VVAR", "avar", "cmap", "cvar", "cvt ", "fpgm", "fvar", "gasp", "glyf", "gvar", "hdmx", "head",
+          "hhea", "hmtx", "kern", "loca", "maxp", "meta", "name", "post", "prep", "sbix", "vhea", "vmtx" };
 
 // Characters that text is written in: a glyph they share goes back to them.
 bool writtenInText(char32_t c)
@@ -116,7 +116,10 @@ QRawFont installedFace(bool bold)
 
 } // namespace
 
-QString searchableCjkFamilyName() { return DerivedFamily; }
+QString searchableCjkFamilyName()
+{
+    return DerivedFamily;
+}
 
 CharacterMap withoutBorrowedCodePoints(const CharacterMap &characters)
 {

@@ -826,7 +826,7 @@ TEST_F(BatchRenderTest, TheEvaluationPutsItsLineItsPointsAndItsFiguresOnThePage)
     extract.start(pdftotext, { path("page.pdf"), QStringLiteral("-") });
     ASSERT_TRUE(extract.waitForFinished(30000));
     const QString text = QString::fromUtf8(extract.readAllStandardOutput());
-    for (const char *shown : { "操作者位置", "廊下", "200 μSv/h", "38.5 μSv/h", "線量評価: 3月線量", "超過", "以下",
-             "1.3 mSv/3月", "敷地境界・居住区域", "使用時間" })
+    for (const char *shown : { "操作者位置", "廊下", "200 μSv/h", "38.5 μSv/h", "線量評価: 3月線量", "超過",
+             "以下", "1.3 mSv/3月", "敷地境界・居住区域", "使用時間" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 }

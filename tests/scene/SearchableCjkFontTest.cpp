@@ -18,7 +18,10 @@ namespace {
 
 const QString InstalledFamily = QStringLiteral("Noto Sans CJK JP");
 
-bool installed() { return QFontDatabase::families().contains(InstalledFamily); }
+bool installed()
+{
+    return QFontDatabase::families().contains(InstalledFamily);
+}
 
 struct SharedGlyphCase {
     const char *name;
@@ -91,7 +94,8 @@ TEST(SearchableCjkFontTest, TheInstalledFaceIsCopiedWithItsGlyphsUnderItsOwnName
         EXPECT_TRUE(source.supportsCharacter(QChar(0x2F49)));
         EXPECT_FALSE(copy.supportsCharacter(QChar(0x2F49)));
         EXPECT_FALSE(copy.supportsCharacter(QChar(0x2027)));
-        EXPECT_EQ(subfamilyName(copy.fontTable("name")), bold ? QStringLiteral("Bold") : QStringLiteral("Regular"));
+        EXPECT_EQ(
+            subfamilyName(copy.fontTable("name")), bold ? QStringLiteral("Bold") : QStringLiteral("Regular"));
     }
 }
 
@@ -104,8 +108,9 @@ TEST(SearchableCjkFontTest, APdfWrittenWithTheProgramsFontsReadsBackAsWritten)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("text.pdf"));
-    const QStringList lines = { QStringLiteral("測定日 2025年3月15日"), QStringLiteral("1.3 mSv/3月 敷地境界・居住区域"),
-        QStringLiteral("大小子方水用立月日"), QStringLiteral("300 – 1000 μSv/h 1 mSv/週") };
+    const QStringList lines
+        = { QStringLiteral("測定日 2025年3月15日"), QStringLiteral("1.3 mSv/3月 敷地境界・居住区域"),
+              QStringLiteral("大小子方水用立月日"), QStringLiteral("300 – 1000 μSv/h 1 mSv/週") };
     {
         QPdfWriter writer(pdf);
         writer.setResolution(96);
