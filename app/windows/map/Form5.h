@@ -242,6 +242,8 @@ private:
     void evaluationEdited(const DoseEvaluation &evaluation);
     // The record's evaluation changed on the map: unsaved, shown in the panel, drawn.
     void evaluationChangedOnMap();
+    // The point chosen in the panel marked on the window's map (never on the page).
+    void markChosenPoint();
     // The point whose marker lies under `at` (canvas units), −1 for none.
     int evaluationPointAt(QPointF at) const;
     // Map canvas units per screen pixel at the present zoom.

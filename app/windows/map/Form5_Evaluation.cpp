@@ -81,6 +81,15 @@ QPointF snappedToMeasuredPoint(QPointF at, double reach)
     return QLineF(at, nearest).length() <= reach ? nearest : at;
 }
 
+// Why nothing but the points is drawn while the workload is 0.
+QString noWorkloadNote(const QString &doseUnit)
+{
+    const std::optional<DoseUnitMeaning> unit = doseUnitMeaning(doseUnit);
+    const bool rate = !unit || unit->kind == MeasureKind::Rate;
+    return rate ? QStringLiteral("照射時間 (時間/週) を入力すると、境界線と評価点の線量が表示されます")
+                : QStringLiteral("照射回数 (回/週) を入力すると、境界線と評価点の線量が表示されます");
+}
+
 // The first of the usual names that no point has yet.
 QString proposedPointName(const DoseEvaluation &evaluation)
 {
@@ -114,6 +123,7 @@ void Form5::createEvaluation()
 
     connect(EvaluationButton, &QPushButton::clicked, this, &Form5::EvaluationButton_Click);
     connect(m_evaluationPanel, &EvaluationPanel::evaluationChanged, this, &Form5::evaluationEdited);
+    connect(m_evaluationPanel, &EvaluationPanel::pointChosen, this, &Form5::markChosenPoint);
     connect(Picture1, &Canvas::mouseDown, this, &Form5::mapMouseDown);
     connect(Picture1, &Canvas::mouseMoved, this, &Form5::mapMouseMoved);
     connect(Picture1, &Canvas::mouseUp, this, &Form5::mapMouseUp);
@@ -164,7 +174,11 @@ void Form5::drawEvaluation()
     const bool resultsLoaded = Command12->isEnabled();
     const EvaluationDrawn drawn = m_composer.drawEvaluation(resultsLoaded);
     QStringList report;
-    if (r.Evaluation && !drawn.problem.isEmpty())
+    // Without a workload nothing can be drawn but the points: the panel says what to enter.
+    const DoseEvaluation &shown = r.Evaluation ? *r.Evaluation : m_evaluationPanel->evaluation();
+    if (!(shown.workloadPerWeek > 0))
+        report << noWorkloadNote(r.DoseUnit);
+    else if (r.Evaluation && !drawn.problem.isEmpty())
         report << drawn.problem;
     for (const BoundaryTrace &trace : drawn.outside)
         report << outsideRangeReport(trace, r.DoseUnit);
@@ -172,6 +186,18 @@ void Form5::drawEvaluation()
         report << QStringLiteral("処理結果を読み込むと、境界線と評価点の値が表示されます");
     m_evaluationPanel->showFigures(drawn.block ? drawn.block->points : std::vector<PointRow>());
     m_evaluationPanel->showReport(report);
+    markChosenPoint();
+}
+
+void Form5::markChosenPoint()
+{
+    CanvasPicture &picture = Picture1->picture();
+    picture.removeAnnotations(isChosenPointMark);
+    const int chosen = m_evaluationPanel->selectedPoint();
+    const std::optional<DoseEvaluation> &evaluation = Survey().Evaluation;
+    if (chosen >= 0 && evaluation && std::size_t(chosen) < evaluation->points.size())
+        drawChosenPointMark(
+            picture, evaluation->points[std::size_t(chosen)], m_composer.evaluationLook(picture));
 }
 
 void Form5::evaluationEdited(const DoseEvaluation &evaluation)
@@ -291,6 +317,7 @@ void Form5::mapMouseMoved(QPointF at)
         removeEvaluationPoints(*picture);
         drawEvaluationPoints(*picture, r.Evaluation->points, m_composer.evaluationLook(*picture));
     }
+    markChosenPoint();
 }
 
 void Form5::mapMouseUp(Qt::MouseButton button, QPointF at)
@@ -298,9 +325,16 @@ void Form5::mapMouseUp(Qt::MouseButton button, QPointF at)
     if (button != Qt::LeftButton || m_draggedPoint < 0)
         return;
     mapMouseMoved(at);
+    const int dropped = m_draggedPoint;
     m_draggedPoint = -1;
-    if (m_dragMoved)
-        evaluationChangedOnMap();
+    if (!m_dragMoved)
+        return;
+    // Let go within a few pixels of a measured point, the point lands on it, as a click does.
+    EvaluationPoint &point = Survey().Evaluation->points[std::size_t(dropped)];
+    const QPointF place = snappedToMeasuredPoint(QPointF(point.x, point.y), SnapPixels * mapUnitsPerPixel());
+    point.x = place.x();
+    point.y = place.y();
+    evaluationChangedOnMap();
 }
 
 void Form5::placeClickedPoint(QPointF at)

@@ -110,7 +110,7 @@ TEST_F(EvaluationMapTest, AClickAtAMeasuredPointPlacesANamedPointThatReadsItsMea
     EXPECT_EQ(QPointF(point.x, point.y), QPointF(100, 100)); // on the measured point, not a pixel beside
     // 5.5 μSv/h × 20 h × 13 weeks = 1430 μSv, above 1.3 mSv.
     EXPECT_EQ(cell(0, ValueColumn), QStringLiteral("5.50 μSv/h"));
-    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.43 mSv"));
+    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.43 mSv/3月"));
     EXPECT_EQ(cell(0, VerdictColumn), QStringLiteral("超過"));
     EXPECT_EQ(Survey().MapSaved.toInt(), 0);
     EXPECT_FALSE(control<QPushButton>(panel(), "addPoint")->isChecked());
@@ -168,11 +168,11 @@ TEST_F(EvaluationMapTest, TheVerdictFlipsWhenTheWorkloadCrossesTheThreshold)
     // 5.5 μSv/h reaches 1.3 mSv in three months at 1300 / (5.5 × 13) = 18.2 h a week.
     setWorkload(18);
     form.addEvaluationPoint({ 100, 100 }, QStringLiteral("操作者位置"));
-    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.29 mSv"));
+    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.29 mSv/3月"));
     EXPECT_EQ(cell(0, VerdictColumn), QStringLiteral("以下"));
     Survey().MapSaved = 1;
     setWorkload(18.5);
-    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.32 mSv"));
+    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.32 mSv/3月"));
     EXPECT_EQ(cell(0, VerdictColumn), QStringLiteral("超過"));
     EXPECT_EQ(Survey().MapSaved.toInt(), 0);
 }
