@@ -95,10 +95,18 @@ bool registerFace(const QString &path)
 bool registerSearchableFace(const QString &folder, const QRawFont &source)
 {
     const QString path = cachedFacePath(folder, source);
-    if (QFile::exists(path) && registerFace(path))
-        return true;
-    const QByteArray face = searchableFace(source, DerivedFamily);
-    return !face.isEmpty() && writeFile(path, face) && registerFace(path);
+    if (!(QFile::exists(path) && registerFace(path))) {
+        const QByteArray face = searchableFace(source, DerivedFamily);
+        if (face.isEmpty() || !writeFile(path, face) || !registerFace(path))
+            return false;
+    }
+    // Copies of an earlier version of the installed font are not needed any more.
+    const QFileInfo made(path);
+    const QString style = made.fileName().section(QLatin1Char('-'), 0, 1) + QStringLiteral("-*.otf");
+    for (const QFileInfo &earlier : QDir(folder).entryInfoList({ style }, QDir::Files))
+        if (earlier.fileName() != made.fileName())
+            QFile::remove(earlier.filePath());
+    return true;
 }
 
 QRawFont installedFace(bool bold)
