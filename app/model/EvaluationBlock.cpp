@@ -124,12 +124,13 @@ std::optional<EvaluationBlock> EvaluationBlock::compose(const DoseEvaluation &ev
         const std::optional<double> value = i < pointValues.size() ? pointValues[i] : std::nullopt;
         if (!value) {
             row.value = QStringLiteral("測定範囲外");
-            row.threeMonthDose = QStringLiteral("－");
+            row.dose = QStringLiteral("－");
             row.verdict = QStringLiteral("－");
         } else {
             row.value = threeSignificantDigits(*value) + QLatin1Char(' ') + unit;
-            row.threeMonthDose = doseText(scale->dose(*value, point.occupancy, LimitPeriod::ThreeMonths));
-            row.judged = judge(scale->dose(*value, point.occupancy, point.limit.period), point.limit);
+            const double dose = scale->dose(*value, point.occupancy, point.limit.period);
+            row.dose = doseText(dose) + QLatin1Char('/') + periodText(point.limit.period);
+            row.judged = judge(dose, point.limit);
             row.verdict = verdictText(*row.judged);
         }
         block.points.push_back(row);

@@ -25,7 +25,9 @@ struct ThresholdRow {
 struct PointRow {
     QString name;
     QString value; // "12.3 μSv/h", or "測定範囲外" for a point outside the surveyed area
-    QString threeMonthDose; // "1.23 mSv" with occupancy
+    // The dose with occupancy over the period of the point's limit, the one judged: "1.23 mSv/3月",
+    // or "0.630 mSv/週" against a weekly limit.
+    QString dose;
     QString limit; // "1.3 mSv/3月"
     QString verdict; // "以下", "超過", or "－" when there is no value
     std::optional<Verdict> judged;

@@ -192,6 +192,11 @@ QColor evaluationPointInk()
     return QColor(0, 64, 160);
 }
 
+QColor chosenPointInk()
+{
+    return QColor(255, 128, 0);
+}
+
 std::vector<BoundaryTrace> drawBoundaryLines(CanvasPicture &picture, const DoseEvaluation &evaluation,
     const EvaluationScale &scale, const EvaluationGrid &grid, const EvaluationLook &look)
 {
@@ -244,6 +249,15 @@ void drawEvaluationPoints(
     }
 }
 
+void drawChosenPointMark(CanvasPicture &picture, const EvaluationPoint &point, const EvaluationLook &look)
+{
+    DrawingStateGuard state(picture);
+    picture.setLayer(CanvasPicture::Layer::Annotations);
+    picture.setLineWidth(2 * PointLineWidth);
+    const double radius = look.markerPixels * unitsPerPixel(picture);
+    picture.drawCircle(QPointF(point.x, point.y), 1.8 * radius, chosenPointInk());
+}
+
 std::vector<BoundaryTrace> drawEvaluation(CanvasPicture &picture, const DoseEvaluation &evaluation,
     const std::optional<EvaluationScale> &scale, const EvaluationGrid &grid, const EvaluationLook &look)
 {
@@ -274,10 +288,16 @@ void removeEvaluationPoints(CanvasPicture &picture)
     picture.removeAnnotations(isEvaluationPointPrimitive);
 }
 
+bool isChosenPointMark(const CanvasPrimitive &primitive)
+{
+    return hasInk(primitive, chosenPointInk());
+}
+
 void removeEvaluation(CanvasPicture &picture)
 {
     picture.removeAnnotations([](const CanvasPrimitive &p) {
-        return isBoundaryLinePrimitive(p) || isEvaluationPointPrimitive(p) || hasInk(p, evaluationBlockInk());
+        return isBoundaryLinePrimitive(p) || isEvaluationPointPrimitive(p) || isChosenPointMark(p)
+            || hasInk(p, evaluationBlockInk());
     });
 }
 
@@ -313,10 +333,10 @@ std::vector<BlockLine> evaluationBlockLines(
 
     // The table: the name column takes what the figures leave of the width.
     using Row = std::array<QString, 5>;
-    std::vector<Row> rows { { QStringLiteral("評価点"), QStringLiteral("値"), QStringLiteral("3月線量"),
+    std::vector<Row> rows { { QStringLiteral("評価点"), QStringLiteral("値"), QStringLiteral("線量"),
         QStringLiteral("限度"), QStringLiteral("判定") } };
     for (const PointRow &point : block.points)
-        rows.push_back({ point.name, point.value, point.threeMonthDose, point.limit, point.verdict });
+        rows.push_back({ point.name, point.value, point.dose, point.limit, point.verdict });
     std::array<double, 5> widths {};
     for (const Row &row : rows)
         for (std::size_t column = 0; column < row.size(); ++column)

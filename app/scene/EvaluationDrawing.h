@@ -45,6 +45,8 @@ QColor boundaryLineInk();
 // The ink of the page's evaluation block (black to the eye).
 QColor evaluationBlockInk();
 QColor evaluationPointInk();
+// The ink of the mark of the point chosen in the map window.
+QColor chosenPointInk();
 
 // The shown lines of `evaluation`, traced on the factor-100 grid, dashed and each labelled with
 // its limit ("管理区域境界 1.3 mSv/3月") along the line, clear of the texts already there. Returns
@@ -54,13 +56,17 @@ std::vector<BoundaryTrace> drawBoundaryLines(CanvasPicture &picture, const DoseE
 // A ring with a cross at each point and its name beside it.
 void drawEvaluationPoints(
     CanvasPicture &picture, const std::vector<EvaluationPoint> &points, const EvaluationLook &look);
+// The point chosen in the map window: a wide ring around its marker, for the window's map only.
+void drawChosenPointMark(CanvasPicture &picture, const EvaluationPoint &point, const EvaluationLook &look);
 // Both: the lines when the evaluation has a scale (a workload), the points always.
 std::vector<BoundaryTrace> drawEvaluation(CanvasPicture &picture, const DoseEvaluation &evaluation,
     const std::optional<EvaluationScale> &scale, const EvaluationGrid &grid, const EvaluationLook &look);
 
 bool isBoundaryLinePrimitive(const CanvasPrimitive &primitive);
 bool isEvaluationPointPrimitive(const CanvasPrimitive &primitive);
-// Takes the boundary lines, the points, or both off the picture's annotations.
+bool isChosenPointMark(const CanvasPrimitive &primitive);
+// Takes the boundary lines, the points, or all of the evaluation (the chosen point's mark too)
+// off the picture's annotations.
 void removeBoundaryLines(CanvasPicture &picture);
 void removeEvaluationPoints(CanvasPicture &picture);
 void removeEvaluation(CanvasPicture &picture);

@@ -1,5 +1,7 @@
 #include "scene/Fonts.h"
 
+#include "scene/SearchableCjkFont.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
@@ -13,17 +15,28 @@ struct FontMapping {
     QStringList candidates;
 };
 
+// The Japanese gothic, first the copy whose PDF text reads back as written (SearchableCjkFont.h).
+QStringList sansCjk(const QStringList &after)
+{
+    QStringList families;
+    const QString searchable = searchableCjkFamily();
+    if (!searchable.isEmpty())
+        families << searchable;
+    return families << QStringLiteral("Noto Sans CJK JP") << after;
+}
+
 const std::vector<FontMapping> &fontMappings()
 {
     static const std::vector<FontMapping> mappings = {
-        { "メイリオ", { "Noto Sans CJK JP", "Noto Sans JP", "IPAexGothic", "DejaVu Sans" } },
+        { "メイリオ", sansCjk({ "Noto Sans JP", "IPAexGothic", "DejaVu Sans" }) },
         // No rounded gothic is installed by default; the plain gothic keeps every glyph.
-        { "HG丸ｺﾞｼｯｸM-PRO", { "M PLUS Rounded 1c", "Noto Sans CJK JP", "Noto Sans JP", "DejaVu Sans" } },
+        { "HG丸ｺﾞｼｯｸM-PRO",
+            QStringList { "M PLUS Rounded 1c" } + sansCjk({ "Noto Sans JP", "DejaVu Sans" }) },
         { "Times New Roman", { "Liberation Serif", "DejaVu Serif", "Noto Serif CJK JP", "Noto Serif" } },
         { "ＭＳ ゴシック", { "Noto Sans Mono CJK JP", "Noto Sans CJK JP" } },
-        { "ＭＳ Ｐゴシック", { "Noto Sans CJK JP" } },
+        { "ＭＳ Ｐゴシック", sansCjk({}) },
         { "ＭＳ 明朝", { "Noto Serif CJK JP" } },
-        { "MS Sans Serif", { "Noto Sans CJK JP", "DejaVu Sans" } },
+        { "MS Sans Serif", sansCjk({ "DejaVu Sans" }) },
     };
     return mappings;
 }

@@ -178,24 +178,38 @@ void FormWindow::setClientSizeTwips(int width, int height)
 void FormWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fitLayout();
+}
+
+void FormWindow::setSidePanel(QWidget *panel, int width)
+{
+    m_sidePanel = panel;
+    m_sideWidth = panel ? width : 0;
+    fitLayout();
+}
+
+void FormWindow::fitLayout()
+{
     if (m_designSize.isEmpty())
         return;
-    const double scale
-        = std::min(double(width()) / m_designSize.width(), double(height()) / m_designSize.height());
-    applyScale(scale);
+    const double room = std::max(1, width() - sideWidth());
+    applyScale(std::min(room / m_designSize.width(), double(height()) / m_designSize.height()));
 }
 
 void FormWindow::applyScale(double scale)
 {
     m_scale = scale;
-    m_origin = QPoint((width() - static_cast<int>(std::lround(m_designSize.width() * scale))) / 2,
-        (height() - static_cast<int>(std::lround(m_designSize.height() * scale))) / 2);
+    m_origin
+        = QPoint((width() - sideWidth() - static_cast<int>(std::lround(m_designSize.width() * scale))) / 2,
+            (height() - static_cast<int>(std::lround(m_designSize.height() * scale))) / 2);
     const QList<QWidget *> controls = findChildren<QWidget *>();
     scaleOwnFont(this, scale);
     for (QWidget *control : controls)
         scaleOwnFont(control, scale);
     for (QWidget *control : controls)
         placeScaled(control);
+    if (m_sidePanel)
+        m_sidePanel->setGeometry(width() - m_sideWidth, 0, m_sideWidth, height());
 }
 
 void FormWindow::placeScaled(QWidget *control)

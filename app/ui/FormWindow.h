@@ -51,6 +51,9 @@ public:
     void centerOnScreen();
     // Screen pixels per layout pixel (1 = the layout's own size).
     double displayScale() const { return m_scale; }
+    // A panel at the right edge of the client area, `width` pixels wide and of its full height;
+    // the layout is shown in the room left of it. nullptr gives the layout the whole area again.
+    void setSidePanel(QWidget *panel, int width);
     // Places a control inside its container (twips relative to the container). The geometry is
     // kept with the control and applied again at each new scale of its window.
     static void placeTwips(QWidget *control, int left, int top, int width, int height);
@@ -101,12 +104,17 @@ private:
     // Shows the layout at `scale`, centred in the client area: fonts first, then the geometry
     // of every control placed in twips (sizes that follow the content need the new fonts).
     void applyScale(double scale);
+    // The scale at which the layout fills the room the client area has for it.
+    void fitLayout();
+    int sideWidth() const { return m_sidePanel ? m_sideWidth : 0; }
     static void placeScaled(QWidget *control);
 
     QPixmap m_background;
     QSize m_designSize; // client size at scale 1; empty until setClientSizeTwips
     double m_scale = 1.0;
     QPoint m_origin; // where the layout's top-left corner lies in the client area
+    QWidget *m_sidePanel = nullptr;
+    int m_sideWidth = 0;
 };
 
 // The one instance of a window class, created (and its load handler run) on first use.

@@ -372,8 +372,10 @@ TEST_F(BatchRenderTest, ThePageSheetIsVectorTextAndPlainLeavesItOut)
         << svg.left(400).toStdString();
 }
 
-// The PDF's text is searchable: every number of the sheet comes back out of it.
-TEST_F(BatchRenderTest, PdfTextKeepsItsDigits)
+// The PDF's text is searchable: every number of the sheet, and its Japanese, comes back out of it
+// in the characters written (not the Kangxi radicals that share 月's and 日's glyphs, nor the
+// figure dash that shares the en dash's).
+TEST_F(BatchRenderTest, PdfTextReadsBackAsWritten)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
@@ -384,8 +386,9 @@ TEST_F(BatchRenderTest, PdfTextKeepsItsDigits)
     extract.start(pdftotext, { path("page.pdf"), QStringLiteral("-") });
     ASSERT_TRUE(extract.waitForFinished(30000));
     const QString text = QString::fromUtf8(extract.readAllStandardOutput());
-    for (const char *shown : { "80 kV", "2.0 mA", "100 cm", "≥ 5000 μSv/h", "9380 μSv/h", "50 cm" })
-        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
+    for (const char *shown : { "80 kV", "2.0 mA", "100 cm", "≥ 5000 μSv/h", "9380 μSv/h", "50 cm", "測定日",
+             "作成日", "2000 – 5000 μSv/h", "最大値", "最小値", "放射線 花子" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 }
 
 TEST_F(BatchRenderTest, FailuresReportOneLineAndLeaveNoOutput)
@@ -823,8 +826,7 @@ TEST_F(BatchRenderTest, TheEvaluationPutsItsLineItsPointsAndItsFiguresOnThePage)
     extract.start(pdftotext, { path("page.pdf"), QStringLiteral("-") });
     ASSERT_TRUE(extract.waitForFinished(30000));
     const QString text = QString::fromUtf8(extract.readAllStandardOutput());
-    // (pdftotext writes 月 and 用 as their radicals, so the texts checked leave them out.)
-    for (const char *shown :
-        { "操作者位置", "廊下", "200 μSv/h", "38.5 μSv/h", "線量評価: 3", "超過", "以下" })
+    for (const char *shown : { "操作者位置", "廊下", "200 μSv/h", "38.5 μSv/h", "線量評価: 3月線量", "超過",
+             "以下", "1.3 mSv/3月", "敷地境界・居住区域", "使用時間" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 }

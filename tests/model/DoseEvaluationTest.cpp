@@ -130,10 +130,11 @@ TEST(EvaluationBlockTest, FluoroscopyRoomOfTwentyHoursAWeek)
     evaluation.points.push_back({ QStringLiteral("操作者位置"), 0, 0, 1, StandardLimits::ControlledArea });
     evaluation.points.push_back({ QStringLiteral("扉"), 0, 0, 0.5, StandardLimits::ControlledArea });
     evaluation.points.push_back({ QStringLiteral("廊下"), 0, 0, 1, StandardLimits::RoomWall });
+    evaluation.points.push_back({ QStringLiteral("画壁外側"), 0, 0, 1, StandardLimits::RoomWall });
 
     QString error;
     const auto block = EvaluationBlock::compose(
-        evaluation, QStringLiteral("μSv/h"), 1.0, 4000, { 12.0, 8.0, std::nullopt }, error);
+        evaluation, QStringLiteral("μSv/h"), 1.0, 4000, { 12.0, 8.0, std::nullopt, 31.5 }, error);
     ASSERT_TRUE(block) << error.toStdString();
     EXPECT_EQ(block->workload, QStringLiteral("使用時間 20 時間/週、13 週/3月"));
     EXPECT_EQ(block->formula, QStringLiteral("3月線量 = 線量率 (μSv/h) × 20 時間/週 × 13 週 × 占有係数"));
@@ -148,16 +149,20 @@ TEST(EvaluationBlockTest, FluoroscopyRoomOfTwentyHoursAWeek)
     EXPECT_EQ(block->thresholds[1].placement, ThresholdPlacement::BelowRange);
     EXPECT_FALSE(block->thresholds[1].outsideNote.isEmpty());
 
-    ASSERT_EQ(block->points.size(), 3u);
+    ASSERT_EQ(block->points.size(), 4u);
     const PointRow &operatorPlace = block->points[0];
     EXPECT_EQ(operatorPlace.value, QStringLiteral("12.0 μSv/h"));
-    EXPECT_EQ(operatorPlace.threeMonthDose, QStringLiteral("3.12 mSv")); // 12 × 260
+    EXPECT_EQ(operatorPlace.dose, QStringLiteral("3.12 mSv/3月")); // 12 × 260
     EXPECT_EQ(operatorPlace.limit, QStringLiteral("1.3 mSv/3月"));
     EXPECT_EQ(operatorPlace.verdict, QStringLiteral("超過"));
-    EXPECT_EQ(block->points[1].threeMonthDose, QStringLiteral("1.04 mSv")); // 8 × 260 × 0.5
+    EXPECT_EQ(block->points[1].dose, QStringLiteral("1.04 mSv/3月")); // 8 × 260 × 0.5
     EXPECT_EQ(block->points[1].verdict, QStringLiteral("以下"));
     EXPECT_EQ(block->points[2].value, QStringLiteral("測定範囲外"));
     EXPECT_FALSE(block->points[2].judged.has_value());
+    // A weekly limit is judged, and shown, by the weekly dose: 31.5 × 20 = 630 μSv (not the
+    // three-month 8.19 mSv).
+    EXPECT_EQ(block->points[3].dose, QStringLiteral("630 μSv/週"));
+    EXPECT_EQ(block->points[3].verdict, QStringLiteral("以下"));
 
     // A dose unit: exposures, and the μGy factor written out.
     const auto perExposure

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,8 +17,17 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
+    // The searchable Japanese face the program derives into the cache folder is made once per
+    // machine, not once per test process: the private homes' cache folders, and those of the
+    // programs the tests start, lead to one shared folder.
+    const QString sharedCache = QDir::tempPath() + QStringLiteral("/kelvo-test-cache");
+    QDir().mkpath(sharedCache + QStringLiteral("/kelvo"));
+    qputenv("XDG_CACHE_HOME", sharedCache.toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
+    const QString testCache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(testCache);
+    QFile::link(sharedCache + QStringLiteral("/kelvo"), testCache + QStringLiteral("/kelvo"));
     // The offscreen screen is 1920 x 1080 at 96 dpi, where every window is shown at its layout's
     // own size (the tests of other screens give the screen size themselves).
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,8 @@ constexpr int ColumnCount = 6;
 constexpr int DeleteKeyCode = 46; // as key-down handlers receive it
 constexpr double HoursPerWeek = 7 * 24;
 constexpr double MaxExposuresPerWeek = 1e6;
+// The report's box holds this many lines before it scrolls.
+constexpr int ReportLines = 4;
 
 QDoubleSpinBox *numberBox(const char *name, double minimum, double maximum, int decimals, QWidget *parent)
 {
@@ -78,7 +81,7 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     m_removeLine->setObjectName(QStringLiteral("removeLine"));
     m_points->setObjectName(QStringLiteral("points"));
     m_points->setHorizontalHeaderLabels({ QStringLiteral("名前"), QStringLiteral("占有係数"),
-        QStringLiteral("限度"), QStringLiteral("値"), QStringLiteral("3月線量"), QStringLiteral("判定") });
+        QStringLiteral("限度"), QStringLiteral("値"), QStringLiteral("線量"), QStringLiteral("判定") });
     m_points->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_points->verticalHeader()->hide();
     m_points->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -89,7 +92,17 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     m_removePoint->setObjectName(QStringLiteral("removePoint"));
     m_report->setObjectName(QStringLiteral("report"));
     m_report->setWordWrap(true);
+    m_report->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_report->hide();
+    // The report keeps the same room whether it says something or not, so that the buttons
+    // above it stay where the user aims.
+    auto *reportBox = new QScrollArea(this);
+    reportBox->setObjectName(QStringLiteral("reportBox"));
+    reportBox->setWidget(m_report);
+    reportBox->setWidgetResizable(true);
+    reportBox->setFrameShape(QFrame::NoFrame);
+    reportBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    reportBox->setFixedHeight(ReportLines * fontMetrics().lineSpacing() + 4);
 
     auto *form = new QFormLayout;
     form->addRow(m_workloadLabel, m_workload);
@@ -112,7 +125,7 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     pointButtons->addWidget(m_addPoint);
     pointButtons->addWidget(m_removePoint);
     layout->addLayout(pointButtons);
-    layout->addWidget(m_report);
+    layout->addWidget(reportBox);
 
     connect(m_workload, &QDoubleSpinBox::valueChanged, this, &EvaluationPanel::workloadChanged);
     connect(m_weeks, &QDoubleSpinBox::valueChanged, this, &EvaluationPanel::weeksChanged);
@@ -123,6 +136,10 @@ EvaluationPanel::EvaluationPanel(QWidget *parent)
     connect(m_removeLine, &QPushButton::clicked, this, &EvaluationPanel::removeLine);
     connect(m_points, &QTableWidget::itemChanged, this, &EvaluationPanel::pointEdited);
     connect(m_points, &QTableWidget::currentCellChanged, this, &EvaluationPanel::updateRemoveButtons);
+    connect(m_points, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
+        if (row != previousRow)
+            emit pointChosen(selectedPoint());
+    });
     connect(m_removePoint, &QPushButton::clicked, this, &EvaluationPanel::removePoint);
     // Delete on the table deletes the chosen point, as on the map (a name being edited has its
     // own editor, which keeps the key).
@@ -338,7 +355,7 @@ void EvaluationPanel::showFigures(const std::vector<PointRow> &rows)
         const bool known = std::size_t(row) < rows.size();
         const PointRow *figures = known ? &rows[std::size_t(row)] : nullptr;
         m_points->item(row, ValueColumn)->setText(figures ? figures->value : QString());
-        m_points->item(row, DoseColumn)->setText(figures ? figures->threeMonthDose : QString());
+        m_points->item(row, DoseColumn)->setText(figures ? figures->dose : QString());
         QTableWidgetItem *verdict = m_points->item(row, VerdictColumn);
         verdict->setText(figures ? figures->verdict : QString());
         const bool exceeds = figures && figures->judged == Verdict::Exceeds;

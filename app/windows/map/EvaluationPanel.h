@@ -34,9 +34,11 @@ class QTableWidgetItem;
 // | addPoint    | "評価点の追加"            | the next click on the map places a point            |
 // | points      | "名前", "占有係数", "限度" | the points: name and occupancy editable, and the    |
 // |             |                           | limit judged against (pointLimit0, 1, … per row)    |
-// |             | "値", "3月線量", "判定"    | the figures of each point, read-only                |
+// |             | "値", "線量", "判定"       | the figures of each point, read-only: the dose over |
+// |             |                           | the period of the point's limit, and its verdict    |
 // | removePoint | "評価点の削除"            | deletes the selected point                          |
-// | report      | (text)                    | lines outside the measured range, what is missing   |
+// | report      | (text)                    | lines outside the measured range, what is missing;  |
+// |             |                           | in a box of fixed height, so nothing moves with it  |
 class EvaluationPanel : public QGroupBox {
     Q_OBJECT
 
@@ -64,6 +66,8 @@ public:
 
 signals:
     void evaluationChanged(const DoseEvaluation &evaluation);
+    // Another point (or none, −1) is chosen in the table.
+    void pointChosen(int index);
 
 private:
     void fillLines();

@@ -145,7 +145,7 @@ void Form5::createInstructions()
     Label19 = makeLabel(this, QStringLiteral("描画"), 720, 8460);
     Label20 = makeLabel(this, QStringLiteral("ボタンを押して下さい"), 1440, 8520);
     Label15 = makeLabel(this, QStringLiteral("全描画"), 720, 8940);
-    Label30 = makeLabel(this, QStringLiteral("ボタンをを押すと"), 1800, 9000);
+    Label30 = makeLabel(this, QStringLiteral("ボタンを押すと"), 1800, 9000);
     Label31 = makeLabel(this, QStringLiteral("すべてのレベルを同時に"), 720, 9360);
     Label32 = makeLabel(this, QStringLiteral("表示させることができます"), 720, 9720);
     Picture4 = new QLabel(this);

@@ -158,6 +158,13 @@ public:
     // the survey unsaved and draws the evaluation again.
     // "線量評価...": the evaluation window, beside the map window where the screen has room.
     void EvaluationButton_Click();
+    // Opens the evaluation on a screen of available area `available`: a window beside the map
+    // window (which moves over where both need it), or, on a screen too narrow for both, a
+    // panel docked at the map window's right edge with the layout shrunk beside it. Every
+    // opening places it anew, so that it never covers the map window's controls or its map.
+    void openEvaluation(const QRect &available);
+    // Closes the evaluation window, or the docked panel (its "閉じる").
+    void closeEvaluation();
     // Places a point named `name` at `at` (canvas units); a point outside the surveyed area (the
     // rectangle of the measured points) is refused.
     EvaluationPointOutcome addEvaluationPoint(QPointF at, const QString &name);
@@ -249,6 +256,8 @@ private:
     void evaluationEdited(const DoseEvaluation &evaluation);
     // The record's evaluation changed on the map: unsaved, shown in the panel, drawn.
     void evaluationChangedOnMap();
+    // The point chosen in the panel marked on the window's map (never on the page).
+    void markChosenPoint();
     // The point whose marker lies under `at` (canvas units), −1 for none.
     int evaluationPointAt(QPointF at) const;
     // Map canvas units per screen pixel at the present zoom.
@@ -260,7 +269,10 @@ private:
     void placeClickedPoint(QPointF at);
     QPushButton *EvaluationButton;
     QWidget *m_evaluationWindow = nullptr;
+    QWidget *m_evaluationDock = nullptr; // the panel's place in this window on a narrow screen
     EvaluationPanel *m_evaluationPanel = nullptr;
+    bool m_evaluationDocked = false;
+    QSize m_undockedSize; // the window's size before the panel was docked
     int m_draggedPoint = -1; // the point being dragged, −1 for none
     QPointF m_dragOffset; // from the pointer to the dragged point's centre
     bool m_dragMoved = false;

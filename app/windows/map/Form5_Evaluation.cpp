@@ -10,10 +10,13 @@
 #include "scene/EvaluationDrawing.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
+#include "ui/WindowScale.h"
 #include "windows/map/EvaluationPanel.h"
+#include "windows/map/EvaluationWindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineF>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -43,13 +48,16 @@ MeasuredGrid surveyedGrid(const SurveyRecord &r)
     return grid;
 }
 
-// Hides a tool window when its owner is hidden, so that it never stays open (or acts) after the
+// The docked panel is at least this wide (screen pixels), the table of points readable.
+constexpr int SmallestDockWidth = 360;
+
+// Closes the evaluation when its owner is hidden, so that it never stays open (or acts) after the
 // owner has gone.
-class HiddenWithOwner : public QObject {
+class ClosedWithOwner : public QObject {
 public:
-    HiddenWithOwner(QWidget &owner, QWidget &window)
-        : QObject(&window)
-        , m_window(window)
+    ClosedWithOwner(QWidget &owner, std::function<void()> close)
+        : QObject(&owner)
+        , m_close(std::move(close))
     {
         owner.installEventFilter(this);
     }
@@ -58,12 +66,12 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Hide)
-            m_window.hide();
+            m_close();
         return false;
     }
 
 private:
-    QWidget &m_window;
+    std::function<void()> m_close;
 };
 
 // `at` moved into the surveyed area when it lies outside.
@@ -79,6 +87,15 @@ QPointF snappedToMeasuredPoint(QPointF at, double reach)
     const QPointF nearest(
         std::round(at.x() / UnitsPerMesh) * UnitsPerMesh, std::round(at.y() / UnitsPerMesh) * UnitsPerMesh);
     return QLineF(at, nearest).length() <= reach ? nearest : at;
+}
+
+// Why nothing but the points is drawn while the workload is 0.
+QString noWorkloadNote(const QString &doseUnit)
+{
+    const std::optional<DoseUnitMeaning> unit = doseUnitMeaning(doseUnit);
+    const bool rate = !unit || unit->kind == MeasureKind::Rate;
+    return rate ? QStringLiteral("照射時間 (時間/週) を入力すると、境界線と評価点の線量が表示されます")
+                : QStringLiteral("照射回数 (回/週) を入力すると、境界線と評価点の線量が表示されます");
 }
 
 // The first of the usual names that no point has yet.
@@ -101,8 +118,8 @@ void Form5::createEvaluation()
     EvaluationButton->setObjectName(QStringLiteral("EvaluationButton"));
     EvaluationButton->setAutoDefault(true);
 
-    // A window of its own: the map keeps its size, and the user places the panel where it
-    // covers nothing needed.
+    // A window of its own beside the map window, the map keeping its size; on a narrow screen
+    // the dock at the window's right edge holds the panel instead.
     m_evaluationWindow = new QWidget(this, Qt::Tool);
     m_evaluationWindow->setObjectName(QStringLiteral("EvaluationWindow"));
     m_evaluationWindow->setWindowTitle(QStringLiteral("線量評価"));
@@ -110,10 +127,25 @@ void Form5::createEvaluation()
     auto *layout = new QVBoxLayout(m_evaluationWindow);
     layout->addWidget(m_evaluationPanel);
     m_evaluationWindow->resize(500, 640);
-    new HiddenWithOwner(*this, *m_evaluationWindow);
+
+    m_evaluationDock = new QWidget(this);
+    m_evaluationDock->setObjectName(QStringLiteral("EvaluationDock"));
+    m_evaluationDock->setAutoFillBackground(true);
+    auto *closeDock = new QPushButton(QStringLiteral("閉じる"), m_evaluationDock);
+    closeDock->setObjectName(QStringLiteral("EvaluationDockClose"));
+    auto *dockTitle = new QHBoxLayout;
+    dockTitle->addStretch();
+    dockTitle->addWidget(closeDock);
+    auto *dockLayout = new QVBoxLayout(m_evaluationDock);
+    dockLayout->setContentsMargins(4, 4, 4, 4);
+    dockLayout->addLayout(dockTitle);
+    m_evaluationDock->hide();
+    connect(closeDock, &QPushButton::clicked, this, &Form5::closeEvaluation);
+    new ClosedWithOwner(*this, [this] { closeEvaluation(); });
 
     connect(EvaluationButton, &QPushButton::clicked, this, &Form5::EvaluationButton_Click);
     connect(m_evaluationPanel, &EvaluationPanel::evaluationChanged, this, &Form5::evaluationEdited);
+    connect(m_evaluationPanel, &EvaluationPanel::pointChosen, this, &Form5::markChosenPoint);
     connect(Picture1, &Canvas::mouseDown, this, &Form5::mapMouseDown);
     connect(Picture1, &Canvas::mouseMoved, this, &Form5::mapMouseMoved);
     connect(Picture1, &Canvas::mouseUp, this, &Form5::mapMouseUp);
@@ -128,25 +160,50 @@ void Form5::createEvaluation()
 
 void Form5::EvaluationButton_Click()
 {
-    if (!m_evaluationWindow->isVisible()) {
-        // Beside the map window where the screen has room (right, then left); else over the
-        // window's left columns, so that the map, where the points are placed, stays free.
-        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        const QRect available = screen ? screen->availableGeometry() : QRect();
-        const QRect owner = frameGeometry();
-        const QSize size = m_evaluationWindow->size().boundedTo(available.size());
-        int left = owner.left();
-        if (owner.right() + size.width() <= available.right())
-            left = owner.right() + 1;
-        else if (owner.left() - size.width() >= available.left())
-            left = owner.left() - size.width();
-        left = std::clamp(left, available.left(), available.right() + 1 - size.width());
-        const int top = std::clamp(owner.top(), available.top(), available.bottom() + 1 - size.height());
-        m_evaluationWindow->move(left, top);
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    openEvaluation(screen ? screen->availableGeometry() : frameGeometry());
+}
+
+void Form5::openEvaluation(const QRect &available)
+{
+    closeEvaluation();
+    // Before the evaluation window is first shown its frame is not known: the usual one is
+    // counted around it.
+    QSize frame = m_evaluationWindow->frameGeometry().size();
+    if (frame == m_evaluationWindow->size())
+        frame += QSize(WindowFrameWidth, WindowFrameHeight);
+    const EvaluationWindowPlacement placement = placeEvaluationWindow(available, frameGeometry(), frame);
+    if (!placement.docked) {
+        move(placement.mapWindow.topLeft());
+        m_evaluationWindow->move(placement.evaluationWindow.topLeft());
+        m_evaluationWindow->show();
+        m_evaluationWindow->raise();
+        m_evaluationWindow->activateWindow();
+        return;
     }
-    m_evaluationWindow->show();
-    m_evaluationWindow->raise();
-    m_evaluationWindow->activateWindow();
+    // Docked: the window takes the screen's width, its layout shrunk to the room the panel leaves.
+    m_evaluationDock->layout()->addWidget(m_evaluationPanel);
+    const int dockWidth = std::max(SmallestDockWidth, m_evaluationPanel->minimumSizeHint().width() + 8);
+    const int frameWidth = frameGeometry().width() - width();
+    m_undockedSize = size();
+    m_evaluationDocked = true;
+    resize(std::min(available.width() - frameWidth, width() + dockWidth), height());
+    move(available.left(), frameGeometry().top());
+    setSidePanel(m_evaluationDock, dockWidth);
+    m_evaluationDock->show();
+    m_evaluationDock->raise();
+}
+
+void Form5::closeEvaluation()
+{
+    m_evaluationWindow->hide();
+    if (!m_evaluationDocked)
+        return;
+    m_evaluationDocked = false;
+    m_evaluationDock->hide();
+    setSidePanel(nullptr, 0);
+    m_evaluationWindow->layout()->addWidget(m_evaluationPanel);
+    resize(m_undockedSize);
 }
 
 void Form5::showEvaluation()
@@ -162,7 +219,11 @@ void Form5::drawEvaluation()
     const SurveyRecord &r = Survey();
     const EvaluationDrawn drawn = m_composer.drawEvaluation(resultsLoaded());
     QStringList report;
-    if (r.Evaluation && !drawn.problem.isEmpty())
+    // Without a workload nothing can be drawn but the points: the panel says what to enter.
+    const DoseEvaluation &shown = r.Evaluation ? *r.Evaluation : m_evaluationPanel->evaluation();
+    if (!(shown.workloadPerWeek > 0))
+        report << noWorkloadNote(r.DoseUnit);
+    else if (r.Evaluation && !drawn.problem.isEmpty())
         report << drawn.problem;
     for (const BoundaryTrace &trace : drawn.outside)
         report << outsideRangeReport(trace, r.DoseUnit);
@@ -170,6 +231,18 @@ void Form5::drawEvaluation()
         report << QStringLiteral("処理結果を読み込むと、境界線と評価点の値が表示されます");
     m_evaluationPanel->showFigures(drawn.block ? drawn.block->points : std::vector<PointRow>());
     m_evaluationPanel->showReport(report);
+    markChosenPoint();
+}
+
+void Form5::markChosenPoint()
+{
+    CanvasPicture &picture = Picture1->picture();
+    picture.removeAnnotations(isChosenPointMark);
+    const int chosen = m_evaluationPanel->selectedPoint();
+    const std::optional<DoseEvaluation> &evaluation = Survey().Evaluation;
+    if (chosen >= 0 && evaluation && std::size_t(chosen) < evaluation->points.size())
+        drawChosenPointMark(
+            picture, evaluation->points[std::size_t(chosen)], m_composer.evaluationLook(picture));
 }
 
 void Form5::evaluationEdited(const DoseEvaluation &evaluation)
@@ -289,6 +362,7 @@ void Form5::mapMouseMoved(QPointF at)
         removeEvaluationPoints(*picture);
         drawEvaluationPoints(*picture, r.Evaluation->points, m_composer.evaluationLook(*picture));
     }
+    markChosenPoint();
 }
 
 void Form5::mapMouseUp(Qt::MouseButton button, QPointF at)
@@ -296,9 +370,16 @@ void Form5::mapMouseUp(Qt::MouseButton button, QPointF at)
     if (button != Qt::LeftButton || m_draggedPoint < 0)
         return;
     mapMouseMoved(at);
+    const int dropped = m_draggedPoint;
     m_draggedPoint = -1;
-    if (m_dragMoved)
-        evaluationChangedOnMap();
+    if (!m_dragMoved)
+        return;
+    // Let go within a few pixels of a measured point, the point lands on it, as a click does.
+    EvaluationPoint &point = Survey().Evaluation->points[std::size_t(dropped)];
+    const QPointF place = snappedToMeasuredPoint(QPointF(point.x, point.y), SnapPixels * mapUnitsPerPixel());
+    point.x = place.x();
+    point.y = place.y();
+    evaluationChangedOnMap();
 }
 
 void Form5::placeClickedPoint(QPointF at)

@@ -7,13 +7,16 @@
 
 #include "scene/EvaluationDrawing.h"
 #include "ui/Canvas.h"
+#include "ui/WindowScale.h"
 #include "windows/files/OpenSavedSurvey.h"
 #include "windows/input/ResetSurvey.h"
 #include "windows/map/EvaluationPanel.h"
+#include "windows/map/EvaluationWindowPlacement.h"
 #include "windows/map/Form10.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
@@ -110,7 +113,7 @@ TEST_F(EvaluationMapTest, AClickAtAMeasuredPointPlacesANamedPointThatReadsItsMea
     EXPECT_EQ(QPointF(point.x, point.y), QPointF(100, 100)); // on the measured point, not a pixel beside
     // 5.5 μSv/h × 20 h × 13 weeks = 1430 μSv, above 1.3 mSv.
     EXPECT_EQ(cell(0, ValueColumn), QStringLiteral("5.50 μSv/h"));
-    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.43 mSv"));
+    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.43 mSv/3月"));
     EXPECT_EQ(cell(0, VerdictColumn), QStringLiteral("超過"));
     EXPECT_EQ(Survey().MapSaved.toInt(), 0);
     EXPECT_FALSE(control<QPushButton>(panel(), "addPoint")->isChecked());
@@ -168,11 +171,11 @@ TEST_F(EvaluationMapTest, TheVerdictFlipsWhenTheWorkloadCrossesTheThreshold)
     // 5.5 μSv/h reaches 1.3 mSv in three months at 1300 / (5.5 × 13) = 18.2 h a week.
     setWorkload(18);
     form.addEvaluationPoint({ 100, 100 }, QStringLiteral("操作者位置"));
-    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.29 mSv"));
+    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.29 mSv/3月"));
     EXPECT_EQ(cell(0, VerdictColumn), QStringLiteral("以下"));
     Survey().MapSaved = 1;
     setWorkload(18.5);
-    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.32 mSv"));
+    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.32 mSv/3月"));
     EXPECT_EQ(cell(0, VerdictColumn), QStringLiteral("超過"));
     EXPECT_EQ(Survey().MapSaved.toInt(), 0);
 }
@@ -275,6 +278,186 @@ TEST_F(EvaluationMapTest, TheEvaluationStaysThroughTheMapOptionsAndClearing)
     // The remembered options as they were for the tests that follow.
     control<QCheckBox>(form, "PointsCheck")->click();
     control<QCheckBox>(form, "LabelsCheck")->click();
+}
+
+} // namespace
+
+namespace {
+
+// The evaluation window's frame as it opens (the panel's 500 × 640 and the usual frame).
+const QSize EvaluationFrame(500 + WindowFrameWidth, 640 + WindowFrameHeight);
+
+// The map window's frame as it opens, centred, on a screen of available area `available`.
+QRect openedMapWindow(const QRect &available)
+{
+    const QSize design(1241, 761);
+    const double scale = fitWindowScale(available.size(), design);
+    QRect frame(QPoint(),
+        QSize(int(std::lround(design.width() * scale)) + WindowFrameWidth,
+            int(std::lround(design.height() * scale)) + WindowFrameHeight));
+    frame.moveCenter(available.center());
+    return frame;
+}
+
+TEST(EvaluationWindowPlacementTest, BesideTheMapWindowWhereTheScreenHasRoomElseDocked)
+{
+    const struct {
+        const char *name;
+        QRect available;
+        bool docked;
+    } cases[] = {
+        { "1280 x 720", QRect(0, 0, 1280, 720), true },
+        { "1366 x 768, task bar below", QRect(0, 0, 1366, 728), true },
+        { "1920 x 1080: the map window moves over", QRect(0, 0, 1920, 1040), false },
+        { "2560 x 1440: right of it", QRect(0, 0, 2560, 1400), false },
+        { "second screen on the left", QRect(-1920, 0, 1920, 1080), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect map = openedMapWindow(c.available);
+        const EvaluationWindowPlacement placement = placeEvaluationWindow(c.available, map, EvaluationFrame);
+        EXPECT_EQ(placement.docked, c.docked);
+        EXPECT_EQ(placement.mapWindow.size(), map.size());
+        if (c.docked)
+            continue;
+        EXPECT_FALSE(placement.evaluationWindow.intersects(placement.mapWindow));
+        EXPECT_TRUE(c.available.contains(placement.evaluationWindow));
+        EXPECT_TRUE(c.available.contains(placement.mapWindow));
+    }
+    // A map window the user moved to the right edge: the panel opens on its left.
+    const QRect wide(0, 0, 2560, 1400);
+    const QRect atRight = openedMapWindow(wide).translated(2560 - openedMapWindow(wide).right() - 1, 0);
+    const EvaluationWindowPlacement left = placeEvaluationWindow(wide, atRight, EvaluationFrame);
+    EXPECT_EQ(left.mapWindow, atRight);
+    EXPECT_EQ(left.evaluationWindow.right(), atRight.left() - 1);
+}
+
+// The controls and the map of the map window that the evaluation must not cover.
+std::vector<QWidget *> layoutControls(QWidget &form)
+{
+    std::vector<QWidget *> controls;
+    for (QWidget *child : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->property("kelvoTwipsGeometry").isValid() && child->isVisible())
+            controls.push_back(child);
+    return controls;
+}
+
+TEST_F(EvaluationMapTest, OnASmallScreenThePanelIsDockedBesideTheLayoutAndCoversNothing)
+{
+    const QSize opened = form.size();
+    for (const QRect &available : { QRect(0, 0, 1280, 720), QRect(0, 0, 1366, 728) }) {
+        SCOPED_TRACE(available.width());
+        form.resize(openedMapWindow(available).size() - QSize(WindowFrameWidth, WindowFrameHeight));
+        const QSize before = form.size();
+        for (int opening = 0; opening < 2; ++opening) { // and on reopening
+            form.openEvaluation(available);
+            QCoreApplication::processEvents();
+            auto *dock = control<QWidget>(form, "EvaluationDock");
+            ASSERT_TRUE(dock->isVisible());
+            EXPECT_FALSE(control<QWidget>(form, "EvaluationWindow")->isVisible());
+            EXPECT_TRUE(dock->isAncestorOf(&panel()));
+            EXPECT_LE(form.frameGeometry().width(), available.width());
+            EXPECT_GE(dock->width(), 360);
+            const std::vector<QWidget *> controls = layoutControls(form);
+            ASSERT_GT(controls.size(), 20u);
+            for (QWidget *covered : controls)
+                EXPECT_FALSE(covered->geometry().intersects(dock->geometry()))
+                    << covered->objectName().toStdString();
+            EXPECT_TRUE(form.rect().contains(control<QPushButton>(form, "Command14")->geometry()));
+            EXPECT_TRUE(form.rect().contains(map().geometry()));
+
+            control<QPushButton>(form, "EvaluationDockClose")->click();
+            EXPECT_FALSE(dock->isVisible());
+            EXPECT_EQ(form.size(), before);
+        }
+    }
+    form.resize(opened);
+}
+
+TEST_F(EvaluationMapTest, OnALargeScreenTheEvaluationWindowOpensBesideTheMapWindow)
+{
+    const QRect available(0, 0, 1920, 1040);
+    form.move(openedMapWindow(available).topLeft());
+    for (int opening = 0; opening < 2; ++opening) {
+        control<QPushButton>(form, "EvaluationButton")->click();
+        form.openEvaluation(available);
+        auto *window = control<QWidget>(form, "EvaluationWindow");
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_FALSE(control<QWidget>(form, "EvaluationDock")->isVisible());
+        EXPECT_FALSE(window->frameGeometry().intersects(form.frameGeometry()));
+        EXPECT_TRUE(available.contains(window->frameGeometry()));
+        EXPECT_TRUE(available.contains(form.frameGeometry()));
+        window->hide();
+    }
+}
+
+TEST_F(EvaluationMapTest, ADroppedPointLandsOnAMeasuredPointWithinAFewPixels)
+{
+    setWorkload(20);
+    ASSERT_EQ(form.addEvaluationPoint({ 50, 150 }, QStringLiteral("扉")), EvaluationPointOutcome::Placed);
+    const double perPixel = map().widgetToUser(QPointF(1, 0)).x() - map().widgetToUser(QPointF(0, 0)).x();
+    const QPoint from = widgetPoint({ 50, 150 });
+    const QPoint to = widgetPoint(QPointF(100, 100) + QPointF(2, -2) * perPixel);
+    QTest::mousePress(&map(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), map().mapToGlobal(QPointF(to)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&map(), &move);
+    QTest::mouseRelease(&map(), Qt::LeftButton, {}, to);
+
+    const EvaluationPoint &point = Survey().Evaluation->points[0];
+    EXPECT_EQ(QPointF(point.x, point.y), QPointF(100, 100));
+    EXPECT_EQ(cell(0, ValueColumn), QStringLiteral("5.50 μSv/h")); // the measured value
+}
+
+TEST_F(EvaluationMapTest, TheChosenPointIsMarkedOnTheMapOnly)
+{
+    setWorkload(20);
+    form.addEvaluationPoint({ 50, 150 }, QStringLiteral("扉"));
+    form.addEvaluationPoint({ 150, 50 }, QStringLiteral("廊下")); // chosen as it is placed
+    const auto marks = [](const CanvasPicture &picture) {
+        std::vector<QPointF> found; // the rings' centres
+        for (const CanvasPrimitive &p : picture.annotations())
+            if (isChosenPointMark(p))
+                found.push_back(p.from);
+        return found;
+    };
+    auto onMap = marks(map().picture());
+    ASSERT_EQ(onMap.size(), 1u);
+    EXPECT_NEAR(onMap[0].x(), 150, 1e-6);
+    EXPECT_NEAR(onMap[0].y(), 50, 1e-6);
+    EXPECT_TRUE(marks(Form10::instance().page().picture()).empty());
+
+    table().setCurrentCell(0, 0);
+    onMap = marks(map().picture());
+    ASSERT_EQ(onMap.size(), 1u);
+    EXPECT_NEAR(onMap[0].x(), 50, 1e-6);
+    table().setCurrentCell(-1, -1);
+    EXPECT_TRUE(marks(map().picture()).empty());
+}
+
+TEST_F(EvaluationMapTest, AWeeklyLimitsRowShowsTheWeeklyDose)
+{
+    setWorkload(20);
+    form.addEvaluationPoint({ 100, 100 }, QStringLiteral("診療室画壁外側"));
+    auto *limit = control<QComboBox>(panel(), "pointLimit0");
+    limit->setCurrentIndex(limit->findText(QStringLiteral("1 mSv/週")));
+    // 5.5 μSv/h × 20 h = 110 μSv in a week (1.43 mSv in three months).
+    EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("110 μSv/週"));
+    EXPECT_EQ(cell(0, VerdictColumn), QStringLiteral("以下"));
+}
+
+TEST_F(EvaluationMapTest, WithoutAWorkloadThePanelSaysWhatToEnter)
+{
+    const QString note
+        = QStringLiteral("照射時間 (時間/週) を入力すると、境界線と評価点の線量が表示されます");
+    const auto report = [this] { return control<QLabel>(panel(), "report")->text(); };
+    EXPECT_EQ(report(), note); // before any point
+    form.addEvaluationPoint({ 100, 100 }, QStringLiteral("扉"));
+    EXPECT_EQ(report(), note);
+    EXPECT_TRUE(boundaryDashes(map().picture()).empty());
+    setWorkload(20);
+    EXPECT_FALSE(report().contains(note));
+    EXPECT_FALSE(boundaryDashes(map().picture()).empty());
 }
 
 } // namespace

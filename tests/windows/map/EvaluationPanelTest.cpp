@@ -166,4 +166,24 @@ TEST_F(EvaluationPanelTest, FiguresAndReportAreShownAndCleared)
     EXPECT_EQ(spy.count(), 0);
 }
 
+// A click aimed at a button lands on it whatever the report says: the report keeps its room.
+TEST_F(EvaluationPanelTest, TheButtonsStayWhereTheyAreWhenTheReportChanges)
+{
+    panel.resize(500, 640);
+    auto *addPoint = control<QPushButton>(panel, "addPoint");
+    auto *removePoint = control<QPushButton>(panel, "removePoint");
+    const auto places = [&] {
+        QCoreApplication::processEvents();
+        return std::make_pair(addPoint->mapTo(&panel, QPoint()), removePoint->mapTo(&panel, QPoint()));
+    };
+    const auto quiet = places();
+    panel.showReport({ QStringLiteral("敷地境界・居住区域 250 μSv/3月 (0.962 μSv/h) は測定範囲外です"),
+        QStringLiteral("診療室画壁外側 1 mSv/週 (50.0 μSv/h) は測定範囲外です"),
+        QStringLiteral("処理結果を読み込むと、境界線と評価点の値が表示されます"), QStringLiteral("4"),
+        QStringLiteral("5"), QStringLiteral("6") });
+    EXPECT_EQ(places(), quiet);
+    panel.showReport({ QStringLiteral("一行") });
+    EXPECT_EQ(places(), quiet);
+}
+
 } // namespace

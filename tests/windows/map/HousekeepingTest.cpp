@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -173,6 +175,20 @@ TEST_F(HousekeepingTest, ImageAndPrintOutputCarryTheMap)
     EXPECT_EQ(printDialogs.messageTexts(),
         std::vector<QString> { QStringLiteral(" 散乱線分布図を印刷しました \n") + printDialogs.pdfPath });
     EXPECT_EQ(printDialogs.messages[0].style, MessageStyle::Ok);
+
+    // Both PDFs read back in the characters written: 日 as itself, not the Kangxi radical ⽇.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const QString &pdf : { workDir.filePath(QStringLiteral("map.pdf")), printDialogs.pdfPath }) {
+        QProcess extract;
+        extract.start(pdftotext, { pdf, QStringLiteral("-") });
+        ASSERT_TRUE(extract.waitForFinished(30000));
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("作成日"))) << pdf.toStdString() << "\n"
+                                                             << text.toStdString();
+        EXPECT_FALSE(text.contains(QChar(0x2F47))) << pdf.toStdString();
+    }
 }
 
 TEST_F(HousekeepingTest, LeavingAsksOnlyWhileTheSurveyIsUnsaved)
