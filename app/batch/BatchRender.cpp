@@ -8,6 +8,7 @@
 #include "batch/GridConversion.h"
 #include "model/EngineProgram.h"
 #include "model/LevelSteps.h"
+#include "model/RefinedGrids.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveyOpening.h"
@@ -18,7 +19,6 @@
 #include "scene/MapComposer.h"
 #include "scene/PageComposer.h"
 #include "scene/PagePicture.h"
-#include "model/RefinedGrids.h"
 #include "ui/PrintPageFile.h"
 
 #include <QApplication>

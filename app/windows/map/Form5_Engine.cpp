@@ -2,8 +2,8 @@
 #include "windows/map/Form5.h"
 
 #include "model/EngineProgram.h"
-#include "model/SurveyRecord.h"
 #include "model/RefinedGrids.h"
+#include "model/SurveyRecord.h"
 #include "ui/DialogService.h"
 #include "ui/Events.h"
 
