@@ -1,0 +1,65 @@
+#include "batch/InProcessRefinement.h"
+
+#include "model/ResultFileReader.h"
+#include "model/SurveyRecord.h"
+#include "scene/RefinedGrids.h"
+
+#include "EngineRun.h"
+#include "ResultFormat.h"
+
+#include <QFile>
+
+#include <exception>
+
+namespace {
+
+// One refined grid into `target`: each value as the engine's field says it, limited to
+// [low, high]. False when stopped or when the engine's writing would have failed.
+bool refineInto(const engine::MeasuredGrid &logarithms, int factor, const GridView &target, double low,
+    double high, const std::function<bool()> &keepGoing)
+{
+    return engine::refineGrid(logarithms, factor, [&](int x, const float *values, int count) {
+        if (!keepGoing())
+            return false;
+        char field[engine::ResultValueWidth];
+        for (int y = 0; y < count; ++y) {
+            double value = 0;
+            engine::formatResultValue(values[y], field);
+            // The engine writes only numbers; the reader's refusal is kept all the same.
+            if (!readResultField(field, field + engine::ResultValueWidth, value))
+                return false;
+            target(x, y) = limitedResultValue(value, low, high);
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+InProcessRefinement::Outcome InProcessRefinement::refineInto(
+    SurveyRecord &survey, const QString &engineInput, const std::function<bool()> &keepGoing)
+{
+    Outcome outcome;
+    std::optional<RefinedGrids> grids;
+    try {
+        const engine::MeasuredGrid logarithms
+            = engine::readLogarithms(QFile::encodeName(engineInput).toStdString());
+        const double low = survey.DoseMin.toDouble();
+        const double high = survey.DoseMax.toDouble();
+        grids = RefinedGrids::filled([&](const GridView &tenFold, const GridView &hundredFold) {
+            return ::refineInto(logarithms, 10, tenFold, low, high, keepGoing)
+                && ::refineInto(logarithms, 100, hundredFold, low, high, keepGoing);
+        });
+    } catch (const std::exception &error) {
+        // The engine's reasons, as sub_kelvo prints them.
+        outcome.step = Outcome::Step::Failed;
+        outcome.problem = QString::fromUtf8(error.what());
+        return outcome;
+    }
+    if (!grids) {
+        outcome.step = Outcome::Step::Stopped;
+        return outcome;
+    }
+    grids->moveInto(survey);
+    return outcome;
+}
