@@ -13,6 +13,20 @@
 
 namespace {
 
+// Code that ran before in the process (Qt's drawing and start-up) can leave the upper halves of
+// the vector registers in use. The engine's code, built for the baseline instruction set, then
+// pays a state transition on every call into the maths library's AVX code: 6 million
+// exponentials took three times as long as in sub_kelvo. Clearing the upper halves before the
+// refinement avoids it; a processor without AVX has no such state.
+void clearUpperVectorHalves()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        __asm__ volatile("vzeroupper");
+#endif
+}
+
 // One refined grid into `target`: each value as the engine's field says it, limited to
 // [low, high]. False when stopped or when the engine's writing would have failed.
 bool refineInto(const engine::MeasuredGrid &logarithms, int factor, const GridView &target, double low,
@@ -41,6 +55,7 @@ InProcessRefinement::Outcome InProcessRefinement::refineInto(
 {
     Outcome outcome;
     std::optional<RefinedGrids> grids;
+    clearUpperVectorHalves();
     try {
         const engine::MeasuredGrid logarithms
             = engine::readLogarithms(QFile::encodeName(engineInput).toStdString());

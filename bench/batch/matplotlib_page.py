@@ -10,6 +10,9 @@ matplotlib.use("Agg")
 import matplotlib.pyplot as plt
 import numpy as np
 
+# The page's Japanese texts need a CJK font, as kelvo's do.
+plt.rcParams["font.family"] = ["Noto Sans CJK JP", "DejaVu Sans"]
+
 LEVELS = [30, 100, 300, 1000, 5000]
 FACTOR = 100
 

@@ -35,9 +35,10 @@ page_options = ["--levels", "5000,1000,300,100,30", "--fill", "--labels", "--con
 python = "/usr/bin/python3"
 has_matplotlib = subprocess.run([python, "-c", "import matplotlib"], capture_output=True).returncode == 0
 perf = shutil.which("perf")
-if perf and subprocess.run([perf, "stat", "-x,", "-e", "instructions", "true"],
-                           capture_output=True).returncode != 0:
-    perf = None
+if perf:  # a virtual machine may offer no counters: perf then says "<not supported>"
+    probe = subprocess.run([perf, "stat", "-x,", "-e", "instructions:u", "true"], capture_output=True, text=True)
+    if probe.returncode != 0 or not any(line.split(",")[0].isdigit() for line in probe.stderr.splitlines()):
+        perf = None
 
 def timed(args):
     """Wall and CPU seconds of one run, and its instructions (None without perf)."""
