@@ -137,6 +137,8 @@ public:
                 return QString();
             },
             [this] {
+                // The map is drawn: the refined grid's 50 MB go before the page file is made.
+                m_survey->FineGrid = FineCellGrid();
                 if (m_keepPages)
                     return QString();
                 return PrintPageFile::writeAndDrop(

@@ -35,13 +35,18 @@ bool refineInto(const engine::MeasuredGrid &logarithms, int factor, const GridVi
     return engine::refineGrid(logarithms, factor, [&](int x, const float *values, int count) {
         if (!keepGoing())
             return false;
-        char field[engine::ResultValueWidth];
         for (int y = 0; y < count; ++y) {
             double value = 0;
-            engine::formatResultValue(values[y], field);
-            // The engine writes only numbers; the reader's refusal is kept all the same.
-            if (!readResultField(field, field + engine::ResultValueWidth, value))
-                return false;
+            // The field's digits taken as the reader takes them from the text; the rare field
+            // beyond that (a sign, a huge exponent) goes through the text itself.
+            const engine::ResultDigits rounded = engine::roundResultValue(values[y]);
+            if (rounded.negative || !engineFieldValue(rounded.digits, rounded.exponent, value)) {
+                char field[engine::ResultValueWidth];
+                engine::formatResultValue(values[y], field);
+                // The engine writes only numbers; the reader's refusal is kept all the same.
+                if (!readResultField(field, field + engine::ResultValueWidth, value))
+                    return false;
+            }
             target(x, y) = limitedResultValue(value, low, high);
         }
         return true;

@@ -8,9 +8,10 @@ struct SurveyRecord;
 
 // The batch mode's step between the measured grid and the levels: the engine's own refinement
 // (the kelvo_engine library that sub_kelvo runs) in this process, with no engine program started
-// and no result files written and read back. Every refined value goes through the result files'
-// ten-character field and is read back as the result reader reads it, so that the survey's grids
-// hold, value for value, what loading the engine's result files would put there.
+// and no result files written and read back. Every refined value is rounded as the result
+// files' ten-character field rounds it and taken as the result reader takes that field, so that
+// the survey's grids hold, value for value, what loading the engine's result files would put
+// there.
 namespace InProcessRefinement {
 
 struct Outcome {

@@ -31,13 +31,9 @@ bool parseEngineField(const char *p, double &value)
     if (p[0] != ' ' || p[1] != '0' || p[2] != '.' || p[6] != 'E' || !digit(p[3]) || !digit(p[4])
         || !digit(p[5]) || (p[7] != '+' && p[7] != '-') || !digit(p[8]) || !digit(p[9]))
         return false;
-    const int mantissa = (p[3] - '0') * 100 + (p[4] - '0') * 10 + (p[5] - '0');
-    const int exponent = ((p[8] - '0') * 10 + (p[9] - '0')) * (p[7] == '-' ? -1 : 1) - 3;
-    if (exponent > 22 || exponent < -22)
-        return false;
-    // An exact integer times or divided by an exact power of ten: rounded once, correctly.
-    value = exponent >= 0 ? mantissa * PowersOfTen[exponent] : mantissa / PowersOfTen[-exponent];
-    return true;
+    const int digits = (p[3] - '0') * 100 + (p[4] - '0') * 10 + (p[5] - '0');
+    const int exponent = ((p[8] - '0') * 10 + (p[9] - '0')) * (p[7] == '-' ? -1 : 1);
+    return engineFieldValue(digits, exponent, value);
 }
 
 bool parseEngineLine(const char *p, double &value)
@@ -71,6 +67,16 @@ QString shownLine(const char *begin, const char *end)
 }
 
 } // namespace
+
+bool engineFieldValue(int digits, int exponent, double &value)
+{
+    const int scale = exponent - 3;
+    if (scale > ExactPowerLimit || scale < -ExactPowerLimit)
+        return false;
+    // An exact integer times or divided by an exact power of ten: rounded once, correctly.
+    value = scale >= 0 ? digits * PowersOfTen[scale] : digits / PowersOfTen[-scale];
+    return true;
+}
 
 bool readResultField(const char *begin, const char *end, double &value)
 {
