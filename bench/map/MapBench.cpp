@@ -223,6 +223,8 @@ int main(int argc, char **argv)
         median(
             runs, [&] { answers.fileAnswers.push_back(saved); }, [&] { form.Command17_Click(); }),
         SaveImageTargetSeconds);
+    if (QFileInfo(saved).size() <= 0)
+        std::printf("散乱線分布画像保存 wrote no file: its time says nothing\n");
     curvesWithLabels.continuous = false;
     curvesWithLabels.labels = false;
     form.setPageOptions(curvesWithLabels);
