@@ -41,11 +41,12 @@ using BatchRender::ExitRenderFailed;
 using BatchRender::ExitSignalBase;
 using BatchRender::ExitUsage;
 
-// The longest the engine may run before it is ended: a 25 × 25 survey takes a few seconds. The
-// environment variable KELVO_ENGINE_TIME_LIMIT (seconds) sets another limit.
+// The longest the engine's refinement may take before it is stopped, per survey: a 25 × 25
+// survey takes a fraction of a second. The environment variable KELVO_ENGINE_TIME_LIMIT
+// (seconds) sets another limit.
 constexpr double EngineTimeLimitSeconds = 120;
 // The longest limit taken from the environment: far beyond any run, and small enough that its
-// milliseconds never overflow ("1e308" and "inf" would end the engine at once).
+// milliseconds never overflow ("1e308" and "inf" would stop the refinement at once).
 constexpr double LongestEngineTimeLimitSeconds = 7 * 24 * 3600;
 
 double engineTimeLimitSeconds()
