@@ -1,6 +1,7 @@
 // The batch mode, run as a user runs it: the real kelvo executable (and its engine) on the
 // shipped sample survey, without a display.
 #include "batch/BatchOptions.h"
+#include "batch/SurveyFacts.h"
 #include "drawing/LevelColors.h"
 #include "model/DoseEvaluation.h"
 #include "model/EngineProgram.h"
@@ -975,5 +976,50 @@ TEST(BatchOptionsTest, ReadsSeveralSurveysAndTheirDestination)
     for (const auto &m : mistakes) {
         EXPECT_FALSE(BatchOptions::parse(m.arguments, error)) << m.arguments.join(' ').toStdString();
         EXPECT_TRUE(error.contains(QString::fromUtf8(m.error))) << error.toStdString();
+    }
+}
+
+// The summary's facts of a survey: its date in ISO form, its maximum with the unit, and the
+// evaluation's verdicts counted over the points that have a value.
+TEST(SurveyFactsTest, SaysTheMaximumAndTheVerdicts)
+{
+    const auto survey = std::make_unique<SurveyRecord>();
+    survey->RoomName = QStringLiteral(" Ｘ線透視室 ");
+    survey->MeasureDate = QStringLiteral("04-15-2025");
+    survey->DoseMax = 9380;
+    survey->DoseUnit = QStringLiteral("μSv/h");
+    const auto point = [](const char *name, std::optional<Verdict> judged) {
+        PointRow row;
+        row.name = QString::fromUtf8(name);
+        row.judged = judged;
+        return row;
+    };
+    const struct {
+        const char *name;
+        std::optional<EvaluationBlock> evaluation;
+        const char *verdicts;
+    } cases[] = {
+        { "no evaluation", std::nullopt, "" },
+        { "no points", EvaluationBlock {}, "評価点なし" },
+        { "all within, one outside the area",
+            EvaluationBlock { {}, {}, {},
+                { point("受付", Verdict::Within), point("廊下", std::nullopt),
+                    point("操作室", Verdict::Within) },
+                {} },
+            "すべて以下 (2 点)" },
+        { "two exceeding",
+            EvaluationBlock { {}, {}, {},
+                { point("受付", Verdict::Exceeds), point("廊下", Verdict::Within),
+                    point("操作室", Verdict::Exceeds) },
+                {} },
+            "超過 2 点: 受付、操作室" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SurveyFacts facts = SurveyFacts::of(*survey, c.evaluation);
+        EXPECT_EQ(facts.room, QStringLiteral("Ｘ線透視室"));
+        EXPECT_EQ(facts.date, QStringLiteral("2025-04-15"));
+        EXPECT_EQ(facts.maximum, QStringLiteral("9380 μSv/h"));
+        EXPECT_EQ(facts.verdicts, QString::fromUtf8(c.verdicts));
     }
 }
