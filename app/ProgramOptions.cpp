@@ -34,19 +34,21 @@ QString ProgramOptions::help()
                          "                         ドキュメントの kelvo; 指定しなければ現在のフォルダ)\n"
                          "  --choose-folder        作業フォルダを選び直します (--desktop を含みます)\n\n")
         + BatchOptions::help()
-        + QStringLiteral("\n"
-                         "その他:\n"
-                         "  --version              版数を表示します\n"
-                         "  --help, -h             この説明を表示します\n\n"
-                         "終了ステータス:\n"
-                         "  0                      正常に終了しました\n"
-                         "  1                      失敗しました (ファイルを開けない・書き出せない、\n"
-                         "                         作業フォルダが別の kelvo に使用されている、など)\n"
-                         "  2                      コマンドラインの誤りです\n"
-                         "  128+N                  --render がシグナル N (Ctrl-C など) で中断されました\n\n"
-                         "環境変数:\n"
-                         "  KELVO_ENGINE_TIME_LIMIT  --render の補間計算の制限時間 (秒、既定 120)\n\n"
-                         "詳しくは man kelvo を参照して下さい。\n");
+        + QStringLiteral(
+            "\n"
+            "その他:\n"
+            "  --version              版数を表示します\n"
+            "  --help, -h             この説明を表示します\n\n"
+            "終了ステータス:\n"
+            "  0                      正常に終了しました\n"
+            "  1                      失敗しました (ファイルを開けない・書き出せない、\n"
+            "                         作業フォルダが別の kelvo に使用されている、複数の\n"
+            "                         データのどれかを描けない、など)\n"
+            "  2                      コマンドラインの誤りです\n"
+            "  128+N                  --render がシグナル N (Ctrl-C など) で中断されました\n\n"
+            "環境変数:\n"
+            "  KELVO_ENGINE_TIME_LIMIT  --render の補間計算の制限時間 (データごとに秒、既定 120)\n\n"
+            "詳しくは man kelvo を参照して下さい。\n");
 }
 
 QString ProgramOptions::information(const QStringList &arguments)

@@ -17,19 +17,37 @@ namespace {
 constexpr const char *Title = " ---   スプライン補間計算   ---";
 }
 
-void writeRefinedGrid(const MeasuredGrid &logarithms, int factor, const std::filesystem::path &target)
+MeasuredGrid readLogarithms(const std::filesystem::path &measuredGrid)
+{
+    MeasuredGrid grid = readMeasuredGrid(measuredGrid);
+    grid.takeLogarithms();
+    return grid;
+}
+
+bool refineGrid(const MeasuredGrid &logarithms, int factor, const RefinedLine &line)
 {
     GridRefiner refiner(logarithms, factor);
+    std::vector<float> values(refiner.refinedCountY());
+    const int count = static_cast<int>(values.size());
+    for (int i = 0; i < refiner.refinedCountX(); ++i) {
+        refiner.lineAtX(i, values.data());
+        // Every refined point gets its exponential, also where the dose(rate) is 1 or less.
+        for (float &value : values)
+            value = std::exp(value);
+        if (!line(i, values.data(), count))
+            return false;
+    }
+    return true;
+}
+
+void writeRefinedGrid(const MeasuredGrid &logarithms, int factor, const std::filesystem::path &target)
+{
     ResultFileWriter writer(target);
     writer.writeCounts(logarithms.countX, logarithms.countY);
-    std::vector<float> line(refiner.refinedCountY());
-    for (int i = 0; i < refiner.refinedCountX(); ++i) {
-        refiner.lineAtX(i, line.data());
-        // Every refined point gets its exponential, also where the dose(rate) is 1 or less.
-        for (float &value : line)
-            value = std::exp(value);
-        writer.writeValues(line.data(), static_cast<int>(line.size()));
-    }
+    refineGrid(logarithms, factor, [&writer](int, const float *values, int count) {
+        writer.writeValues(values, count);
+        return true;
+    });
     writer.commit();
 }
 
@@ -38,8 +56,7 @@ int runEngine(const std::filesystem::path &folder, std::ostream &console, std::o
     console << "\n\n" << Title << "\n --- しばらくお待ちください ---\n\n" << std::flush;
     removeStaleTemporaries(folder);
     try {
-        MeasuredGrid grid = readMeasuredGrid(folder / MeasuredGridName);
-        grid.takeLogarithms();
+        const MeasuredGrid grid = readLogarithms(folder / MeasuredGridName);
         writeRefinedGrid(grid, 10, folder / TenFoldName);
         writeRefinedGrid(grid, 100, folder / HundredFoldName);
     } catch (const EngineError &error) {

@@ -79,7 +79,7 @@ char *writeField(bool negative, int digits, int exponent, char *out)
 
 // Rounds from the exact decimal expansion, which printf gives in full for a double: used for
 // subnormal values and for values within rounding error of a tie.
-char *formatExactly(bool negative, double magnitude, char *out)
+ResultDigits roundExactly(bool negative, double magnitude)
 {
     // A float has at most 112 significant decimal digits (the smallest subnormal); 120 keeps all.
     char text[160];
@@ -92,12 +92,12 @@ char *formatExactly(bool negative, double magnitude, char *out)
         digits = 100;
         ++exponent;
     }
-    return writeField(negative, digits, exponent, out);
+    return { negative, digits, exponent };
 }
 
 } // namespace
 
-char *formatResultValue(float value, char *out)
+ResultDigits roundResultValue(float value)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -106,8 +106,8 @@ char *formatResultValue(float value, char *out)
     // Rare cases first, all decided by the exponent field: zero and subnormals, infinity and NaN.
     if (field == 0 || field == 0xff) {
         if (std::isnan(value) || value == 0)
-            return writeField(false, 0, 0, out);
-        return formatExactly(negative, std::isinf(value) ? FLT_MAX : std::fabs(value), out);
+            return {};
+        return roundExactly(negative, std::isinf(value) ? FLT_MAX : std::fabs(value));
     }
 
     // |value| = 0.ddd... * 10^exponent; scaled = ddd.ddd... The multiplication is off by at most
@@ -119,7 +119,7 @@ char *formatResultValue(float value, char *out)
     const double fraction = scaled - digits; // exact: scaled < 1024
     constexpr double TieMargin = 1e-9;
     if (std::fabs(fraction - 0.5) < TieMargin)
-        return formatExactly(negative, magnitude, out);
+        return roundExactly(negative, magnitude);
     digits += fraction > 0.5;
     // 999.5 and above round up to the next power of ten, as does a value that the comparison
     // with an inexact power of ten put one decade too low.
@@ -127,7 +127,13 @@ char *formatResultValue(float value, char *out)
         digits = 100;
         ++exponent;
     }
-    return writeField(negative, digits, exponent, out);
+    return { negative, digits, exponent };
+}
+
+char *formatResultValue(float value, char *out)
+{
+    const ResultDigits rounded = roundResultValue(value);
+    return writeField(rounded.negative, rounded.digits, rounded.exponent, out);
 }
 
 char *formatResultCount(int count, char *out)

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString RenderOption = QStringLiteral("--render");
@@ -11,6 +13,8 @@ const QString LevelsOption = QStringLiteral("--levels");
 const QString FillOption = QStringLiteral("--fill");
 const QString RepairOption = QStringLiteral("--repair");
 const QString OutOption = QStringLiteral("--out");
+const QString OutDirOption = QStringLiteral("--out-dir");
+const QString FormatOption = QStringLiteral("--format");
 const QString ConvertOption = QStringLiteral("--convert");
 const QString SpacingOption = QStringLiteral("--spacing");
 const QString UnitOption = QStringLiteral("--unit");
@@ -24,9 +28,9 @@ constexpr int MaxLevels = 11;
 
 bool isBatchOption(const QString &argument)
 {
-    for (const QString &option :
-        { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption, LabelsOption, PointsOption,
-            ContinuousOption, TracedOption, OutOption, ConvertOption, SpacingOption, UnitOption })
+    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption,
+             LabelsOption, PointsOption, ContinuousOption, TracedOption, OutOption, OutDirOption,
+             FormatOption, ConvertOption, SpacingOption, UnitOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return BatchEvaluation::isOption(argument.section(QLatin1Char('='), 0, 0));
@@ -79,6 +83,11 @@ bool parseGridOption(const QString &name, const QString &value, BatchOptions &op
     return true;
 }
 
+bool isCsv(const QString &path)
+{
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+
 bool given(const QStringList &arguments, const QString &option)
 {
     for (const QString &argument : arguments)
@@ -95,11 +104,12 @@ bool checkGridOptions(const QStringList &arguments, const BatchOptions &options,
         error = QStringLiteral("--convert には CSV ファイル (.csv) を指定して下さい");
         return false;
     }
-    if (options.csvGrid && !given(arguments, SpacingOption)) {
+    const bool anyCsv = std::any_of(options.surveyPaths.begin(), options.surveyPaths.end(), isCsv);
+    if (anyCsv && !given(arguments, SpacingOption)) {
         error = QStringLiteral("CSV ファイルには --spacing でメッシュ間隔 (cm) を指定して下さい");
         return false;
     }
-    if (!options.csvGrid && gridOptions) {
+    if (!anyCsv && gridOptions) {
         error = QStringLiteral("--spacing と --unit は CSV ファイルにだけ指定できます");
         return false;
     }
@@ -157,6 +167,8 @@ QString BatchOptions::usage()
     return QStringLiteral("  kelvo --render SURVEY.kvd|SURVEY.bnp [OPTION...] --out MAP.png|MAP.pdf|MAP.svg\n"
                           "  kelvo --render GRID.csv --spacing CM [--unit UNIT] [OPTION...]\n"
                           "        --out MAP.png|MAP.pdf|MAP.svg\n"
+                          "  kelvo --render SURVEY... [OPTION...] --out BOOK.pdf|SUMMARY.png|SUMMARY.svg\n"
+                          "  kelvo --render SURVEY... [OPTION...] --out-dir DIR [--format pdf|png|svg]\n"
                           "  kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd\n");
 }
 
@@ -166,7 +178,12 @@ QString BatchOptions::help()
                           "  --render FILE          FILE (.kvd / .bnp / .csv) の散乱線分布図を書き出します\n"
                           "  --convert GRID.csv     CSV の格子を散乱線分布データ (.kvd) に変換します\n"
                           "  --out FILE             出力ファイル: .png (300 dpi), .pdf, .svg\n"
-                          "                         (--convert では .kvd)\n"
+                          "                         (--convert では .kvd)。複数のデータでは .pdf が\n"
+                          "                         一覧表と全ページの冊子、.png / .svg は一覧表で、\n"
+                          "                         各データは同じフォルダの「データ名.png / .svg」\n"
+                          "  --out-dir DIR          各データを DIR の「データ名.pdf」などに書き出します\n"
+                          "                         (複数のデータでは一覧表を「一覧.pdf」などに)\n"
+                          "  --format FORMAT        --out-dir の形式: pdf (既定), png, svg\n"
                           "  --levels V1,V2,...     描画するレベル (11 個まで、空欄は飛ばします)。省略時は\n"
                           "                         ファイルのレベル、ないときは正の測定値の範囲内の\n"
                           "                         1, 2, 5 の各桁 (大きい方から 8 個まで)\n"
@@ -185,7 +202,19 @@ QString BatchOptions::help()
                           "                         (回、線量の単位) から境界線と評価表を求めます\n"
                           "  --weeks W              3 か月の週数 (既定 13)\n"
                           "  --gy-to-sv F           μGy から μSv への換算係数 (既定 1)\n"
-                          "  --boundaries L1,...    境界線の限度 (既定 1.3mSv/3m,250uSv/3m,1mSv/w)\n");
+                          "  --boundaries L1,...    境界線の限度 (既定 1.3mSv/3m,250uSv/3m,1mSv/w)\n"
+                          "\n"
+                          "複数のデータは並行して描かれ、進み具合を標準エラーに表示します。描けない\n"
+                          "データがあっても他のデータは書き出し、終了ステータスは 1 になります。\n");
+}
+
+BatchOptions BatchOptions::forSurvey(const QString &path) const
+{
+    BatchOptions options = *this;
+    options.surveyPath = path;
+    options.surveyPaths = QStringList { path };
+    options.csvGrid = isCsv(path);
+    return options;
 }
 
 QString BatchOptions::mistake(const QString &error)
@@ -199,6 +228,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
     bool levelsGiven = false;
     BatchEvaluation evaluation; // the evaluation options, in whatever order they come
     bool workloadGiven = false;
+    std::optional<PageFileFormat> formatGiven;
+    bool takingSurveys = false;
     for (int i = 0; i < arguments.size(); ++i) {
         QString name = arguments[i];
         std::optional<QString> value;
@@ -207,9 +238,16 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             value = name.mid(equals + 1);
             name = name.left(equals);
         }
+        // Further surveys right after --render's: "kelvo --render surveys/*.kvd --out book.pdf".
+        // A word anywhere else stays a mistake.
+        if (takingSurveys && !name.startsWith(QLatin1Char('-'))) {
+            options.surveyPaths << name;
+            continue;
+        }
+        takingSurveys = name == RenderOption;
         const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption
-            || name == ConvertOption || name == SpacingOption || name == UnitOption
-            || BatchEvaluation::isOption(name);
+            || name == OutDirOption || name == FormatOption || name == ConvertOption || name == SpacingOption
+            || name == UnitOption || BatchEvaluation::isOption(name);
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 の後に値がありません").arg(name);
@@ -223,6 +261,7 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
                 return std::nullopt;
             }
             options.surveyPath = *value;
+            options.surveyPaths = QStringList { *value };
             options.convert = name == ConvertOption;
         } else if (name == SpacingOption) {
             if (!parseGridOption(name, *value, options, error))
@@ -231,6 +270,16 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             options.unit = *value;
         } else if (name == OutOption) {
             options.outputPath = *value;
+        } else if (name == OutDirOption) {
+            options.outputDir = *value;
+        } else if (name == FormatOption) {
+            const std::optional<PageFileFormat> format = pageFileFormatOf(QStringLiteral("x.") + *value);
+            if (!format || value->contains(QLatin1Char('.'))) {
+                error = QStringLiteral("--format の値「%1」は pdf, png, svg のいずれかにして下さい")
+                            .arg(*value);
+                return std::nullopt;
+            }
+            formatGiven = format;
         } else if (name == LevelsOption) {
             if (levelsGiven) {
                 error = QStringLiteral("--levels が二回指定されています");
@@ -267,13 +316,25 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         options.evaluation = evaluation;
     if (!checkEvaluationOptions(arguments, options, error))
         return std::nullopt;
-    options.csvGrid = options.surveyPath.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    options.csvGrid = isCsv(options.surveyPath);
     if (!checkGridOptions(arguments, options, error))
         return std::nullopt;
     if (options.convert)
         return options;
     if (options.surveyPath.isEmpty()) {
         error = QStringLiteral("--render で散乱線分布データ (.kvd / .bnp) を指定して下さい");
+        return std::nullopt;
+    }
+    if (!options.outputDir.isEmpty()) {
+        if (!options.outputPath.isEmpty()) {
+            error = QStringLiteral("--out と --out-dir は一つだけ指定して下さい");
+            return std::nullopt;
+        }
+        options.format = formatGiven.value_or(PageFileFormat::Pdf);
+        return options;
+    }
+    if (formatGiven) {
+        error = QStringLiteral("--format は --out-dir と一緒に指定して下さい");
         return std::nullopt;
     }
     if (options.outputPath.isEmpty()) {

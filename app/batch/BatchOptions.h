@@ -11,12 +11,19 @@
 // The command line of the batch mode:
 //   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] [--plain]
 //   [--labels] [--points] [--traced] [--continuous] --out MAP.png|MAP.pdf|MAP.svg
+//   kelvo --render SURVEY... [the options above] --out BOOK.pdf|SUMMARY.png|SUMMARY.svg
+//   kelvo --render SURVEY... [the options above] --out-dir DIR [--format pdf|png|svg]
 //   kelvo --render GRID.csv --spacing CM [--unit UNIT] [the options above] --out MAP.png|pdf|svg
 //   kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd
 // A render also takes the evaluation: --workload HOURS_OR_EXPOSURES_PER_WEEK [--weeks 13]
 //   [--gy-to-sv F] [--boundaries 1.3mSv/3m,250uSv/3m,1mSv/w]
 struct BatchOptions {
+    // The survey drawn; for several, the first (each is drawn with its own copy of the options).
     QString surveyPath;
+    // Every survey given, in order: more than one makes a booklet.
+    QStringList surveyPaths;
+    // --out-dir: each survey to a file of its own in this folder, in `format`.
+    QString outputDir;
     // A CSV grid of values (rows Y, columns X) instead of a survey: its mesh spacing and unit.
     bool csvGrid = false;
     double spacingCm = 0;
@@ -40,6 +47,11 @@ struct BatchOptions {
     std::optional<BatchEvaluation> evaluation;
     QString outputPath;
     PageFileFormat format = PageFileFormat::Png;
+
+    // A booklet: several surveys, or a folder for the files.
+    bool booklet() const { return surveyPaths.size() > 1 || !outputDir.isEmpty(); }
+    // These options for one of the surveys given.
+    BatchOptions forSurvey(const QString &path) const;
 
     // True when the arguments (without the program name) ask for the batch mode: any of its
     // options is present. Other arguments (Qt's own, such as -platform) leave the windows alone.

@@ -1,18 +1,20 @@
 #include "batch/BatchRender.h"
 
 #include "batch/ArgumentPaths.h"
+#include "batch/BatchBooklet.h"
 #include "batch/BatchConsole.h"
 #include "batch/BatchEvaluation.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchSignals.h"
 #include "batch/GridConversion.h"
-#include "model/EngineProgram.h"
+#include "batch/InProcessRefinement.h"
 #include "model/LevelSteps.h"
 #include "model/RefinedGrids.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveyOpening.h"
 #include "model/SurveyRecord.h"
+#include "model/WorkFiles.h"
 #include "scene/EvaluationDrawing.h"
 #include "scene/Fonts.h"
 #include "scene/LevelStroke.h"
@@ -25,7 +27,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -37,19 +38,17 @@
 
 namespace {
 
-constexpr int ExitRenderFailed = 1;
-constexpr int ExitUsage = 2;
-// A run ended by a signal exits with 128 + its number, as a shell reports it.
-constexpr int ExitSignalBase = 128;
+using BatchRender::ExitRenderFailed;
+using BatchRender::ExitSignalBase;
+using BatchRender::ExitUsage;
 
-// The longest the engine may run before it is ended: a 25 × 25 survey takes a few seconds. The
-// environment variable KELVO_ENGINE_TIME_LIMIT (seconds) sets another limit.
+// The longest the engine's refinement may take before it is stopped, per survey: a 25 × 25
+// survey takes a fraction of a second. The environment variable KELVO_ENGINE_TIME_LIMIT
+// (seconds) sets another limit.
 constexpr double EngineTimeLimitSeconds = 120;
 // The longest limit taken from the environment: far beyond any run, and small enough that its
-// milliseconds never overflow ("1e308" and "inf" would end the engine at once).
+// milliseconds never overflow ("1e308" and "inf" would stop the refinement at once).
 constexpr double LongestEngineTimeLimitSeconds = 7 * 24 * 3600;
-// How often the wait for the engine looks at the clock and for a signal.
-constexpr int EnginePollMilliseconds = 100;
 
 double engineTimeLimitSeconds()
 {
@@ -85,27 +84,15 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
-// Makes `folder` the current directory for the lifetime of the object.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const QString &folder)
-        : m_previous(QDir::currentPath())
-        , m_entered(QDir::setCurrent(folder))
-    {
-    }
-    ~CurrentDirectory() { QDir::setCurrent(m_previous); }
-    bool entered() const { return m_entered; }
-
-private:
-    QString m_previous;
-    bool m_entered;
-};
-
 class Renderer {
 public:
-    explicit Renderer(const BatchOptions &options)
+    // `keepPages`: the pages are kept for the caller (takePages) instead of written to the
+    // output file.
+    explicit Renderer(const BatchOptions &options, bool keepPages = false)
         : m_options(options)
+        , m_keepPages(keepPages)
         , m_survey(std::make_unique<SurveyRecord>())
+        , m_page(std::make_unique<PagePicture>())
         , m_surveyPath(QFileInfo(options.surveyPath).absoluteFilePath())
         , m_outputPath(QFileInfo(options.outputPath).absoluteFilePath())
     {
@@ -127,20 +114,18 @@ public:
             return QStringLiteral("出力先のフォルダがありません: %1")
                 .arg(shown(QFileInfo(m_outputPath).absolutePath()));
 
-        // The engine's work files go to a private folder, so that the user's are never touched.
+        // The work files go to a private folder, named by its path (surveys drawn side by side
+        // share the current directory), so that the user's are never touched.
         QTemporaryDir work;
         if (!work.isValid())
             return QStringLiteral("作業フォルダを作成できません: %1").arg(work.errorString());
-        CurrentDirectory inWork(work.path());
-        if (!inWork.entered())
-            return QStringLiteral("作業フォルダに移れません: %1").arg(shown(work.path()));
+        m_work = QDir(work.path());
 
-        // A signal ends the run between steps (the engine's wait looks for it too); run()
-        // reports it.
+        // A signal ends the run between steps (the refinement looks for it too); run() reports
+        // it.
         const std::function<QString()> steps[] = {
             [this] { return load(); },
-            [] { return runEngine(); },
-            [this] { return loadResults(); },
+            [this] { return refine(); },
             [this] { return drawLevels(); },
             [this] {
                 // Continuous curves have no breaks to mend.
@@ -151,12 +136,16 @@ public:
             },
             [this] {
                 drawEvaluation();
-                composePage(m_page, *m_survey, m_composer->scene(), m_pageOptions, true);
+                composePage(*m_page, *m_survey, m_composer->scene(), m_pageOptions, true);
                 return QString();
             },
             [this] {
+                // The map is drawn: the refined grid's 50 MB go before the page file is made.
+                m_survey->FineGrid = FineCellGrid();
+                if (m_keepPages)
+                    return QString();
                 return PrintPageFile::writeAndDrop(
-                    m_page.picture(), m_outputPath, m_options.format, m_page.followingPages());
+                    m_page->picture(), m_outputPath, m_options.format, m_page->followingPages());
             },
         };
         for (const auto &step : steps) {
@@ -165,13 +154,25 @@ public:
             if (QString error = step(); !error.isEmpty())
                 return error;
         }
-        // The output has been renamed over the old one: the run succeeded, whatever signal
-        // arrives from now on.
+        // The output has been renamed over the old one (or the pages kept are complete): the run
+        // succeeded, whatever signal arrives from now on.
         m_outputWritten = true;
         return QString();
     }
 
     bool outputWritten() const { return m_outputWritten; }
+
+    // What the booklet's summary says of the survey, as far as it was read.
+    SurveyFacts facts() const
+    {
+        SurveyFacts facts = SurveyFacts::of(*m_survey, m_evaluationBlock);
+        facts.file = QFileInfo(m_options.surveyPath).fileName();
+        facts.opened = m_opened;
+        return facts;
+    }
+
+    // The pages drawn, when kept: the map's page and those that follow it.
+    std::unique_ptr<PagePicture> takePages() { return std::move(m_page); }
 
 private:
     static QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
@@ -180,15 +181,15 @@ private:
     {
         // A CSV grid becomes a survey data file in the work folder, opened as any other.
         if (m_options.csvGrid) {
-            const QString converted = QDir::current().filePath(
-                QFileInfo(m_surveyPath).completeBaseName() + QStringLiteral(".kvd"));
+            const QString converted
+                = m_work.filePath(QFileInfo(m_surveyPath).completeBaseName() + QStringLiteral(".kvd"));
             if (QString error
                 = GridConversion::convert(m_surveyPath, m_options.spacingCm, m_options.unit, converted);
                 !error.isEmpty())
                 return error;
             m_surveyPath = converted;
         }
-        const SurveyOpening opened = openSurveyForMap(*m_survey, m_surveyPath);
+        const SurveyOpening opened = openSurveyForMap(*m_survey, m_surveyPath, m_work);
         if (opened.step == SurveyOpening::Step::NotRead)
             return QStringLiteral("ファイルが正しく読めません。 %1 (%2)")
                 .arg(shown(m_surveyPath), opened.reason);
@@ -205,6 +206,7 @@ private:
         if (std::all_of(
                 m_levelTexts.begin(), m_levelTexts.end(), [](const QString &t) { return t.isEmpty(); }))
             m_levelTexts = recommendedLevelTexts(*m_survey);
+        m_opened = true;
         if (m_levelTexts.isEmpty())
             return QStringLiteral("描画するレベルがありません。--levels で指定して下さい");
         startMap();
@@ -216,14 +218,14 @@ private:
     // the window remembers).
     void startMap()
     {
-        m_page.setSurveyFontSize(
+        m_page->setSurveyFontSize(
             m_survey->CanvasFontSize.toDouble(), MapShowOptions::afterOpeningFile().pageCanvasFontScale);
         MapPageOptions pageOptions;
         pageOptions.plain = m_options.plain;
         pageOptions.labels = m_options.labels;
         pageOptions.points = m_options.points;
         pageOptions.continuous = !m_options.traced;
-        m_page.setPlain(pageOptions.plain);
+        m_page->setPlain(pageOptions.plain);
         m_pageOptions = pageOptions;
         // The composer only records the scene: the page is drawn from it once it is complete.
         m_composer.emplace(*m_survey, pageOptions);
@@ -244,58 +246,30 @@ private:
             .arg(spacing.toText());
     }
 
-    // The engine from kelvo's folder, in the work folder (the current directory), waited for
-    // (the window starts it and lets the user press "処理結果読込" later; here nobody is there to
-    // wait) at most the time limit, and ended early by a signal.
-    static QString runEngine()
+    // The engine's refinement in this process (the map window starts the engine program and
+    // reads its result files; the grids come out the same), within the engine's time limit and
+    // ended early by a signal. Then curves or bands chosen.
+    QString refine()
     {
-        QProcess engine;
-        if (!EngineProgram::start(engine))
-            return QStringLiteral("補間計算プログラムを起動できません: %1").arg(shown(EngineProgram::path()));
         const double limit = engineTimeLimitSeconds();
         const qint64 limitMilliseconds = std::max<qint64>(1, qint64(limit * 1000));
-        QElapsedTimer waited;
-        waited.start();
-        for (;;) {
-            const qint64 remaining = limitMilliseconds - waited.elapsed();
-            if (engine.state() == QProcess::NotRunning
-                || engine.waitForFinished(int(std::clamp<qint64>(remaining, 1, EnginePollMilliseconds))))
-                break;
-            if (BatchSignals::received() != 0) {
-                end(engine);
-                return QString();
-            }
-            if (waited.elapsed() >= limitMilliseconds) {
-                end(engine);
-                return QStringLiteral("補間計算が %1 秒以内に終わらないため中止しました").arg(limit);
-            }
-        }
-        if (BatchSignals::received() != 0)
-            return QString(); // a Ctrl-C at the terminal ends the engine too
-        if (const QString reason = EngineProgram::failureReason(engine); !reason.isEmpty())
-            return QStringLiteral("補間計算に失敗しました: %1").arg(reason);
-        return QString();
-    }
-
-    static void end(QProcess &engine)
-    {
-        engine.kill();
-        engine.waitForFinished();
-    }
-
-    // The engine's results, read as "処理結果読込" reads them, then curves or bands chosen.
-    QString loadResults()
-    {
-        const RefinedGrids::Read read = RefinedGrids::loadInto(*m_survey);
-        switch (read.outcome) {
-        case ResultLoad::Loaded:
+        QElapsedTimer refining;
+        refining.start();
+        bool late = false;
+        const InProcessRefinement::Outcome outcome
+            = InProcessRefinement::refineInto(*m_survey, m_work.filePath(WorkFiles::EngineInput), [&] {
+                  late = refining.elapsed() >= limitMilliseconds;
+                  return !late && BatchSignals::received() == 0;
+              });
+        switch (outcome.step) {
+        case InProcessRefinement::Outcome::Step::Refined:
             break;
-        case ResultLoad::NotFinished:
-            return QStringLiteral("補間計算の結果を読み込めません: 結果ファイルがないか途中で終わっています");
-        case ResultLoad::Mismatch:
-            return QStringLiteral("補間計算の結果を読み込めません: 結果の点数が測定点の数と一致しません");
-        case ResultLoad::Broken:
-            return QStringLiteral("補間計算の結果を読み込めません: %1").arg(read.problem);
+        case InProcessRefinement::Outcome::Step::Stopped:
+            if (late)
+                return QStringLiteral("補間計算が %1 秒以内に終わらないため中止しました").arg(limit);
+            return QString(); // a signal, which run() reports
+        case InProcessRefinement::Outcome::Step::Failed:
+            return QStringLiteral("補間計算に失敗しました: %1").arg(outcome.problem);
         }
         return QString();
     }
@@ -349,7 +323,8 @@ private:
     // does not fit the survey's unit, is a warning line.
     void drawEvaluation()
     {
-        const EvaluationDrawn drawn = m_composer->drawEvaluation(true);
+        EvaluationDrawn drawn = m_composer->drawEvaluation(true);
+        m_evaluationBlock = drawn.block;
         if (!m_survey->Evaluation)
             return;
         if (!drawn.problem.isEmpty())
@@ -359,15 +334,19 @@ private:
     }
 
     const BatchOptions &m_options;
+    bool m_keepPages;
     // The survey of this run, apart from the windows' shared record.
     std::unique_ptr<SurveyRecord> m_survey;
-    PagePicture m_page;
+    std::unique_ptr<PagePicture> m_page;
     MapPageOptions m_pageOptions;
     std::optional<MapComposer> m_composer;
     QStringList m_levelTexts; // level k's text at k − 1, as in the map window's level boxes
     std::vector<LevelStroke> m_drawn;
     QString m_surveyPath;
     QString m_outputPath;
+    QDir m_work;
+    bool m_opened = false;
+    std::optional<EvaluationBlock> m_evaluationBlock;
     bool m_outputWritten = false;
 };
 
@@ -406,18 +385,39 @@ int BatchRender::run(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("kelvo"));
     QApplication::setFont(makeFont(QStringLiteral("メイリオ"), 9));
 
+    if (options->booklet())
+        return BatchBooklet::run(*options);
+
     // The renderer's temporary folder is gone when render() returns.
     Renderer renderer(*options);
     error = renderer.render();
     if (renderer.outputWritten())
         return 0;
-    if (const int signal = BatchSignals::received(); signal != 0) {
-        printLine(QStringLiteral("中断されました (シグナル %1)").arg(signal));
-        return ExitSignalBase + signal;
-    }
+    if (const int signal = BatchSignals::received(); signal != 0)
+        return BatchRender::interrupted(signal);
     if (!error.isEmpty()) {
         printLine(error);
         return ExitRenderFailed;
     }
     return 0;
+}
+
+BatchRender::Rendered BatchRender::renderSurvey(const BatchOptions &options, bool keepPages)
+{
+    Rendered rendered;
+    Renderer renderer(options, keepPages);
+    rendered.error = renderer.render();
+    // Every step done: the file written, or the pages complete.
+    const bool done = renderer.outputWritten();
+    rendered.written = done && !keepPages;
+    rendered.facts = renderer.facts();
+    if (done && keepPages)
+        rendered.pages = renderer.takePages();
+    return rendered;
+}
+
+int BatchRender::interrupted(int signal)
+{
+    printLine(QStringLiteral("中断されました (シグナル %1)").arg(signal));
+    return ExitSignalBase + signal;
 }

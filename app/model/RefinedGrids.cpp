@@ -53,6 +53,19 @@ RefinedGrids::RefinedGrids()
 {
 }
 
+GridView RefinedGrids::tenFoldView()
+{
+    return GridView(m_tenFold.data(), { DoseCellGrid::Size, DoseCellGrid::Size }, DoseCellGrid::Size, 1);
+}
+
+std::optional<RefinedGrids> RefinedGrids::filled(const Fill &fill)
+{
+    RefinedGrids grids;
+    if (!fill(grids.tenFoldView(), fineGridView(grids.m_hundredFold)))
+        return std::nullopt;
+    return grids;
+}
+
 RefinedGrids::Read RefinedGrids::read(const QString &tenFoldFile, const QString &hundredFoldFile,
     PointCounts counts, double low, double high, const std::function<void()> &betweenSteps)
 {
@@ -68,9 +81,7 @@ RefinedGrids::Read RefinedGrids::read(const QString &tenFoldFile, const QString 
     // The hundredfold grid is read into a fresh, zeroed grid that replaces the survey's whole:
     // no 50 MB clearing and copying.
     RefinedGrids grids;
-    const GridView tenFold(
-        grids.m_tenFold.data(), { DoseCellGrid::Size, DoseCellGrid::Size }, DoseCellGrid::Size, 1);
-    ResultRead file = readResultFile(tenFoldFile, 10, counts, tenFold, low, high);
+    ResultRead file = readResultFile(tenFoldFile, 10, counts, grids.tenFoldView(), low, high);
     if (file.complete) {
         if (betweenSteps)
             betweenSteps();

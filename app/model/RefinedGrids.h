@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GridView.h"
 #include "model/SurveyRecord.h"
 
 #include <QString>
@@ -38,6 +39,12 @@ public:
     static Read read(const QString &tenFoldFile, const QString &hundredFoldFile, PointCounts counts,
         double low, double high, const std::function<void()> &betweenSteps = {});
 
+    // Grids computed rather than read (the batch mode refines in its own process): `fill` gets
+    // the fresh, zeroed tenfold and hundredfold grids, as read() reads the files into them;
+    // nothing when it returns false.
+    using Fill = std::function<bool(const GridView &tenFold, const GridView &hundredFold)>;
+    static std::optional<RefinedGrids> filled(const Fill &fill);
+
     // Puts the grids into the survey record's DoseGrid value layer (every value, zeros
     // included) and FineGrid; the hundredfold grid is moved, not copied.
     void moveInto(SurveyRecord &record);
@@ -49,6 +56,7 @@ public:
 
 private:
     RefinedGrids();
+    GridView tenFoldView();
 
     std::vector<double> m_tenFold; // the value layer of DoseGrid, X outer
     FineCellGrid m_hundredFold;

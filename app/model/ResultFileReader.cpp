@@ -20,24 +20,25 @@ constexpr double PowersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 
 constexpr int ExactPowerLimit = 22;
 constexpr std::uint64_t ExactMantissaLimit = std::uint64_t(1) << 53;
 
-// The engine writes every value as exactly " 0.dddE+xx" and CR LF. Such a line is read
+// The engine writes every value as exactly " 0.dddE+xx" and CR LF. Such a field is read
 // directly; anything else goes through the general parser.
-constexpr std::size_t EngineLineBytes = 12;
+constexpr std::size_t EngineFieldBytes = 10;
+constexpr std::size_t EngineLineBytes = EngineFieldBytes + 2;
+
+bool parseEngineField(const char *p, double &value)
+{
+    const auto digit = [](char c) { return unsigned(c - '0') < 10u; };
+    if (p[0] != ' ' || p[1] != '0' || p[2] != '.' || p[6] != 'E' || !digit(p[3]) || !digit(p[4])
+        || !digit(p[5]) || (p[7] != '+' && p[7] != '-') || !digit(p[8]) || !digit(p[9]))
+        return false;
+    const int digits = (p[3] - '0') * 100 + (p[4] - '0') * 10 + (p[5] - '0');
+    const int exponent = ((p[8] - '0') * 10 + (p[9] - '0')) * (p[7] == '-' ? -1 : 1);
+    return engineFieldValue(digits, exponent, value);
+}
 
 bool parseEngineLine(const char *p, double &value)
 {
-    const auto digit = [](char c) { return unsigned(c - '0') < 10u; };
-    if (p[0] != ' ' || p[1] != '0' || p[2] != '.' || p[6] != 'E' || p[10] != '\r' || p[11] != '\n'
-        || !digit(p[3]) || !digit(p[4]) || !digit(p[5]) || (p[7] != '+' && p[7] != '-') || !digit(p[8])
-        || !digit(p[9]))
-        return false;
-    const int mantissa = (p[3] - '0') * 100 + (p[4] - '0') * 10 + (p[5] - '0');
-    const int exponent = ((p[8] - '0') * 10 + (p[9] - '0')) * (p[7] == '-' ? -1 : 1) - 3;
-    if (exponent > 22 || exponent < -22)
-        return false;
-    // An exact integer times or divided by an exact power of ten: rounded once, correctly.
-    value = exponent >= 0 ? mantissa * PowersOfTen[exponent] : mantissa / PowersOfTen[-exponent];
-    return true;
+    return p[EngineFieldBytes] == '\r' && p[EngineFieldBytes + 1] == '\n' && parseEngineField(p, value);
 }
 
 bool isBlank(char c)
@@ -66,6 +67,23 @@ QString shownLine(const char *begin, const char *end)
 }
 
 } // namespace
+
+bool engineFieldValue(int digits, int exponent, double &value)
+{
+    const int scale = exponent - 3;
+    if (scale > ExactPowerLimit || scale < -ExactPowerLimit)
+        return false;
+    // An exact integer times or divided by an exact power of ten: rounded once, correctly.
+    value = scale >= 0 ? digits * PowersOfTen[scale] : digits / PowersOfTen[-scale];
+    return true;
+}
+
+bool readResultField(const char *begin, const char *end, double &value)
+{
+    if (std::size_t(end - begin) == EngineFieldBytes && parseEngineField(begin, value))
+        return true;
+    return parseResultNumber(begin, end, value);
+}
 
 bool parseResultNumber(const char *begin, const char *end, double &value)
 {
@@ -268,17 +286,13 @@ bool ResultFileReader::readGrid(int columns, int rows, const GridView &target, d
                 const char *begin = nullptr;
                 const char *end = nullptr;
                 const bool lineRead = nextLine(begin, end);
-                if (!lineRead || !parseResultNumber(begin, end, v)) {
+                if (!lineRead || !readResultField(begin, end, v)) {
                     store(firstColumn, n);
                     const long long valueIndex = (long long)firstColumn * rows + (long long)n;
                     return failAtLine(m_headerLines + valueIndex + 1, lineRead ? begin : nullptr, end);
                 }
             }
-            if (v < low)
-                v = low;
-            if (v > high)
-                v = high;
-            block[n] = v;
+            block[n] = limitedResultValue(v, low, high);
         }
         store(firstColumn, blockValues);
     }

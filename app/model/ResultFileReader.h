@@ -54,6 +54,27 @@ private:
     QString m_problemText;
 };
 
+// A value of a result file limited to the measured range [low, high]: first to low, then to
+// high, as readGrid() stores it.
+inline double limitedResultValue(double value, double low, double high)
+{
+    if (value < low)
+        value = low;
+    if (value > high)
+        value = high;
+    return value;
+}
+
+// The value the reader takes from the engine's field " 0.dddE+ee" of the three digits ddd
+// (0 ... 999) and the exponent ee, without the text: false when the exponent lies beyond those
+// read directly (the general parser reads such a field).
+bool engineFieldValue(int digits, int exponent, double &value);
+
+// The value the reader takes from one line's text (without its line end): the engine's own
+// ten characters " 0.dddE+dd" read directly, anything else through parseResultNumber. False when
+// the text is no number.
+bool readResultField(const char *begin, const char *end, double &value);
+
 // Parses one number in free form (blanks around it, optional sign, decimals, exponent such as
 // " 0.123E+03"). False when the text is anything else.
 bool parseResultNumber(const char *begin, const char *end, double &value);

@@ -58,7 +58,7 @@ FileResult readSurveyFile(SurveyRecord &survey, const QString &path, SurveyOpeni
 
 } // namespace
 
-SurveyOpening openSurveyForMap(SurveyRecord &survey, const QString &path)
+SurveyOpening openSurveyForMap(SurveyRecord &survey, const QString &path, const QDir &workFolder)
 {
     SurveyOpening opening;
     for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
@@ -77,8 +77,10 @@ SurveyOpening openSurveyForMap(SurveyRecord &survey, const QString &path)
         return fail(SurveyOpening::Step::NotRead, result.error);
 
     // Results of an earlier survey must never be loaded as this one's.
-    WorkFiles::deleteResults();
-    if (FileResult result = EngineInputFile::writeFromMeasuredDose(survey, WorkFiles::EngineInput); !result)
+    WorkFiles::deleteResults(workFolder);
+    if (FileResult result
+        = EngineInputFile::writeFromMeasuredDose(survey, workFolder.filePath(WorkFiles::EngineInput));
+        !result)
         return fail(SurveyOpening::Step::WorkFileNotWritten, result.error);
     survey.EditTool = PlanTool::None;
     return opening;

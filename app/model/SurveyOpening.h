@@ -2,6 +2,7 @@
 
 #include "model/CanvasGridScale.h"
 
+#include <QDir>
 #include <QString>
 
 #include <optional>
@@ -33,7 +34,7 @@ struct SurveyOpening {
 // Opens a saved survey (".kvd" or ".bnp", the kind compared without regard to case) into
 // `survey` for the map, without any window: the levels reset, the record filled from the file (a
 // ".bnp" file also gets the canvas scale and font size of its mesh counts), the measured grid
-// checked, the results of an earlier survey deleted and "B2F.dat" written in the current
-// directory for the engine, no layout tool chosen. On failure the record keeps what was
-// assigned before.
-SurveyOpening openSurveyForMap(SurveyRecord &survey, const QString &path);
+// checked, the results of an earlier survey deleted and "B2F.dat" written in `workFolder` (the
+// current directory unless given) for the engine, no layout tool chosen. On failure the record
+// keeps what was assigned before.
+SurveyOpening openSurveyForMap(SurveyRecord &survey, const QString &path, const QDir &workFolder = QDir());

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-void WorkFiles::deleteResults()
+void WorkFiles::deleteResults(const QDir &folder)
 {
-    QFile::remove(TenFoldResult);
-    QFile::remove(HundredFoldResult);
+    QFile::remove(folder.filePath(TenFoldResult));
+    QFile::remove(folder.filePath(HundredFoldResult));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 #include <array>
@@ -17,9 +18,10 @@ inline const QString HandOver = QStringLiteral("Temp.dat");
 // Every work file, in the order the program deletes them when it ends.
 inline const std::array<QString, 4> All = { EngineInput, TenFoldResult, HundredFoldResult, HandOver };
 
-// Deletes both result files from the current directory, silently skipping a missing one.
-// Called before a new engine input is written, so that results of an earlier survey can never
-// be loaded as those of the new one, and after the results have been loaded.
-void deleteResults();
+// Deletes both result files from `folder` (the current directory unless given), silently
+// skipping a missing one. Called before a new engine input is written, so that results of an
+// earlier survey can never be loaded as those of the new one, and after the results have been
+// loaded.
+void deleteResults(const QDir &folder = QDir());
 
 } // namespace WorkFiles

@@ -592,6 +592,12 @@ QImage CanvasPicture::takeRenderedImage()
         [](void *image) { delete static_cast<QImage *>(image); }, whole);
 }
 
+void CanvasPicture::releaseImage()
+{
+    endImagePainter();
+    m_image = QImage();
+}
+
 void CanvasPicture::drawAboveOnImage(QImage &picture) const
 {
     QPainter painter(&picture);

@@ -161,6 +161,9 @@ public:
     // (32-bit RGB): the picture is left blank. For a page written once and then dropped, as in
     // the batch mode, where copying the 300-dpi page would cost more than drawing it.
     QImage takeRenderedImage();
+    // Forgets the image and keeps the recorded drawing, for a page that is only replayed from
+    // now on (render()): the booklet keeps its surveys' pages until it is written.
+    void releaseImage();
     // Replays background, recorded drawing, annotations and overlays of the printed part into
     // `target` of any paint device.
     void render(QPainter &painter, const QRectF &target) const;

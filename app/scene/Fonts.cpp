@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -55,6 +56,9 @@ QString firstInstalled(const QStringList &candidates)
 QString mapFont(const QString &windowsFontName)
 {
     static QHash<QString, QString> cache; // the font database is slow to ask, canvases ask often
+    // The batch mode draws several surveys side by side.
+    static std::mutex cacheMutex;
+    const std::lock_guard<std::mutex> lock(cacheMutex);
     const auto cached = cache.constFind(windowsFontName);
     if (cached != cache.constEnd())
         return *cached;

@@ -47,13 +47,12 @@ bool writePng(const QImage &picture, const CanvasPicture &page, QIODevice &devic
     return !png.isEmpty() && device.write(png) == png.size();
 }
 
-bool writePdf(
-    const CanvasPicture &page, const std::vector<const CanvasPicture *> &following, QIODevice &device)
+bool writePdfSheets(const std::vector<PrintPageFile::Sheet> &sheets, double dpi, QIODevice &device)
 {
     QPdfWriter writer(&device);
     writer.setTitle(PageTitle);
     writer.setCreator(QStringLiteral("kelvo"));
-    writer.setResolution(qRound(page.imageDpi()));
+    writer.setResolution(qRound(dpi));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter;
@@ -62,18 +61,24 @@ bool writePdf(
     // Fill bands are flat colours: stored losslessly they stay sharp, and the writer skips
     // trying a JPEG of every band.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    page.render(painter,
-        SheetFit::fitted(pageSizeInScreenPixels(page), SheetFit::printableArea(writer.resolution())));
-    for (const CanvasPicture *next : following) {
-        if (!writer.newPage())
+    for (std::size_t k = 0; k < sheets.size(); ++k) {
+        if (k > 0 && !writer.newPage())
             return false;
-        next->render(painter,
-            SheetFit::fitted(pageSizeInScreenPixels(*next), SheetFit::printableArea(writer.resolution())));
+        sheets[k](painter, SheetFit::printableArea(writer.resolution()));
     }
     return painter.end();
 }
 
-bool writeSvg(const CanvasPicture &page, QIODevice &device)
+bool writePdf(
+    const CanvasPicture &page, const std::vector<const CanvasPicture *> &following, QIODevice &device)
+{
+    std::vector<PrintPageFile::Sheet> sheets { PrintPageFile::pictureSheet(page) };
+    for (const CanvasPicture *next : following)
+        sheets.push_back(PrintPageFile::pictureSheet(*next));
+    return writePdfSheets(sheets, page.imageDpi(), device);
+}
+
+bool writeSvgSheet(const PrintPageFile::Sheet &sheet, QIODevice &device)
 {
     // Ten units per millimetre: the A4 sheet is a whole number of them.
     constexpr double SvgDpi = 10 * SheetFit::MmPerInch;
@@ -87,31 +92,41 @@ bool writeSvg(const CanvasPicture &page, QIODevice &device)
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    page.render(painter, SheetFit::fitted(pageSizeInScreenPixels(page), SheetFit::printableArea(SvgDpi)));
+    sheet(painter, SheetFit::printableArea(SvgDpi));
     return painter.end();
 }
 
-// Writes the page file; `picture` gives the page image for a PNG.
-QString writePage(const CanvasPicture &page, const QString &path, PageFileFormat format,
-    const std::function<QImage()> &picture, const std::vector<const CanvasPicture *> &following = {})
+bool writeSvg(const CanvasPicture &page, QIODevice &device)
+{
+    return writeSvgSheet(PrintPageFile::pictureSheet(page), device);
+}
+
+// A sheet drawn as a PNG image at `dpi`.
+bool writePngSheet(const PrintPageFile::Sheet &sheet, double dpi, QIODevice &device)
+{
+    QImage image(SheetFit::a4Pixels(dpi).toSize(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / MetresPerInch));
+    image.setDotsPerMeterY(qRound(dpi / MetresPerInch));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        sheet(painter, SheetFit::printableArea(dpi));
+    }
+    const QByteArray png = encodePng(image, qRound(dpi / MetresPerInch));
+    return !png.isEmpty() && device.write(png) == png.size();
+}
+
+// The whole file made in memory by `make`, then written safely: only complete bytes reach the
+// disk.
+QString writeMade(const QString &path, const std::function<bool(QIODevice &)> &make)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
-    // The whole file is made in memory first, so that only complete bytes reach the disk.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    bool rendered = false;
-    switch (format) {
-    case PageFileFormat::Png:
-        rendered = writePng(picture(), page, buffer);
-        break;
-    case PageFileFormat::Pdf:
-        rendered = writePdf(page, following, buffer);
-        break;
-    case PageFileFormat::Svg:
-        rendered = writeSvg(page, buffer);
-        break;
-    }
+    const bool rendered = make(buffer);
     buffer.close();
     if (!rendered)
         return QStringLiteral("出力ファイルを書き込めません: %1 (%2)")
@@ -127,6 +142,23 @@ QString writePage(const CanvasPicture &page, const QString &path, PageFileFormat
         return QStringLiteral("出力ファイルを書き込めません: %1 (%2)").arg(shownPath, written.reason);
     }
     return QString();
+}
+
+// Writes the page file; `picture` gives the page image for a PNG.
+QString writePage(const CanvasPicture &page, const QString &path, PageFileFormat format,
+    const std::function<QImage()> &picture, const std::vector<const CanvasPicture *> &following = {})
+{
+    return writeMade(path, [&](QIODevice &buffer) {
+        switch (format) {
+        case PageFileFormat::Png:
+            return writePng(picture(), page, buffer);
+        case PageFileFormat::Pdf:
+            return writePdf(page, following, buffer);
+        case PageFileFormat::Svg:
+            return writeSvg(page, buffer);
+        }
+        return false;
+    });
 }
 
 // A PDF holds every page; a PNG or SVG holds one, and the pages after it go to files of their
@@ -160,6 +192,31 @@ std::optional<PageFileFormat> pageFileFormatOf(const QString &path)
     if (suffix == QLatin1String("svg"))
         return PageFileFormat::Svg;
     return std::nullopt;
+}
+
+PrintPageFile::Sheet PrintPageFile::pictureSheet(const CanvasPicture &page)
+{
+    return [&page](QPainter &painter, const QRectF &printable) {
+        page.render(painter, SheetFit::fitted(pageSizeInScreenPixels(page), printable));
+    };
+}
+
+QString PrintPageFile::writeSheets(
+    const QString &path, PageFileFormat format, const std::vector<Sheet> &sheets, double dpi)
+{
+    return writeMade(path, [&](QIODevice &buffer) {
+        if (sheets.empty())
+            return false;
+        switch (format) {
+        case PageFileFormat::Png:
+            return writePngSheet(sheets.front(), dpi, buffer);
+        case PageFileFormat::Pdf:
+            return writePdfSheets(sheets, dpi, buffer);
+        case PageFileFormat::Svg:
+            return writeSvgSheet(sheets.front(), buffer);
+        }
+        return false;
+    });
 }
 
 QString PrintPageFile::followingPagePath(const QString &path, int index)

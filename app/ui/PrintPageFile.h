@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class CanvasPicture;
+class QPainter;
 
 // The kinds of page file, named by the file's extension.
 enum class PageFileFormat { Png, Pdf, Svg };
@@ -28,6 +31,16 @@ public:
     // picture's own image without copying it, which leaves the picture blank.
     static QString writeAndDrop(CanvasPicture &page, const QString &path, PageFileFormat format,
         const std::vector<const CanvasPicture *> &following = {});
+    // One A4 sheet drawn by the caller: `printable` is the sheet's printable area in the
+    // painter's device units.
+    using Sheet = std::function<void(QPainter &painter, const QRectF &printable)>;
+    // The page's picture on a sheet, as the page files place it.
+    static Sheet pictureSheet(const CanvasPicture &page);
+    // Writes `sheets` in order as one PDF at `dpi`, or the first alone as a PNG or SVG (at `dpi`
+    // for the PNG), made in memory and written safely as write() does. Empty on success, else one
+    // line saying what failed.
+    static QString writeSheets(
+        const QString &path, PageFileFormat format, const std::vector<Sheet> &sheets, double dpi);
     // The file of the page `index` (from 0) after the one at `path`: "map-測定値一覧.png",
     // "map-測定値一覧-2.png" ...
     static QString followingPagePath(const QString &path, int index);

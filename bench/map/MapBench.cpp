@@ -7,6 +7,8 @@
 //  - one fill level drawn on both canvases (map canvas and the page-sized print canvas);
 //  - one isodose curve level drawn on both canvases;
 //  - the curve-break repair of that level on both canvases;
+//  - "全描画" of the five levels as curves with "連続曲線" and "数値ラベル" on;
+//  - "散乱線分布画像保存" of the page as a PNG file;
 //  - the peak memory of the process with the results loaded and the levels drawn.
 // Usage: map_bench [path/to/sub_kelvo] [runs]
 
@@ -46,6 +48,7 @@ constexpr double CurveTargetSeconds = 0.02;
 constexpr double RepairTargetSeconds = 0.3;
 constexpr double DrawAllTargetSeconds = 0.2;
 constexpr double PeakTargetMegabytes = 200;
+constexpr double SaveImageTargetSeconds = 0.2;
 
 struct Times {
     double wall;
@@ -177,7 +180,9 @@ int main(int argc, char **argv)
         }
     };
 
-    setDialogService(std::make_unique<FakeDialogService>());
+    auto dialogs = std::make_unique<FakeDialogService>();
+    FakeDialogService &answers = *dialogs;
+    setDialogService(std::move(dialogs));
     setUpSurvey(values);
     Form5 &form = Form5::instance();
     Form10::instance();
@@ -201,6 +206,28 @@ int main(int argc, char **argv)
         median(
             runs, [] { DrawMapLayout(); }, [&] { form.Command12_Click(); }),
         DrawAllTargetSeconds);
+
+    // The window's costliest way: the five levels as continuous curves, each with its labels.
+    MapPageOptions curvesWithLabels = form.pageOptions();
+    curvesWithLabels.continuous = true;
+    curvesWithLabels.labels = true;
+    form.setPageOptions(curvesWithLabels);
+    form.chooseDisplayStyle(MapDisplayStyle::Curves);
+    report("全描画, five curves, 連続曲線+数値ラベル",
+        median(
+            runs, [] { DrawMapLayout(); }, [&] { form.Command12_Click(); }),
+        DrawAllTargetSeconds);
+    // The page of that map saved as the button saves it, answered with a PNG file.
+    const QString saved = QDir::current().filePath(QStringLiteral("saved.png"));
+    report("散乱線分布画像保存, PNG",
+        median(
+            runs, [&] { answers.fileAnswers.push_back(saved); }, [&] { form.Command17_Click(); }),
+        SaveImageTargetSeconds);
+    if (QFileInfo(saved).size() <= 0)
+        std::printf("散乱線分布画像保存 wrote no file: its time says nothing\n");
+    curvesWithLabels.continuous = false;
+    curvesWithLabels.labels = false;
+    form.setPageOptions(curvesWithLabels);
     form.setLevelTexts({});
 
     const double level = std::sqrt(r.DoseMin.toDouble() * r.DoseMax.toDouble());

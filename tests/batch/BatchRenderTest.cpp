@@ -1,6 +1,7 @@
 // The batch mode, run as a user runs it: the real kelvo executable (and its engine) on the
 // shipped sample survey, without a display.
 #include "batch/BatchOptions.h"
+#include "batch/SurveyFacts.h"
 #include "drawing/LevelColors.h"
 #include "model/DoseEvaluation.h"
 #include "model/EngineProgram.h"
@@ -466,10 +467,9 @@ QStringList processesWorkingBelow(const QString &root)
     return found;
 }
 
-// SIGTERM, or SIGHUP when the terminal closes, while the engine runs: the run ends with 128 + the
-// signal, its private temporary folder (the engine's results, some 70 MB) is gone and so is the
-// engine.
-TEST_F(BatchRenderTest, SignalsEndTheRunTheEngineAndRemoveTheTemporaryFolder)
+// SIGTERM, or SIGHUP when the terminal closes, while the survey is refined and drawn: the run
+// ends with 128 + the signal and its private temporary folder is gone.
+TEST_F(BatchRenderTest, SignalsEndTheRunAndRemoveTheTemporaryFolder)
 {
     for (const int signal : { SIGTERM, SIGHUP }) {
         SCOPED_TRACE(signal);
@@ -480,16 +480,16 @@ TEST_F(BatchRenderTest, SignalsEndTheRunTheEngineAndRemoveTheTemporaryFolder)
             { { "TMPDIR", scratch.path() }, { "XDG_RUNTIME_DIR", runtime.path() } });
         ASSERT_TRUE(process.waitForStarted());
 
-        // The engine runs once its results start to appear in the private folder.
+        // The refinement starts once the engine's input is in the private folder.
         QElapsedTimer waited;
         waited.start();
-        bool engineRuns = false;
-        while (!engineRuns && waited.elapsed() < 60000 && process.state() == QProcess::Running) {
+        bool refining = false;
+        while (!refining && waited.elapsed() < 60000 && process.state() == QProcess::Running) {
             for (const QString &entry : allEntries(scratch.path()))
-                engineRuns = engineRuns || QFileInfo(entry).fileName().startsWith(QStringLiteral("F2B_"));
-            QThread::msleep(2);
+                refining = refining || QFileInfo(entry).fileName() == QStringLiteral("B2F.dat");
+            QThread::msleep(1);
         }
-        ASSERT_TRUE(engineRuns);
+        ASSERT_TRUE(refining);
         ::kill(pid_t(process.processId()), signal);
 
         ASSERT_TRUE(process.waitForFinished(60000));
@@ -528,8 +528,8 @@ TEST_F(BatchRenderTest, FileSizeLimitFailsLikeAFullDisk)
         rlim_t limit;
         const char *errorPart;
     } cases[] = {
-        { "the engine's results", { "--render", SampleSurvey, "--out", "map.png" }, 64 * 1024,
-            "補間計算に失敗しました: sub_kelvo: F2B_10.dat を書き込めません" },
+        { "the map", { "--render", SampleSurvey, "--out", "map.png" }, 64 * 1024,
+            "出力ファイルを書き込めません" },
         { "the converted survey", { "--convert", "grid.csv", "--spacing", "50", "--out", "grid.kvd" }, 256,
             "散乱線分布データを書き込めません" },
     };
@@ -609,17 +609,17 @@ TEST(EngineProgramTest, AnEngineEndedByASignalIsNamedByIt)
             .arg(QString::fromLocal8Bit(strsignal(SIGSEGV))));
 }
 
-// An engine that does not finish within the time limit (set very short here) is ended, the run
-// fails with one line, and nothing is left behind.
-TEST_F(BatchRenderTest, EngineThatOutrunsTheTimeLimitIsEnded)
+// A refinement that does not finish within the engine's time limit (set very short here) is
+// stopped, the run fails with one line, and nothing is left behind.
+TEST_F(BatchRenderTest, RefinementThatOutrunsTheTimeLimitIsStopped)
 {
     QTemporaryDir scratch;
     QTemporaryDir runtime;
     const KelvoRun run = kelvo({ "--render", SampleSurvey, "--out", "map.png" },
         { { "TMPDIR", scratch.path() }, { "XDG_RUNTIME_DIR", runtime.path() },
-            { "KELVO_ENGINE_TIME_LIMIT", "0.01" } });
+            { "KELVO_ENGINE_TIME_LIMIT", "0.001" } });
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.errors, QStringLiteral("kelvo: 補間計算が 0.01 秒以内に終わらないため中止しました\n"));
+    EXPECT_EQ(run.errors, QStringLiteral("kelvo: 補間計算が 0.001 秒以内に終わらないため中止しました\n"));
     EXPECT_EQ(allEntries(scratch.path()), QStringList());
     EXPECT_EQ(entries(), QStringList());
 }
@@ -829,4 +829,199 @@ TEST_F(BatchRenderTest, TheEvaluationPutsItsLineItsPointsAndItsFiguresOnThePage)
     for (const char *shown : { "操作者位置", "廊下", "200 μSv/h", "38.5 μSv/h", "線量評価: 3月線量", "超過",
              "以下", "1.3 mSv/3月", "敷地境界・居住区域", "使用時間" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+}
+
+namespace {
+
+// The text of pages first … last of a PDF, laid out as on the page (pdftotext -layout); empty
+// without pdftotext.
+QString pdfPagesText(const QString &pdf, int first, int last)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return QString();
+    QProcess extract;
+    extract.start(pdftotext,
+        { "-layout", "-f", QString::number(first), "-l", QString::number(last), pdf, QStringLiteral("-") });
+    extract.waitForFinished(30000);
+    return QString::fromUtf8(extract.readAllStandardOutput());
+}
+
+// The line of `text` that holds `part`.
+QString lineWith(const QString &text, const QString &part)
+{
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.contains(part))
+            return line.trimmed();
+    return QString();
+}
+
+} // namespace
+
+// Three surveys, the second broken, into one PDF: the summary lists all three in the order given
+// with the page of each map and marks the broken one; the maps follow in that order; the broken
+// survey is named on stderr with its reason, each survey done makes a progress line, and the run
+// exits with 1.
+TEST_F(BatchRenderTest, ABookletOfSurveysHasItsSummaryFirstAndMarksTheOneThatCannotBeDrawn)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_TRUE(QFile::copy(SampleSurvey, path("roomA.kvd")));
+    ASSERT_TRUE(QFile::copy(SampleSurvey, path("roomC.kvd")));
+    QFile broken(path("broken.kvd"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("comment\r\n005\r\n004\r\n050\r\n 1.000E+00\r\n"); // ends in the dose rows
+    broken.close();
+
+    const KelvoRun run
+        = kelvo({ "--render", "roomA.kvd", "broken.kvd", "roomC.kvd", "--fill", "--out", "2026年後期.pdf" });
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(QStringLiteral("kelvo: broken.kvd: ファイルが正しく読めません。")).size(), 1)
+        << run.errors.toStdString();
+    for (const char *progress : { "[1/3] ", "[2/3] ", "[3/3] " })
+        EXPECT_EQ(
+            lines
+                .filter(QRegularExpression(
+                    QStringLiteral("^\\Q%1\\E(roomA|broken|roomC)\\.kvd$").arg(QString::fromUtf8(progress))))
+                .size(),
+            1)
+            << progress << "\n"
+            << run.errors.toStdString();
+    EXPECT_EQ(lines.size(), 4) << run.errors.toStdString();
+    EXPECT_EQ(entries(), (QStringList { "2026年後期.pdf", "broken.kvd", "roomA.kvd", "roomC.kvd" }));
+
+    const QString book = path("2026年後期.pdf");
+    const QString summary = pdfPagesText(book, 1, 1);
+    // (pdftotext reads the font's "一" as the Kangxi radical.)
+    EXPECT_TRUE(summary.contains(QStringLiteral("(3 件、描けなかったもの 1 件)"))) << summary.toStdString();
+    const int a = summary.indexOf(QStringLiteral("roomA.kvd"));
+    const int b = summary.indexOf(QStringLiteral("broken.kvd"));
+    const int c = summary.indexOf(QStringLiteral("roomC.kvd"));
+    EXPECT_TRUE(a >= 0 && a < b && b < c) << summary.toStdString();
+    EXPECT_TRUE(lineWith(summary, QStringLiteral("roomA.kvd")).endsWith(QStringLiteral(" 2")));
+    EXPECT_TRUE(lineWith(summary, QStringLiteral("roomA.kvd")).contains(QStringLiteral("9380 μSv/h")));
+    EXPECT_TRUE(lineWith(summary, QStringLiteral("broken.kvd")).contains(QStringLiteral("描けません")));
+    EXPECT_TRUE(lineWith(summary, QStringLiteral("roomC.kvd")).endsWith(QStringLiteral(" 3")));
+    // Page 2 is roomA's map, page 3 roomC's, and there is no fourth.
+    EXPECT_TRUE(pdfPagesText(book, 2, 2).contains(QStringLiteral("roomA.kvd")));
+    EXPECT_FALSE(pdfPagesText(book, 2, 2).contains(QStringLiteral("roomC.kvd")));
+    EXPECT_TRUE(pdfPagesText(book, 3, 3).contains(QStringLiteral("roomC.kvd")));
+    EXPECT_TRUE(pdfPagesText(book, 4, 4).trimmed().isEmpty());
+}
+
+// With PNG or SVG each survey gets a file named after it beside the summary (the --out file); a
+// folder given with --out-dir gets the files and "一覧"; a name met twice gets a number.
+TEST_F(BatchRenderTest, EachSurveysOwnFileIsNamedAfterIt)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("other")));
+    ASSERT_TRUE(QFile::copy(SampleSurvey, path("room.kvd")));
+    ASSERT_TRUE(QFile::copy(SampleSurvey, path("other/room.kvd")));
+    ASSERT_TRUE(QFile::copy(SampleSurvey, path("一覧.kvd")));
+    const struct {
+        const char *name;
+        QStringList arguments;
+        const char *folderWritten;
+        QStringList written;
+    } cases[] = {
+        { "SVG beside the summary", { "--out", "out/summary.svg" }, "out",
+            { "summary.svg", "room.svg", "room-2.svg", "一覧.svg" } },
+        { "a folder of PDF files", { "--out-dir", "book" }, "book",
+            { "一覧.pdf", "room.pdf", "room-2.pdf", "一覧-2.pdf" } },
+        { "a folder of PNG files", { "--out-dir", "pages", "--format", "png" }, "pages",
+            { "一覧.png", "room.png", "room-2.png", "一覧-2.png" } },
+    };
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("out")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const KelvoRun run = kelvo(
+            QStringList { "--render", "room.kvd", "other/room.kvd", "一覧.kvd", "--plain" } + c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        QStringList expected = c.written;
+        expected.sort();
+        EXPECT_EQ(
+            QDir(path(QString::fromUtf8(c.folderWritten))).entryList(QDir::Files, QDir::Name), expected);
+        for (const QString &file : c.written)
+            EXPECT_GT(QFileInfo(QDir(path(QString::fromUtf8(c.folderWritten))).filePath(file)).size(), 1000)
+                << file.toStdString();
+    }
+}
+
+// Several surveys and where they go, read from the command line, and its mistakes.
+TEST(BatchOptionsTest, ReadsSeveralSurveysAndTheirDestination)
+{
+    QString error;
+    const auto several = BatchOptions::parse(
+        { "--render", "a.kvd", "b.bnp", "c.csv", "--spacing", "50", "--out-dir", "book", "--format", "svg" },
+        error);
+    ASSERT_TRUE(several) << error.toStdString();
+    EXPECT_EQ(several->surveyPaths, (QStringList { "a.kvd", "b.bnp", "c.csv" }));
+    EXPECT_EQ(several->outputDir, QStringLiteral("book"));
+    EXPECT_EQ(several->format, PageFileFormat::Svg);
+    EXPECT_TRUE(several->booklet());
+    EXPECT_TRUE(several->forSurvey(QStringLiteral("c.csv")).csvGrid);
+    EXPECT_FALSE(several->forSurvey(QStringLiteral("a.kvd")).csvGrid);
+
+    const auto one = BatchOptions::parse({ "--render", "a.kvd", "--out", "a.pdf" }, error);
+    ASSERT_TRUE(one);
+    EXPECT_FALSE(one->booklet());
+
+    const struct {
+        QStringList arguments;
+        const char *error;
+    } mistakes[] = {
+        { { "--render", "a.kvd", "b.kvd", "--out", "x.pdf", "--out-dir", "d" }, "--out と --out-dir" },
+        { { "--render", "a.kvd", "--out", "x.pdf", "--format", "png" }, "--format は --out-dir" },
+        { { "--render", "a.kvd", "--out-dir", "d", "--format", "jpg" }, "--format の値「jpg」" },
+        { { "--render", "a.kvd", "b.csv", "--out", "x.pdf" }, "--spacing" },
+    };
+    for (const auto &m : mistakes) {
+        EXPECT_FALSE(BatchOptions::parse(m.arguments, error)) << m.arguments.join(' ').toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(m.error))) << error.toStdString();
+    }
+}
+
+// The summary's facts of a survey: its date in ISO form, its maximum with the unit, and the
+// evaluation's verdicts counted over the points that have a value.
+TEST(SurveyFactsTest, SaysTheMaximumAndTheVerdicts)
+{
+    const auto survey = std::make_unique<SurveyRecord>();
+    survey->RoomName = QStringLiteral(" Ｘ線透視室 ");
+    survey->MeasureDate = QStringLiteral("04-15-2025");
+    survey->DoseMax = 9380;
+    survey->DoseUnit = QStringLiteral("μSv/h");
+    const auto point = [](const char *name, std::optional<Verdict> judged) {
+        PointRow row;
+        row.name = QString::fromUtf8(name);
+        row.judged = judged;
+        return row;
+    };
+    const struct {
+        const char *name;
+        std::optional<EvaluationBlock> evaluation;
+        const char *verdicts;
+    } cases[] = {
+        { "no evaluation", std::nullopt, "" },
+        { "no points", EvaluationBlock {}, "評価点なし" },
+        { "all within, one outside the area",
+            EvaluationBlock { {}, {}, {},
+                { point("受付", Verdict::Within), point("廊下", std::nullopt),
+                    point("操作室", Verdict::Within) },
+                {} },
+            "すべて以下 (2 点)" },
+        { "two exceeding",
+            EvaluationBlock { {}, {}, {},
+                { point("受付", Verdict::Exceeds), point("廊下", Verdict::Within),
+                    point("操作室", Verdict::Exceeds) },
+                {} },
+            "超過 2 点: 受付、操作室" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SurveyFacts facts = SurveyFacts::of(*survey, c.evaluation);
+        EXPECT_EQ(facts.room, QStringLiteral("Ｘ線透視室"));
+        EXPECT_EQ(facts.date, QStringLiteral("2025-04-15"));
+        EXPECT_EQ(facts.maximum, QStringLiteral("9380 μSv/h"));
+        EXPECT_EQ(facts.verdicts, QString::fromUtf8(c.verdicts));
+    }
 }

@@ -81,14 +81,13 @@ done
 grep -qF "不明な引数です: --no-such-option" <<<"$(QT_QPA_PLATFORM=offscreen "$prefix/bin/kelvo" --no-such-option 2>&1)" ||
   fail "the unknown option is not named"
 
-# The installed kelvo runs the engine from libexec (no engine lies beside it): a batch map needs it.
+# The installed kelvo renders a batch map with the engine's code built into it: the engine
+# program in libexec is for the map window and is not started.
 cd "$prefix"
 "$prefix/bin/kelvo" --render "$survey" --out "$prefix/map.png" || fail "the installed kelvo did not render"
 [[ -s $prefix/map.png ]] || fail "no map written"
 mv "$prefix/libexec/kelvo/sub_kelvo" "$prefix/sub_kelvo.away"
-status=0
-err=$("$prefix/bin/kelvo" --render "$survey" --out "$prefix/map2.png" 2>&1) || status=$?
-[[ $status == 1 ]] && grep -qF "$prefix/bin/sub_kelvo" <<<"$err" || fail "without the engine: $status $err"
+"$prefix/bin/kelvo" --render "$survey" --out "$prefix/map2.png" || fail "the batch map needed the engine program"
 mv "$prefix/sub_kelvo.away" "$prefix/libexec/kelvo/sub_kelvo"
 
 # The desktop entry opens survey files: its MIME type is the one ".kvd" files get.

@@ -1,0 +1,85 @@
+#include "batch/InProcessRefinement.h"
+
+#include "model/RefinedGrids.h"
+#include "model/ResultFileReader.h"
+#include "model/SurveyRecord.h"
+
+#include "EngineRun.h"
+#include "ResultFormat.h"
+
+#include <QFile>
+
+#include <exception>
+
+namespace {
+
+// Code that ran before in the process (Qt's drawing and start-up) can leave the upper halves of
+// the vector registers in use. The engine's code, built for the baseline instruction set, then
+// pays a state transition on every call into the maths library's AVX code: 6 million
+// exponentials took three times as long as in sub_kelvo. Clearing the upper halves before the
+// refinement avoids it; a processor without AVX has no such state.
+void clearUpperVectorHalves()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        __asm__ volatile("vzeroupper");
+#endif
+}
+
+// One refined grid into `target`: each value as the engine's field says it, limited to
+// [low, high]. False when stopped or when the engine's writing would have failed.
+bool refineInto(const engine::MeasuredGrid &logarithms, int factor, const GridView &target, double low,
+    double high, const std::function<bool()> &keepGoing)
+{
+    return engine::refineGrid(logarithms, factor, [&](int x, const float *values, int count) {
+        if (!keepGoing())
+            return false;
+        for (int y = 0; y < count; ++y) {
+            double value = 0;
+            // The field's digits taken as the reader takes them from the text; the rare field
+            // beyond that (a sign, a huge exponent) goes through the text itself.
+            const engine::ResultDigits rounded = engine::roundResultValue(values[y]);
+            if (rounded.negative || !engineFieldValue(rounded.digits, rounded.exponent, value)) {
+                char field[engine::ResultValueWidth];
+                engine::formatResultValue(values[y], field);
+                // The engine writes only numbers; the reader's refusal is kept all the same.
+                if (!readResultField(field, field + engine::ResultValueWidth, value))
+                    return false;
+            }
+            target(x, y) = limitedResultValue(value, low, high);
+        }
+        return true;
+    });
+}
+
+} // namespace
+
+InProcessRefinement::Outcome InProcessRefinement::refineInto(
+    SurveyRecord &survey, const QString &engineInput, const std::function<bool()> &keepGoing)
+{
+    Outcome outcome;
+    std::optional<RefinedGrids> grids;
+    clearUpperVectorHalves();
+    try {
+        const engine::MeasuredGrid logarithms
+            = engine::readLogarithms(QFile::encodeName(engineInput).toStdString());
+        const double low = survey.DoseMin.toDouble();
+        const double high = survey.DoseMax.toDouble();
+        grids = RefinedGrids::filled([&](const GridView &tenFold, const GridView &hundredFold) {
+            return ::refineInto(logarithms, 10, tenFold, low, high, keepGoing)
+                && ::refineInto(logarithms, 100, hundredFold, low, high, keepGoing);
+        });
+    } catch (const std::exception &error) {
+        // The engine's reasons, as sub_kelvo prints them.
+        outcome.step = Outcome::Step::Failed;
+        outcome.problem = QString::fromUtf8(error.what());
+        return outcome;
+    }
+    if (!grids) {
+        outcome.step = Outcome::Step::Stopped;
+        return outcome;
+    }
+    grids->moveInto(survey);
+    return outcome;
+}
