@@ -132,20 +132,11 @@ QSizeF labelSize(const CanvasPicture &picture, const QString &text)
     return QSizeF(size.width() + 2 * margin, size.height() + 2 * margin);
 }
 
-void labelLine(CanvasPicture &picture, const BoundaryTrace &trace, const QRectF &bounds)
+// The first place along `trace`'s curves (from the middle of each piece outwards) where a box of
+// `size` centred on the line stays inside `bounds` and clear of `taken` and `avoid`.
+std::optional<QRectF> freeSpotOnLine(const BoundaryTrace &trace, QSizeF size, const QRectF &bounds,
+    const std::vector<QPolygonF> &taken, const PageObstacles &avoid, bool avoidLines)
 {
-    const QString text = limitCaption(trace.line.limit);
-    std::vector<QPolygonF> taken = takenAreas(picture);
-    const QSizeF size = labelSize(picture, text);
-    const std::vector<CurveLabelPlacement> placements = placeCurveLabels(trace.curves, size, bounds, taken);
-    for (const CurveLabelPlacement &label : placements)
-        picture.drawHaloText(text, label.centre, label.degrees, boundaryLineInk(), label.box);
-    if (!placements.empty() || trace.curves.empty())
-        return;
-    // No stretch of the line is straight and long enough for its caption: the caption goes level
-    // across the line, at the first place along it (from the middle of each piece outwards) where
-    // it stays inside the surveyed area and clear of the texts already there, so that no line is
-    // left without its limit.
     const auto placedAt = [&](QPointF centre) -> std::optional<QRectF> {
         QRectF box(QPointF(), size);
         box.moveCenter(centre);
@@ -155,6 +146,8 @@ void labelLine(CanvasPicture &picture, const BoundaryTrace &trace, const QRectF 
         for (const QPolygonF &area : taken)
             if (convexPolygonsOverlap(polygon, area))
                 return std::nullopt;
+        if (avoidLines && avoid.hits(polygon))
+            return std::nullopt;
         return box;
     };
     for (const QPolygonF &curve : trace.curves) {
@@ -162,12 +155,55 @@ void labelLine(CanvasPicture &picture, const BoundaryTrace &trace, const QRectF 
         for (int step = 0; step <= middle; step += 10)
             for (const int at : { middle - step, middle + step })
                 if (at >= 0 && at < curve.size())
-                    if (const std::optional<QRectF> box = placedAt(curve.at(at))) {
-                        picture.drawHaloText(
-                            text, box->center(), 0, boundaryLineInk(), PageObstacles::polygonOf(*box));
-                        return;
-                    }
+                    if (const std::optional<QRectF> box = placedAt(curve.at(at)))
+                        return box;
     }
+    return std::nullopt;
+}
+
+// Writes the line's caption along it, clear of the texts there, the room plan's outlines and the
+// other boundary lines (`avoid`); false when no place is free for it.
+bool labelLine(
+    CanvasPicture &picture, const BoundaryTrace &trace, const QRectF &bounds, const PageObstacles &avoid)
+{
+    const QString text = limitCaption(trace.line.limit);
+    std::vector<QPolygonF> taken = takenAreas(picture);
+    const QSizeF size = labelSize(picture, text);
+    CurveLabelOptions options;
+    options.avoid = avoid;
+    options.straightest = true;
+    const std::vector<CurveLabelPlacement> placements
+        = placeCurveLabels(trace.curves, size, bounds, taken, options);
+    for (const CurveLabelPlacement &label : placements)
+        picture.drawHaloText(text, label.centre, label.degrees, boundaryLineInk(), label.box);
+    if (!placements.empty() || trace.curves.empty())
+        return true;
+    // No stretch of the line is straight and long enough for its caption: the caption goes level
+    // across the line where it stays inside the surveyed area and clear of the texts already there
+    // and of the outlines.
+    if (const std::optional<QRectF> box = freeSpotOnLine(trace, size, bounds, taken, avoid, true)) {
+        picture.drawHaloText(text, box->center(), 0, boundaryLineInk(), PageObstacles::polygonOf(*box));
+        return true;
+    }
+    return false;
+}
+
+// The line's key ("①") on it, where it is clearest: clear of texts and outlines, else of texts,
+// else in the middle of its first piece, so that no line is left without a name.
+void keyLine(CanvasPicture &picture, const BoundaryTrace &trace, const QRectF &bounds,
+    const PageObstacles &avoid, const QString &key)
+{
+    const std::vector<QPolygonF> taken = takenAreas(picture);
+    const QSizeF size = labelSize(picture, key);
+    std::optional<QRectF> box = freeSpotOnLine(trace, size, bounds, taken, avoid, true);
+    if (!box)
+        box = freeSpotOnLine(trace, size, bounds, taken, avoid, false);
+    if (!box) {
+        const QPolygonF &curve = trace.curves.front();
+        box = QRectF(QPointF(), size);
+        box->moveCenter(curve.at(curve.size() / 2));
+    }
+    picture.drawHaloText(key, box->center(), 0, boundaryLineInk(), PageObstacles::polygonOf(*box));
 }
 
 bool hasInk(const CanvasPrimitive &primitive, const QColor &ink)
@@ -197,8 +233,15 @@ QColor chosenPointInk()
     return QColor(255, 128, 0);
 }
 
+QString boundaryKey(int index)
+{
+    // ① … ⑳, then the number in parentheses.
+    return index < 20 ? QString(QChar(0x2460 + index)) : QStringLiteral("(%1)").arg(index + 1);
+}
+
 std::vector<BoundaryTrace> drawBoundaryLines(CanvasPicture &picture, const DoseEvaluation &evaluation,
-    const EvaluationScale &scale, const EvaluationGrid &grid, const EvaluationLook &look)
+    const EvaluationScale &scale, const EvaluationGrid &grid, const EvaluationLook &look,
+    std::vector<BoundaryLine> *keyed)
 {
     const int xmax = std::min(int(UnitsPerMesh) * (grid.pointsX - 1), grid.fine.size().x - 1);
     const int ymax = std::min(int(UnitsPerMesh) * (grid.pointsY - 1), grid.fine.size().y - 1);
@@ -215,6 +258,7 @@ std::vector<BoundaryTrace> drawBoundaryLines(CanvasPicture &picture, const DoseE
     const double unit = unitsPerPixel(picture);
     const QRectF bounds(0, 0, xmax, ymax);
     std::vector<BoundaryTrace> outside;
+    std::vector<const BoundaryTrace *> drawn;
     for (const BoundaryTrace &trace : traces) {
         if (trace.placement != ThresholdPlacement::Inside) {
             outside.push_back(trace);
@@ -223,7 +267,26 @@ std::vector<BoundaryTrace> drawBoundaryLines(CanvasPicture &picture, const DoseE
         for (const QPolygonF &curve : trace.curves)
             for (const QPolygonF &dash : dashes(curve, look.dashPixels * unit, look.gapPixels * unit))
                 picture.drawPolyline(dash, boundaryLineInk());
-        labelLine(picture, trace, bounds);
+        drawn.push_back(&trace);
+    }
+    // Each caption keeps off the room plan's outlines and the other lines.
+    std::vector<const BoundaryTrace *> uncaptioned;
+    for (const BoundaryTrace *trace : drawn) {
+        PageObstacles avoid;
+        avoid.lines = picture.planOutlines();
+        for (const BoundaryTrace *other : drawn)
+            if (other != trace)
+                avoid.lines.insert(avoid.lines.end(), other->curves.begin(), other->curves.end());
+        if (!labelLine(picture, *trace, bounds, avoid))
+            uncaptioned.push_back(trace);
+    }
+    // A line that has no room for its caption carries a key, and the legend gives its caption.
+    for (std::size_t k = 0; k < uncaptioned.size(); ++k) {
+        PageObstacles avoid;
+        avoid.lines = picture.planOutlines();
+        keyLine(picture, *uncaptioned[k], bounds, avoid, boundaryKey(int(k)));
+        if (keyed)
+            keyed->push_back(uncaptioned[k]->line);
     }
     return outside;
 }
@@ -259,11 +322,12 @@ void drawChosenPointMark(CanvasPicture &picture, const EvaluationPoint &point, c
 }
 
 std::vector<BoundaryTrace> drawEvaluation(CanvasPicture &picture, const DoseEvaluation &evaluation,
-    const std::optional<EvaluationScale> &scale, const EvaluationGrid &grid, const EvaluationLook &look)
+    const std::optional<EvaluationScale> &scale, const EvaluationGrid &grid, const EvaluationLook &look,
+    std::vector<BoundaryLine> *keyed)
 {
     std::vector<BoundaryTrace> outside;
     if (scale)
-        outside = drawBoundaryLines(picture, evaluation, *scale, grid, look);
+        outside = drawBoundaryLines(picture, evaluation, *scale, grid, look, keyed);
     drawEvaluationPoints(picture, evaluation.points, look);
     return outside;
 }

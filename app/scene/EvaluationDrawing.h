@@ -49,10 +49,16 @@ QColor evaluationPointInk();
 QColor chosenPointInk();
 
 // The shown lines of `evaluation`, traced on the factor-100 grid, dashed and each labelled with
-// its limit ("管理区域境界 1.3 mSv/3月") along the line, clear of the texts already there. Returns
-// the shown lines whose threshold lies outside the measured range: they are reported, not drawn.
+// its limit ("管理区域境界 1.3 mSv/3月") along the line, clear of the texts already there, the room
+// plan's outlines and the other lines. A line with no room for its caption gets a key ("①", in
+// the order of such lines) on it instead, and goes to `keyed` (when given) for the legend.
+// Returns the shown lines whose threshold lies outside the measured range: they are reported,
+// not drawn.
 std::vector<BoundaryTrace> drawBoundaryLines(CanvasPicture &picture, const DoseEvaluation &evaluation,
-    const EvaluationScale &scale, const EvaluationGrid &grid, const EvaluationLook &look);
+    const EvaluationScale &scale, const EvaluationGrid &grid, const EvaluationLook &look,
+    std::vector<BoundaryLine> *keyed = nullptr);
+// The key of the boundary line without a caption at `index` (from 0): "①", "②" …
+QString boundaryKey(int index);
 // A ring with a cross at each point and its name beside it.
 void drawEvaluationPoints(
     CanvasPicture &picture, const std::vector<EvaluationPoint> &points, const EvaluationLook &look);
@@ -60,7 +66,8 @@ void drawEvaluationPoints(
 void drawChosenPointMark(CanvasPicture &picture, const EvaluationPoint &point, const EvaluationLook &look);
 // Both: the lines when the evaluation has a scale (a workload), the points always.
 std::vector<BoundaryTrace> drawEvaluation(CanvasPicture &picture, const DoseEvaluation &evaluation,
-    const std::optional<EvaluationScale> &scale, const EvaluationGrid &grid, const EvaluationLook &look);
+    const std::optional<EvaluationScale> &scale, const EvaluationGrid &grid, const EvaluationLook &look,
+    std::vector<BoundaryLine> *keyed = nullptr);
 
 bool isBoundaryLinePrimitive(const CanvasPrimitive &primitive);
 bool isEvaluationPointPrimitive(const CanvasPrimitive &primitive);

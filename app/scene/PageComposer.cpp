@@ -140,10 +140,11 @@ private:
         const std::optional<EvaluationScale> scale = EvaluationScale::of(*r.Evaluation, r.DoseUnit, problem);
         const std::optional<EvaluationBlock> block
             = resultsLoaded ? evaluationBlockOf(r, problem) : std::optional<EvaluationBlock>();
+        std::vector<BoundaryLine> keyed;
         if (resultsLoaded) {
             const EvaluationGrid grid { fineGridView(r), r.PointCountX.toInt(), r.PointCountY.toInt(),
                 r.DoseMin.toDouble(), r.DoseMax.toDouble() };
-            ::drawEvaluation(m_picture, *r.Evaluation, scale, grid, look);
+            ::drawEvaluation(m_picture, *r.Evaluation, scale, grid, look, &keyed);
         } else {
             drawEvaluationPoints(m_picture, r.Evaluation->points, look);
         }
