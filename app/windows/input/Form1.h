@@ -341,6 +341,8 @@ private:
 
     QTimer *m_recoveryTimer = nullptr;
     PointWalk m_walk;
+    // The text the dose box was given for the current point's value.
+    QString m_shownDose;
 
     void clearPointLabelArea(int i, int j);
     // The grid point named by Text9/Text10, if they hold indices of the grid.

@@ -58,7 +58,8 @@ void Form1::Text10_Click()
 
 void Form1::Text11_Click()
 {
-    Text11->clear();
+    // The value shown stays and is selected: typing replaces it, Enter keeps it.
+    Text11->selectAll();
 }
 
 bool Form1::isGridIndex(double value, double last) const
@@ -130,7 +131,13 @@ void Form1::Text11_KeyDown(int keyCode)
         return;
     }
     double value = NotEntered;
-    switch (readTypedDose(Text11->text(), value)) {
+    // The value as shown, untouched: the point keeps its value exactly, not the rounded text.
+    const bool shownValue = m_walk.current() == std::optional<GridPoint>(GridPoint { i, j })
+        && m_walk.value({ i, j }) >= 0 && Text11->text() == m_shownDose;
+    const DoseEntry entry = shownValue ? DoseEntry::Stored : readTypedDose(Text11->text(), value);
+    if (shownValue)
+        value = m_walk.value({ i, j });
+    switch (entry) {
     case DoseEntry::Stored:
     case DoseEntry::Cleared:
         break;

@@ -73,8 +73,11 @@ void Form1::showCurrentPoint()
     Text9->setText(QString::number(current->i));
     Text10->setText(QString::number(current->j));
     const double value = m_walk.value(*current);
-    Text11->setText(value >= 0 ? formatOneDecimal(value) : QString());
+    m_shownDose = value >= 0 ? formatOneDecimal(value) : QString();
+    Text11->setText(m_shownDose);
     Text11->setEnabled(true);
+    // Selected, so that typing replaces the value shown instead of adding to it.
+    Text11->selectAll();
     OverlayShape &marker = walkMarker();
     marker.setBounds(100.0 * current->i - 8, 100.0 * current->j - 8, 16, 16);
     marker.setVisible(true);

@@ -1,6 +1,7 @@
 // Provisional save (Form8) and load (Form9) of unfinished input.
 #include "ReopenFixture.h"
 
+#include "model/ProvisionalFile.h"
 #include "ui/FileListBox.h"
 #include "windows/files/Form8.h"
 #include "windows/files/Form9.h"
@@ -289,6 +290,15 @@ TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWa
     writeFile(QStringLiteral("cut.temp"), lines.join('\n'));
     writeFile(QStringLiteral("other.temp"), "not a provisional file\r\nabc\r\n");
     const double entered = Survey().DoseGrid(1, 10, 0);
+    // The whole survey as a provisional file holds it, and what the window shows of it.
+    const auto snapshot = [this] {
+        EXPECT_TRUE(ProvisionalFile::write(Survey(), QStringLiteral("c"), QStringLiteral("snapshot.dat")));
+        QByteArray shown = readFile(QStringLiteral("snapshot.dat"));
+        for (const char *box : { "Text1", "Text2", "Text9", "Text10", "Text11", "Text15" })
+            shown += inputBox(box)->text().toUtf8() + '|';
+        return shown + QByteArray::number(pointLabelCount());
+    };
+    const QByteArray before = snapshot();
 
     for (const QString &name : { QStringLiteral("cut.temp"), QStringLiteral("other.temp") }) {
         SCOPED_TRACE(name.toStdString());
@@ -302,6 +312,7 @@ TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWa
         EXPECT_EQ(Survey().MeshSpacingCm.toDouble(), 30);
         EXPECT_EQ(Survey().DoseGrid(1, 10, 0), entered);
         EXPECT_EQ(inputBox("Text1")->text(), QStringLiteral("5"));
+        EXPECT_EQ(snapshot(), before);
     }
 
     dialogs->messages.clear();
