@@ -46,7 +46,7 @@ QPushButton *makeButton(const QString &caption, const char *name, QWidget *paren
 } // namespace
 
 PointTableWindow::PointTableWindow(Form1 &owner)
-    : QWidget(&owner, Qt::Window)
+    : QWidget(&owner, Qt::Tool)
     , m_owner(owner)
     , m_walk(owner.pointWalk())
 {

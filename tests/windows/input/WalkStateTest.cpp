@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
+#include <QWindow>
 
 #include <iterator>
 #include <random>
@@ -199,6 +200,18 @@ TEST_F(WalkStateTest, TableIsPlacedBesideTheWindowAndNeverOverItsControls)
         const QRect area(control->mapToGlobal(QPoint(0, 0)), control->size());
         EXPECT_FALSE(tableArea.intersects(area)) << name.toStdString();
     }
+}
+
+// The table is a tool window of the input window: kept in front of it by the window manager, so
+// that a click in the input window never hides it while it stays open and takes keys.
+TEST_F(WalkStateTest, TableStaysInFrontOfTheInputWindow)
+{
+    openTable(3, 2);
+    EXPECT_EQ(table().windowType(), Qt::Tool);
+    ASSERT_TRUE(table().windowHandle());
+    EXPECT_EQ(table().windowHandle()->transientParent(), form->windowHandle());
+    QTest::mouseClick(box("Text11"), Qt::LeftButton);
+    EXPECT_TRUE(table().isVisible());
 }
 
 TEST_F(WalkStateTest, RefusedCellTextIsKeptForCorrectionAndTheAdviceFitsTheUnit)
