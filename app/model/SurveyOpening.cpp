@@ -94,7 +94,9 @@ SurveyOpening openSurveyForMap(SurveyRecord &survey, const QString &path)
 
     // Results of an earlier survey must never be loaded as this one's.
     WorkFiles::deleteResults();
-    if (FileResult result = EngineInputFile::writeFromMeasuredDose(survey, WorkFiles::EngineInput); !result)
+    if (FileResult result = EngineInputFile::write(
+            survey.Measured, EngineInputFile::Counts::ForOpenedSurvey, WorkFiles::EngineInput);
+        !result)
         return fail(SurveyOpening::Step::WorkFileNotWritten, result.error);
     survey.EditTool = PlanTool::None;
     return opening;

@@ -46,12 +46,10 @@ void Form1::restoreFromSurvey(RestoreSource source)
 {
     SurveyRecord &survey = Survey();
     const bool fromMap = source == RestoreSource::MapWindow;
-    // The map phase holds point counts, the input phase the largest point indices.
-    const int pointsX = survey.PointCountX.toInt() + (fromMap ? 0 : 1);
-    const int pointsY = survey.PointCountY.toInt() + (fromMap ? 0 : 1);
+    const MeasuredGrid &grid = survey.Measured;
 
-    Text1->setText(QString::number(pointsX));
-    Text2->setText(QString::number(pointsY));
+    Text1->setText(QString::number(grid.pointsX));
+    Text2->setText(QString::number(grid.pointsY));
     // A survey without mesh spacing (a ".bnp" file holds none) shows an empty box to fill in.
     const bool hasSpacing = survey.MeshSpacingCm.toDouble() > 0;
     Text15->setText(hasSpacing ? NumberFormat::plainDigits(survey.MeshSpacingCm) : QString());
@@ -102,13 +100,10 @@ void Form1::restoreFromSurvey(RestoreSource source)
     const double font = rebuiltCanvasFontSize(mx, my);
     setUpGridCanvas(mx, my, font, font);
 
-    const int lastX = std::clamp(int(mx), 0, SurveyRecord::MaxPoints - 1);
-    const int lastY = std::clamp(int(my), 0, SurveyRecord::MaxPoints - 1);
-    for (int i = 0; i <= lastX; ++i) {
-        for (int j = 0; j <= lastY; ++j) {
-            const double entered = survey.DoseGrid(1, 10 * i, 10 * j);
-            if (entered >= 0)
-                drawPointLabel(i, j, entered);
+    for (int i = 0; i < grid.pointsX; ++i) {
+        for (int j = 0; j < grid.pointsY; ++j) {
+            if (grid.points[i][j].hasValue())
+                drawPointLabel(i, j, grid.value(i, j));
         }
     }
 
@@ -120,6 +115,7 @@ void Form1::restoreFromSurvey(RestoreSource source)
     Picture2->show();
     for (QWidget *entry : std::initializer_list<QWidget *> { Command9, Text9, Text10, Text11 })
         entry->setEnabled(true);
+    m_walk.setOpen(true);
 
     // The layout: each element the user placed is shown on the input canvas and its tool button
     // marked as used; the others are hidden and their buttons keep their colour.

@@ -19,11 +19,10 @@ void Form1::createPointTable()
     m_pointTableButton->setEnabled(false);
     connect(m_pointTableButton, &QPushButton::clicked, this, &Form1::openPointTable);
     m_pointTable = new PointTableWindow(*this);
-    // The table is usable exactly while the point entry of step ① is open, also after the walk:
-    // the index boxes tell.
-    connectEnabledChange(Text9, [this] {
-        m_pointTableButton->setEnabled(pointEntryOpen());
-        m_pointTable->updateEditable();
+    // The table is usable exactly while the point entry of step ① is open, also after the walk.
+    m_walk.addListener([this](const PointWalk::Update &update) {
+        if (update.openChanged)
+            m_pointTable->updateEditable();
     });
 }
 
@@ -37,7 +36,7 @@ void Form1::openPointTable()
 
 bool Form1::pointEntryOpen() const
 {
-    return hasGridSetUp() && Text9->isEnabled() && !m_walk.values().isEmpty();
+    return hasGridSetUp() && m_walk.isOpen();
 }
 
 QRect Form1::canvasScreenArea() const
@@ -52,10 +51,7 @@ ValueGrid Form1::pointValues() const
 
 bool Form1::setUpEmptyGrid(int pointsX, int pointsY)
 {
-    const ValueGrid values = pointValues();
-    const bool anyValue
-        = std::any_of(values.values.begin(), values.values.end(), [](double v) { return v >= 0; });
-    if (!Command1->isEnabled() || anyValue)
+    if (!Command1->isEnabled() || m_walk.grid().anyValue())
         return false;
     Text1->setText(QString::number(pointsX));
     Text2->setText(QString::number(pointsY));

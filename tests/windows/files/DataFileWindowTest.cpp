@@ -93,7 +93,7 @@ TEST_F(DataFileWindowTest, SavedSurveyReopensIntoTheSameRecordWhateverTheCaseOfI
     fillSavedSurvey();
     for (const QString &name : { QStringLiteral("room.kvd"), QStringLiteral("ROOM2.KVD") }) {
         SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(SurveyDataFile::write(Survey(), name, DoseRowSource::MeasuredDose));
+        ASSERT_TRUE(SurveyDataFile::write(Survey(), name));
     }
 
     for (const QString &name : { QStringLiteral("room.kvd"), QStringLiteral("ROOM2.KVD") }) {
@@ -218,7 +218,7 @@ TEST_F(DataFileWindowTest, FileThatDoesNotReadLeavesTheWindowOpenAndTheLevelsAsT
 TEST_F(DataFileWindowTest, FileThatDoesNotReadAfterAGoodSurveyLeavesItOpenAndUnchanged)
 {
     fillSavedSurvey();
-    ASSERT_TRUE(SurveyDataFile::write(Survey(), QStringLiteral("good.kvd"), DoseRowSource::MeasuredDose));
+    ASSERT_TRUE(SurveyDataFile::write(Survey(), QStringLiteral("good.kvd")));
     InitSurvey();
     clickFile(QStringLiteral("good.kvd"));
     window->Command1_Click();
@@ -226,8 +226,7 @@ TEST_F(DataFileWindowTest, FileThatDoesNotReadAfterAGoodSurveyLeavesItOpenAndUnc
 
     // The whole record as a survey file holds it, and what it keeps beside that.
     const auto snapshot = [] {
-        EXPECT_TRUE(
-            SurveyDataFile::write(Survey(), QStringLiteral("snapshot.dat"), DoseRowSource::MeasuredDose));
+        EXPECT_TRUE(SurveyDataFile::write(Survey(), QStringLiteral("snapshot.dat")));
         const SurveyRecord &s = Survey();
         return readFile(QStringLiteral("snapshot.dat"))
             + (s.SelectedFileName + s.SelectedFileStem + s.EditTool.toText() + s.MapSaved.toText()

@@ -102,10 +102,10 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_EQ(inputBox("Text15")->text(), QStringLiteral("30"));
     EXPECT_EQ(inputBox("Text3")->text(), QStringLiteral("X線室, 第2"));
     EXPECT_TRUE(control<QRadioButton>(*input, "Option13")->isChecked());
-    EXPECT_EQ(s.PointCountX.toDouble(), 4);
-    EXPECT_EQ(s.PointCountY.toDouble(), 3);
-    EXPECT_EQ(s.DoseGrid(1, 40, 30), -1);
-    EXPECT_EQ(s.DoseGrid(0, 10, 0), 2.5);
+    EXPECT_EQ(s.PointCountX.toDouble(), 5);
+    EXPECT_EQ(s.PointCountY.toDouble(), 4);
+    EXPECT_FALSE(s.Measured.points[4][3].hasValue());
+    EXPECT_EQ(s.Measured.value(1, 0), 2.5);
     EXPECT_EQ(pointLabelCount(), 19);
     EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
     EXPECT_EQ(s.EditTool.toInt(), 0);
@@ -289,7 +289,7 @@ TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWa
     lines[3] = "045\r";
     writeFile(QStringLiteral("cut.temp"), lines.join('\n'));
     writeFile(QStringLiteral("other.temp"), "not a provisional file\r\nabc\r\n");
-    const double entered = Survey().DoseGrid(1, 10, 0);
+    const double entered = Survey().Measured.value(1, 0);
     // The whole survey as a provisional file holds it, and what the window shows of it.
     const auto snapshot = [this] {
         EXPECT_TRUE(ProvisionalFile::write(Survey(), QStringLiteral("c"), QStringLiteral("snapshot.dat")));
@@ -308,9 +308,9 @@ TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWa
         ASSERT_EQ(dialogs->messages.size(), 1u);
         EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(Survey().PointCountX.toDouble(), 4);
+        EXPECT_EQ(Survey().PointCountX.toDouble(), 5);
         EXPECT_EQ(Survey().MeshSpacingCm.toDouble(), 30);
-        EXPECT_EQ(Survey().DoseGrid(1, 10, 0), entered);
+        EXPECT_EQ(Survey().Measured.value(1, 0), entered);
         EXPECT_EQ(inputBox("Text1")->text(), QStringLiteral("5"));
         EXPECT_EQ(snapshot(), before);
     }
