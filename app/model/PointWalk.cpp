@@ -115,34 +115,28 @@ void PointWalk::change(const std::vector<PointChange> &changes, std::optional<Gr
         }
         return;
     }
-    apply(step, true);
-    record(std::move(step));
-}
-
-void PointWalk::record(Step step)
-{
+    // The history first: the listeners see what can be undone and redone after the step.
     m_done.push_back(std::move(step));
     m_undone.clear();
+    apply(m_done.back(), true);
 }
 
 void PointWalk::undo()
 {
     if (m_done.empty())
         return;
-    Step step = std::move(m_done.back());
+    m_undone.push_back(std::move(m_done.back()));
     m_done.pop_back();
-    apply(step, false);
-    m_undone.push_back(std::move(step));
+    apply(m_undone.back(), false);
 }
 
 void PointWalk::redo()
 {
     if (m_undone.empty())
         return;
-    Step step = std::move(m_undone.back());
+    m_done.push_back(std::move(m_undone.back()));
     m_undone.pop_back();
-    apply(step, true);
-    m_done.push_back(std::move(step));
+    apply(m_done.back(), true);
 }
 
 void PointWalk::apply(const Step &step, bool forward)

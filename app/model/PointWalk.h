@@ -97,7 +97,6 @@ private:
     };
     // The walk paused at `current` (none: ended), no history; the listeners hear of a new grid.
     void startOver(std::optional<GridPoint> current);
-    void record(Step step);
     void apply(const Step &step, bool forward);
     void notify(const Update &update) const;
 

@@ -215,6 +215,8 @@ public:
     ValueGrid pointValues() const;
     // Whether values may be changed: the point entry of step ① is open (also after the walk).
     bool pointEntryOpen() const;
+    // Undoes (or redoes) the last step of the point values while the entry is open.
+    void undoPointStep(bool redo);
     // Where the input canvas is on the screen (global coordinates).
     QRect canvasScreenArea() const;
     // Makes (i, j) the current point of the walk, as a click on the canvas does (the focus stays

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -18,6 +19,17 @@ void Form1::createPointTable()
     m_pointTableButton->setObjectName(QStringLiteral("PointTableButton"));
     m_pointTableButton->setEnabled(false);
     connect(m_pointTableButton, &QPushButton::clicked, this, &Form1::openPointTable);
+    // Undo and redo of the point values from anywhere in the window; a text box keeps the keys for
+    // its own text.
+    auto *undo = new QShortcut(this);
+    undo->setKeys(QKeySequence::Undo);
+    connect(undo, &QShortcut::activated, this, [this] { undoPointStep(false); });
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    auto *redo = new QShortcut(this);
+    redo->setKeys(redoKeys);
+    connect(redo, &QShortcut::activated, this, [this] { undoPointStep(true); });
     m_pointTable = new PointTableWindow(*this);
     // The table is usable exactly while the point entry of step ① is open, also after the walk.
     m_walk.addListener([this](const PointWalk::Update &update) {
@@ -32,6 +44,16 @@ void Form1::openPointTable()
         return;
     openPointCommands();
     m_pointTable->present();
+}
+
+void Form1::undoPointStep(bool redo)
+{
+    if (!pointEntryOpen())
+        return;
+    if (redo)
+        m_walk.redo();
+    else
+        m_walk.undo();
 }
 
 bool Form1::pointEntryOpen() const

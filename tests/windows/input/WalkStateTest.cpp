@@ -54,7 +54,12 @@ protected:
             EXPECT_FALSE(marker().isVisible());
             EXPECT_TRUE(box("Text11")->text().isEmpty());
             EXPECT_FALSE(box("Text11")->isEnabled());
+            EXPECT_FALSE(view()->currentIndex().isValid());
         }
+        // The current point alone is selected in the table (none after the walk's end).
+        EXPECT_LE(view()->selectionModel()->selectedIndexes().size(), 1);
+        EXPECT_EQ(tableButton("UndoButton")->isEnabled(), walk.canUndo());
+        EXPECT_EQ(tableButton("RedoButton")->isEnabled(), walk.canRedo());
     }
 };
 
@@ -110,6 +115,32 @@ TEST_F(WalkStateTest, WalkEndKeepsTableUndoAndImportAndUndoResumesTheWalk)
     EXPECT_TRUE(cells()->setData(cells()->index(0, 1), QStringLiteral("20"), Qt::EditRole));
     EXPECT_EQ(entered(1, 0), 20);
     expectViewsAgree("after the table edit");
+}
+
+// The table's undo and redo buttons follow every step at once, an undone paste leaves only the
+// current point selected, and the keys work with the focus anywhere in the input window.
+TEST_F(WalkStateTest, UndoAndRedoFollowEveryStepFromAnywhere)
+{
+    openTable(3, 2);
+    view()->selectAll();
+    pasteAt(0, 0, QStringLiteral("12\t13\t14\n15\t16\t17"));
+    EXPECT_TRUE(tableButton("UndoButton")->isEnabled());
+    EXPECT_FALSE(tableButton("RedoButton")->isEnabled());
+    undoInTable();
+    EXPECT_FALSE(tableButton("UndoButton")->isEnabled());
+    EXPECT_TRUE(tableButton("RedoButton")->isEnabled());
+    expectViewsAgree("after the undone paste");
+    QTest::mouseClick(tableButton("RedoButton"), Qt::LeftButton);
+    EXPECT_EQ(entered(2, 1), 17);
+    expectViewsAgree("after the redo");
+
+    // With the focus on "入力終了", Ctrl+Z and Ctrl+Y act on the values too.
+    button("Command3")->setFocus();
+    QTest::keyClick(button("Command3"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(entered(2, 1), -1);
+    QTest::keyClick(button("Command3"), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(entered(2, 1), 17);
+    expectViewsAgree("after the keys in the input window");
 }
 
 TEST_F(WalkStateTest, MarkerAndTableFollowEachOther)
