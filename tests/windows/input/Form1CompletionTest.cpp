@@ -324,5 +324,6 @@ TEST_F(CompletionTest, ValuesComeBackFromTheMapAsTyped)
     // Completed again, the engine gets the typed values once more.
     passToConditionStep();
     QTest::mouseClick(button("Command23"), Qt::LeftButton);
-    EXPECT_TRUE(fileBytes(QStringLiteral("B2F.dat")).startsWith(" 03\r\n 02\r\n012345.600\r\n000000.500\r\n"));
+    EXPECT_TRUE(
+        fileBytes(QStringLiteral("B2F.dat")).startsWith(" 03\r\n 02\r\n012345.600\r\n000000.500\r\n"));
 }
