@@ -78,9 +78,12 @@ void Form1::restoreFromSurvey(RestoreSource source)
     Text12->clear();
     Text17->clear();
 
-    // Every step open; after a return from the map the grid size and unit stay as measured, and
-    // so does the spacing unless the survey has none yet.
-    for (QWidget *setup : std::initializer_list<QWidget *> { Command1, Text1, Text2, Combo1 })
+    // Every step open. The point counts stay as the values were entered for them, as after the
+    // grid set-up's "OK"; after a return from the map the unit stays as measured too, and so does
+    // the spacing unless the survey has none yet.
+    Text1->setEnabled(false);
+    Text2->setEnabled(false);
+    for (QWidget *setup : std::initializer_list<QWidget *> { Command1, Combo1 })
         setup->setEnabled(!fromMap);
     Text15->setEnabled(!fromMap || !hasSpacing);
     for (QWidget *control : std::initializer_list<QWidget *> { Command2, Command3, Command4, Command5,

@@ -112,7 +112,10 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_EQ(inputCanvas()->fontSize(), 14);
 
     // Every step open, the grid set-up included.
-    for (const char *name : { "Command1", "Text1", "Combo1", "Command3", "Command9", "Text11", "Command14",
+    // The point counts are grey, as after the grid set-up's "OK".
+    EXPECT_FALSE(inputBox("Text1")->isEnabled());
+    EXPECT_FALSE(inputBox("Text2")->isEnabled());
+    for (const char *name : { "Command1", "Combo1", "Command3", "Command9", "Text11", "Command14",
              "Command20", "Text3", "Frame3", "Command23" })
         EXPECT_TRUE(control<QWidget>(*input, name)->isEnabled()) << name;
     EXPECT_TRUE(inputButton("Command14")->isVisible());
