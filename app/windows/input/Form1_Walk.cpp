@@ -70,7 +70,7 @@ void Form1::showCurrentPoint()
     Text9->setText(QString::number(current->i));
     Text10->setText(QString::number(current->j));
     const double value = m_walk.value(*current);
-    m_shownDose = value >= 0 ? formatOneDecimal(value) : QString();
+    m_shownDose = value >= 0 ? formatPointValue(value) : QString();
     Text11->setText(m_shownDose);
     Text11->setEnabled(true);
     // Selected, so that typing replaces the value shown instead of adding to it.

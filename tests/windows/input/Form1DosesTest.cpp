@@ -422,3 +422,16 @@ TEST_F(DoseEntryTest, ShownValueIsKeptByAClickAndEnterAndReplacedByTyping)
     EXPECT_EQ(value(0, 1), 5);
     EXPECT_EQ(box("Text11")->selectedText(), QStringLiteral("99."));
 }
+
+// A value below 0.05 is shown with three significant digits on the canvas and in the dose box,
+// not as "0.".
+TEST_F(DoseEntryTest, SmallValuesAreShownWithThreeSignificantDigits)
+{
+    setUpGrid(2, 2);
+    enterAll({ "0.00123" });
+    EXPECT_EQ(printedTexts().back(), QStringLiteral("0.00123"));
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(0, 0));
+    EXPECT_EQ(box("Text11")->text(), QStringLiteral("0.00123"));
+    QTest::keyClick(box("Text11"), Qt::Key_Return);
+    EXPECT_EQ(value(0, 0), 0.00123);
+}

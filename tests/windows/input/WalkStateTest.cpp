@@ -37,14 +37,14 @@ protected:
                 const double v = values.at(i, j);
                 ASSERT_EQ(value(i, j), v) << i << "," << j;
                 ASSERT_EQ(entered(i, j), v) << i << "," << j;
-                ASSERT_EQ(cells()->index(j, i).data().toString(), v >= 0 ? formatOneDecimal(v) : QString());
+                ASSERT_EQ(cells()->index(j, i).data().toString(), v >= 0 ? formatPointValue(v) : QString());
             }
         }
         if (const std::optional<GridPoint> current = walk.current()) {
             EXPECT_EQ(box("Text9")->text(), QString::number(current->i));
             EXPECT_EQ(box("Text10")->text(), QString::number(current->j));
             const double v = walk.value(*current);
-            EXPECT_EQ(box("Text11")->text(), v >= 0 ? formatOneDecimal(v) : QString());
+            EXPECT_EQ(box("Text11")->text(), v >= 0 ? formatPointValue(v) : QString());
             EXPECT_TRUE(box("Text11")->isEnabled());
             EXPECT_TRUE(marker().isVisible());
             EXPECT_EQ(marker().left(), 100.0 * current->i - 8);
