@@ -3,6 +3,7 @@
 // walk's end and when the survey is rebuilt from a file or the map.
 #include "PointTableFixture.h"
 #include "model/NumberPattern.h"
+#include "model/ProvisionalFile.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
@@ -10,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <iterator>
@@ -293,7 +295,9 @@ TEST_F(WalkStateTest, LabelsOfADenseGridEndBeforeTheNextPoint)
 }
 
 // Random sequences of the user's ways to change the values; after each step every view agrees with
-// the walk, and undo puts back exactly the values and point of before the step.
+// the walk, the values are those typed (a provisional save and load, a rebuild as on the return
+// from the map and a click in the dose box change none), and undo puts back exactly the values
+// and point of before the step.
 TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
 {
     struct Snapshot {
@@ -301,9 +305,25 @@ TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
         std::optional<GridPoint> current;
         bool operator==(const Snapshot &o) const { return values == o.values && current == o.current; }
     };
-    enum Action { TypeValue, TypeEmpty, ClickPoint, EditCell, Paste, ChooseCell, Undo, Redo, Correct };
+    enum Action {
+        TypeValue,
+        TypeEmpty,
+        ClickPoint,
+        EditCell,
+        Paste,
+        ChooseCell,
+        Undo,
+        Redo,
+        Correct,
+        ClickDoseBox,
+        JumpByIndex,
+        SaveAndLoad,
+        ReturnFromMap
+    };
     const Action actions[] = { TypeValue, TypeValue, TypeValue, TypeEmpty, ClickPoint, EditCell, Paste,
-        ChooseCell, Undo, Undo, Redo, Correct };
+        ChooseCell, Undo, Undo, Redo, Correct, ClickDoseBox, JumpByIndex, SaveAndLoad, ReturnFromMap };
+    QTemporaryDir folder;
+    const QString provisional = folder.filePath(QStringLiteral("random.temp"));
 
     openTable(4, 3);
     PointWalk &walk = form->pointWalk();
@@ -313,6 +333,9 @@ TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
     std::mt19937 random(26);
     const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     const auto someValue = [&] { return QString::number(pick(2000) / 4.0); };
+    // The values as typed, X fastest.
+    std::vector<double> typed(12, -1);
+    const auto typedAt = [&](int i, int j) -> double & { return typed[std::size_t(j * 4 + i)]; };
     dialogs->messages.clear();
 
     for (int step = 0; step < 3000; ++step) {
@@ -325,18 +348,53 @@ TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
         const Snapshot before = snapshot();
         switch (action) {
         case TypeValue:
-        case TypeEmpty:
-            typeAndEnter(box("Text11"), action == TypeValue ? someValue() : QString());
+        case TypeEmpty: {
+            const QString text = action == TypeValue ? someValue() : QString();
+            typedAt(before.current->i, before.current->j) = text.isEmpty() ? -1 : text.toDouble();
+            typeAndEnter(box("Text11"), text);
             break;
+        }
         case ClickPoint:
             form->Picture1_MouseDown(Qt::LeftButton, QPointF(100.0 * pick(4), 100.0 * pick(3)));
             break;
-        case EditCell:
-            cells()->setData(cells()->index(pick(3), pick(4)), someValue(), Qt::EditRole);
+        case EditCell: {
+            const int i = pick(4), j = pick(3);
+            const QString text = someValue();
+            typedAt(i, j) = text.toDouble();
+            cells()->setData(cells()->index(j, i), text, Qt::EditRole);
             break;
-        case Paste:
-            QApplication::clipboard()->setText(someValue() + QStringLiteral("\t") + someValue());
+        }
+        case Paste: {
+            const QString first = someValue(), second = someValue();
+            const QModelIndex corner = view()->currentIndex();
+            typedAt(corner.column(), corner.row()) = first.toDouble();
+            typedAt(corner.column() + 1, corner.row()) = second.toDouble();
+            QApplication::clipboard()->setText(first + QStringLiteral("\t") + second);
             QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        }
+        case ClickDoseBox:
+            // The value shown is kept by a click and Enter.
+            if (box("Text11")->isEnabled()) {
+                QTest::mouseClick(box("Text11"), Qt::LeftButton);
+                QTest::keyClick(box("Text11"), Qt::Key_Return);
+            }
+            break;
+        case JumpByIndex: {
+            const int i = pick(4), j = pick(3);
+            QTest::mouseClick(box("Text9"), Qt::LeftButton);
+            typeAndEnter(box("Text9"), QString::number(i));
+            typeAndEnter(box("Text10"), QString::number(j));
+            ASSERT_EQ(walk.current(), std::optional<GridPoint>(GridPoint { i, j })) << "step " << step;
+            break;
+        }
+        case SaveAndLoad:
+            ASSERT_TRUE(ProvisionalFile::write(Survey(), QStringLiteral("c"), provisional));
+            ASSERT_TRUE(ProvisionalFile::read(Survey(), provisional));
+            form->restoreFromSurvey(Form1::RestoreSource::ProvisionalFile);
+            break;
+        case ReturnFromMap:
+            form->restoreFromSurvey(Form1::RestoreSource::MapWindow);
             break;
         case ChooseCell:
             view()->setCurrentIndex(cells()->index(pick(3), pick(4)));
@@ -353,7 +411,11 @@ TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
             break;
         }
         const Snapshot after = snapshot();
-        if (action == Undo) {
+        if (action == SaveAndLoad || action == ReturnFromMap) {
+            // A new walk over the same values, without history.
+            undoable.clear();
+            redoable.clear();
+        } else if (action == Undo) {
             if (!undoable.empty()) {
                 ASSERT_EQ(after, undoable.back().first) << "step " << step;
                 redoable.push_back(undoable.back());
@@ -369,6 +431,9 @@ TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
             undoable.push_back({ before, after });
             redoable.clear();
         }
+        if (action == Undo || action == Redo)
+            typed = after.values;
+        ASSERT_EQ(after.values, typed) << "step " << step << ", action " << action;
         ASSERT_EQ(walk.undoDepth(), undoable.size()) << "step " << step;
         expectViewsAgree("random step");
         if (HasFailure())
