@@ -339,8 +339,9 @@ void Form1::Command20_Click()
             tool->setEnabled(false);
         Text12->clear();
         Text17->clear();
+        // The cursor readout goes; the mesh spacing stays shown beside its caption.
         for (QWidget *readout :
-            std::initializer_list<QWidget *> { Text12, Text17, Text15, Label33, Label34, Label38 })
+            std::initializer_list<QWidget *> { Text12, Text17, Label33, Label34, Label38 })
             readout->hide();
     }
     openConditionStep();
