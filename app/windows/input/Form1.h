@@ -180,9 +180,9 @@ public:
     void Command6_Click();
     void Command7_Click();
 
-    // Rebuilding the window from the survey record with every step open (Form1_Restore.cpp),
-    // after a provisional load (PointCountX/Y are largest indices, the set-up boxes stay open)
-    // and on the return from the map window (point counts, the set-up boxes locked).
+    // Rebuilding the window from the survey record and its grid with every step open
+    // (Form1_Restore.cpp), after a provisional load ("OK" and the unit stay open) and on the
+    // return from the map window (the whole set-up locked); the point counts are grey in both.
     enum class RestoreSource { ProvisionalFile, MapWindow };
     void restoreFromSurvey(RestoreSource source);
     // A survey opened from a file without canvas scale (".bnp"): the input canvas takes the

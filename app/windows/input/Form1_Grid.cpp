@@ -38,7 +38,7 @@ void drawGridMarks(Canvas &canvas, int mx, int my)
         canvas.fillBox({ -20, y + 20.0 }, { 100.0 * mx + 50, y + 80.0 }, Qt::white);
 }
 
-// A count of points reads as points − 1; both must give whole interval counts of 1 … 24. A
+// A count of points gives points − 1 intervals, which must be whole and 1 … 24. A
 // count that is not a number reads as NaN and is out of range too.
 bool isIntervalCountInRange(double intervals)
 {
