@@ -25,7 +25,7 @@ std::optional<double> valueAtPoint(const ConstGridView &fine, const MeasuredGrid
     const double meshX = x / unitsPerMesh;
     const double meshY = y / unitsPerMesh;
     if (meshX == std::floor(meshX) && meshY == std::floor(meshY))
-        return measured.values[int(meshX)][int(meshY)];
+        return measured.value(int(meshX), int(meshY));
 
     const int x0 = int(std::floor(x));
     const int y0 = int(std::floor(y));

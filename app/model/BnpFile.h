@@ -11,7 +11,7 @@
 // table, ellipse and first rectangle, and the three notes.
 class BnpFile {
 public:
-    // Reads the items into the record: DataComment, MeshCountX/Y (1..24), MeasuredDose,
+    // Reads the items into the record: DataComment, MeshCountX/Y (1..24), MeasuredDose and the grid Measured,
     // DoseMax/DoseMin, LevelValues[1..n] (n ≤ 11), DoseUnit, layout and notes. Fields the file
     // does not carry keep their values (PointCountX/Y too: the caller sets them from the
     // mesh counts). Doses and layout outside SurveyLimits fail naming their line. On failure the

@@ -4,38 +4,20 @@
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
 
-namespace {
-
-using CountPicture = QByteArray (*)(double);
-
-FileResult writeGrid(const MeasuredGrid &grid, CountPicture countPicture, const QString &path)
+FileResult EngineInputFile::write(const MeasuredGrid &grid, Counts counts, const QString &path)
 {
+    if (FileResult checked = grid.checkCounts(); !checked)
+        return checked;
+    const auto countPicture
+        = counts == Counts::AtInputCompletion ? &NumberFormat::blankTwoDigits : &NumberFormat::threeDigits;
     SurveyTextWriter writer;
     writer.formatted(countPicture(grid.pointsX));
     writer.formatted(countPicture(grid.pointsY));
     for (int p = 0; p < grid.pointsX; ++p) {
         for (int q = 0; q < grid.pointsY; ++q)
-            writer.formatted(NumberFormat::sixDotThree(grid.values[p][q]));
+            writer.formatted(NumberFormat::sixDotThree(grid.value(p, q)));
     }
     return writer.save(path);
-}
-
-} // namespace
-
-FileResult EngineInputFile::writeFromDoseGrid(const SurveyRecord &record, const QString &path)
-{
-    MeasuredGrid grid;
-    if (FileResult result = MeasuredGrid::fromDoseGrid(record, grid); !result)
-        return result;
-    return writeGrid(grid, &NumberFormat::blankTwoDigits, path);
-}
-
-FileResult EngineInputFile::writeFromMeasuredDose(const SurveyRecord &record, const QString &path)
-{
-    MeasuredGrid grid;
-    if (FileResult result = MeasuredGrid::fromMeasuredDose(record, grid); !result)
-        return result;
-    return writeGrid(grid, &NumberFormat::threeDigits, path);
 }
 
 FileResult EngineInputFile::read(const QString &path, MeasuredGrid &grid)
@@ -57,7 +39,7 @@ FileResult EngineInputFile::parse(const QByteArray &content, MeasuredGrid &grid)
             SurveyValue value;
             if (!reader.readNumber(value))
                 return reader.result();
-            grid.values[p][q] = value.toDouble();
+            grid.points[p][q] = MeasuredPoint(value.toDouble());
         }
     }
     return FileResult::success();

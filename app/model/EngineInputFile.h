@@ -11,12 +11,11 @@
 // "000000.000" value per line, X index outer and Y index inner. ASCII with CR LF.
 class EngineInputFile {
 public:
-    // At input completion: counts as " 05", values from the value members of DoseGrid
-    // (PointCountX/Y are the largest point indices).
-    static FileResult writeFromDoseGrid(const SurveyRecord &record, const QString &path);
-    // When a saved survey is opened: counts as "005", values from MeasuredDose
-    // (PointCountX/Y are point counts).
-    static FileResult writeFromMeasuredDose(const SurveyRecord &record, const QString &path);
+    // How the count lines are printed: " 05" at input completion, "005" when a saved survey is
+    // opened.
+    enum class Counts { AtInputCompletion, ForOpenedSurvey };
+    // Writes the points of `grid` (its counts) with the count picture `counts`.
+    static FileResult write(const MeasuredGrid &grid, Counts counts, const QString &path);
     // Reads the file back: counts (2..25) and values, as written.
     static FileResult read(const QString &path, MeasuredGrid &grid);
     // The same from the file's bytes.

@@ -53,6 +53,7 @@ void fillSurveyFromGrid(SurveyRecord &record, const ValueGrid &grid, double spac
     for (int x = 0; x < grid.columns; ++x)
         for (int y = 0; y < grid.rows; ++y)
             record.MeasuredDose[x + 1][y + 1] = grid.at(x, y);
+    record.Measured.assign(grid);
     SurveySections::recordDoseRange(record, grid.columns, grid.rows);
 
     const CanvasGridScale scale = CanvasGridScale::forMeshCounts(grid.columns - 1, grid.rows - 1);
@@ -72,10 +73,6 @@ void fillSurveyFromGrid(SurveyRecord &record, const ValueGrid &grid, double spac
 MeasuredGrid measuredGridOf(const ValueGrid &grid)
 {
     MeasuredGrid measured;
-    measured.pointsX = grid.columns;
-    measured.pointsY = grid.rows;
-    for (int x = 0; x < grid.columns; ++x)
-        for (int y = 0; y < grid.rows; ++y)
-            measured.values[x][y] = grid.at(x, y);
+    measured.assign(grid);
     return measured;
 }

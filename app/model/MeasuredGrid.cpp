@@ -1,6 +1,6 @@
 #include "model/MeasuredGrid.h"
 
-#include "model/NumberFormat.h"
+#include "model/SurveyRecord.h"
 
 #include <cmath>
 
@@ -16,37 +16,60 @@ bool wholeNumberIn(const SurveyValue &value, int minimum, int maximum, int &resu
     return true;
 }
 
-FileResult badCounts(const SurveyRecord &record)
-{
-    return FileResult::failure(QStringLiteral("測定点の数 (%1 × %2) が正しくありません。")
-                                   .arg(record.PointCountX.toText(), record.PointCountY.toText()));
-}
-
 } // namespace
 
-FileResult MeasuredGrid::fromDoseGrid(const SurveyRecord &record, MeasuredGrid &grid)
+FileResult MeasuredGrid::checkCounts() const
 {
-    int lastX = 0, lastY = 0;
-    if (!wholeNumberIn(record.PointCountX, 1, SurveyRecord::MaxPoints - 1, lastX)
-        || !wholeNumberIn(record.PointCountY, 1, SurveyRecord::MaxPoints - 1, lastY))
-        return badCounts(record);
-    grid.pointsX = lastX + 1;
-    grid.pointsY = lastY + 1;
-    for (int p = 0; p <= lastX; ++p) {
-        for (int q = 0; q <= lastY; ++q)
-            grid.values[p][q] = NumberFormat::roundDecimal(record.DoseGrid(0, 10 * p, 10 * q), 3);
-    }
+    if (pointsX < 2 || pointsY < 2 || pointsX > MaxPoints || pointsY > MaxPoints)
+        return FileResult::failure(
+            QStringLiteral("測定点の数 (%1 × %2) が正しくありません。").arg(pointsX).arg(pointsY));
     return FileResult::success();
+}
+
+bool MeasuredGrid::anyValue() const
+{
+    for (int p = 0; p < pointsX; ++p)
+        for (int q = 0; q < pointsY; ++q)
+            if (points[p][q].hasValue())
+                return true;
+    return false;
+}
+
+void MeasuredGrid::clear(int x, int y)
+{
+    pointsX = x;
+    pointsY = y;
+    for (auto &column : points)
+        for (MeasuredPoint &point : column)
+            point = MeasuredPoint();
+}
+
+void MeasuredGrid::assign(const ValueGrid &values)
+{
+    clear(values.columns, values.rows);
+    for (int p = 0; p < values.columns; ++p)
+        for (int q = 0; q < values.rows; ++q)
+            points[p][q] = MeasuredPoint(values.at(p, q));
+}
+
+ValueGrid MeasuredGrid::values() const
+{
+    ValueGrid grid(pointsX, pointsY);
+    for (int p = 0; p < pointsX; ++p)
+        for (int q = 0; q < pointsY; ++q)
+            grid.at(p, q) = points[p][q].value;
+    return grid;
 }
 
 FileResult MeasuredGrid::fromMeasuredDose(const SurveyRecord &record, MeasuredGrid &grid)
 {
-    if (!wholeNumberIn(record.PointCountX, 2, SurveyRecord::MaxPoints, grid.pointsX)
-        || !wholeNumberIn(record.PointCountY, 2, SurveyRecord::MaxPoints, grid.pointsY))
-        return badCounts(record);
+    if (!wholeNumberIn(record.PointCountX, 2, MaxPoints, grid.pointsX)
+        || !wholeNumberIn(record.PointCountY, 2, MaxPoints, grid.pointsY))
+        return FileResult::failure(QStringLiteral("測定点の数 (%1 × %2) が正しくありません。")
+                                       .arg(record.PointCountX.toText(), record.PointCountY.toText()));
     for (int p = 0; p < grid.pointsX; ++p) {
         for (int q = 0; q < grid.pointsY; ++q)
-            grid.values[p][q] = record.MeasuredDose[p + 1][q + 1].toDouble();
+            grid.points[p][q] = MeasuredPoint(record.MeasuredDose[p + 1][q + 1].toDouble());
     }
     return FileResult::success();
 }

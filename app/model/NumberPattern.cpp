@@ -1,5 +1,7 @@
 #include "model/NumberPattern.h"
 
+#include "model/SignificantText.h"
+
 #include <cmath>
 
 QString formatOneDecimal(double value)
@@ -15,6 +17,13 @@ QString formatOneDecimal(double value)
     if (decimalDigit != 0)
         text += QString::number(decimalDigit);
     return text;
+}
+
+QString formatPointValue(double value)
+{
+    if (value > 0 && std::round(value * 10.0) == 0)
+        return significantText(value);
+    return formatOneDecimal(value);
 }
 
 QString formatWholeNumber(double value)

@@ -1,8 +1,31 @@
 #include "model/PointWalk.h"
 
+PointWalk::PointWalk() = default;
+
+PointWalk::PointWalk(MeasuredGrid &grid)
+    : m_grid(&grid)
+{
+}
+
 void PointWalk::restart(const ValueGrid &values, std::optional<GridPoint> current)
 {
-    m_values = values;
+    m_grid->assign(values);
+    startOver(current);
+}
+
+void PointWalk::restartAtResumePoint(const ValueGrid &values)
+{
+    m_grid->assign(values);
+    startOver(resumePoint());
+}
+
+void PointWalk::resume(std::optional<GridPoint> start)
+{
+    startOver(start ? start : resumePoint());
+}
+
+void PointWalk::startOver(std::optional<GridPoint> current)
+{
     m_current = current && contains(*current) ? current : std::nullopt;
     m_done.clear();
     m_undone.clear();
@@ -12,37 +35,35 @@ void PointWalk::restart(const ValueGrid &values, std::optional<GridPoint> curren
     notify(update);
 }
 
-void PointWalk::restartAtResumePoint(const ValueGrid &values)
+void PointWalk::setOpen(bool open)
 {
-    PointWalk probe;
-    probe.m_values = values;
-    restart(values, probe.resumePoint());
-}
-
-bool PointWalk::contains(GridPoint point) const
-{
-    return point.i >= 0 && point.j >= 0 && point.i < m_values.columns && point.j < m_values.rows;
+    if (open == m_open)
+        return;
+    m_open = open;
+    Update update;
+    update.openChanged = true;
+    notify(update);
 }
 
 std::optional<GridPoint> PointWalk::firstMissing() const
 {
-    for (int j = 0; j < m_values.rows; ++j)
-        for (int i = 0; i < m_values.columns; ++i)
-            if (m_values.at(i, j) < 0)
+    for (int j = 0; j < m_grid->pointsY; ++j)
+        for (int i = 0; i < m_grid->pointsX; ++i)
+            if (!m_grid->points[i][j].hasValue())
                 return GridPoint { i, j };
     return std::nullopt;
 }
 
 GridPoint PointWalk::resumePoint() const
 {
-    return firstMissing().value_or(GridPoint { m_values.columns - 1, m_values.rows - 1 });
+    return firstMissing().value_or(GridPoint { m_grid->pointsX - 1, m_grid->pointsY - 1 });
 }
 
 std::optional<GridPoint> PointWalk::nextInWalk(GridPoint point) const
 {
-    if (point.i + 1 < m_values.columns)
+    if (point.i + 1 < m_grid->pointsX)
         return GridPoint { point.i + 1, point.j };
-    if (point.j + 1 < m_values.rows)
+    if (point.j + 1 < m_grid->pointsY)
         return GridPoint { 0, point.j + 1 };
     return std::nullopt;
 }
@@ -69,12 +90,13 @@ void PointWalk::enter(double value)
 {
     if (!m_current)
         return;
-    const GridPoint point = *m_current;
-    const double before = this->value(point);
+    const GridPoint at = *m_current;
     std::vector<PointChange> changes;
-    if (before != value)
-        changes.push_back({ point.i, point.j, before, value });
-    change(changes, nextInWalk(point));
+    const MeasuredPoint before = point(at);
+    const MeasuredPoint after(value);
+    if (before != after)
+        changes.push_back({ at.i, at.j, before, after });
+    change(changes, nextInWalk(at));
 }
 
 void PointWalk::change(const std::vector<PointChange> &changes, std::optional<GridPoint> currentAfter)
@@ -93,41 +115,35 @@ void PointWalk::change(const std::vector<PointChange> &changes, std::optional<Gr
         }
         return;
     }
-    apply(step, true);
-    record(std::move(step));
-}
-
-void PointWalk::record(Step step)
-{
+    // The history first: the listeners see what can be undone and redone after the step.
     m_done.push_back(std::move(step));
     m_undone.clear();
+    apply(m_done.back(), true);
 }
 
 void PointWalk::undo()
 {
     if (m_done.empty())
         return;
-    Step step = std::move(m_done.back());
+    m_undone.push_back(std::move(m_done.back()));
     m_done.pop_back();
-    apply(step, false);
-    m_undone.push_back(std::move(step));
+    apply(m_undone.back(), false);
 }
 
 void PointWalk::redo()
 {
     if (m_undone.empty())
         return;
-    Step step = std::move(m_undone.back());
+    m_done.push_back(std::move(m_undone.back()));
     m_undone.pop_back();
-    apply(step, true);
-    m_done.push_back(std::move(step));
+    apply(m_done.back(), true);
 }
 
 void PointWalk::apply(const Step &step, bool forward)
 {
     Update update;
     for (const PointChange &change : step.changes) {
-        m_values.at(change.i, change.j) = forward ? change.after : change.before;
+        m_grid->points[change.i][change.j] = forward ? change.after : change.before;
         update.changedPoints.push_back({ change.i, change.j });
     }
     const std::optional<GridPoint> current = forward ? step.currentAfter : step.currentBefore;

@@ -7,37 +7,22 @@
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
 
-#include <cmath>
 #include <memory>
-
-namespace {
-
-constexpr int largestIndex = SurveyRecord::MaxPoints - 1;
-
-bool isIndexCount(const SurveyValue &value)
-{
-    const double number = value.toDouble();
-    return number == std::floor(number) && number >= 1 && number <= largestIndex;
-}
-
-} // namespace
 
 FileResult ProvisionalFile::write(const SurveyRecord &record, const QString &comment, const QString &path)
 {
-    if (!isIndexCount(record.PointCountX) || !isIndexCount(record.PointCountY))
-        return FileResult::failure(QStringLiteral("測定点の数 (%1 × %2) が正しくありません。")
-                                       .arg(record.PointCountX.toText(), record.PointCountY.toText()));
-    const int lastX = record.PointCountX.toInt();
-    const int lastY = record.PointCountY.toInt();
+    const MeasuredGrid &grid = record.Measured;
+    if (FileResult counts = grid.checkCounts(); !counts)
+        return counts;
 
     SurveyTextWriter writer;
     writer.text(QStringLiteral("コメント"), comment);
-    writer.formatted(NumberFormat::threeDigits(lastX));
-    writer.formatted(NumberFormat::threeDigits(lastY));
+    writer.formatted(NumberFormat::threeDigits(grid.pointsX - 1));
+    writer.formatted(NumberFormat::threeDigits(grid.pointsY - 1));
     writer.formatted(NumberFormat::threeDigits(record.MeshSpacingCm.toDouble()));
-    for (int p = 0; p <= lastX; ++p) {
-        for (int q = 0; q <= lastY; ++q)
-            writer.formatted(NumberFormat::sixDotThree(record.DoseGrid(0, 10 * p, 10 * q)));
+    for (int p = 0; p < grid.pointsX; ++p) {
+        for (int q = 0; q < grid.pointsY; ++q)
+            writer.formatted(NumberFormat::sixDotThree(grid.value(p, q)));
     }
     SurveySections::writeConditions(writer, record);
     SurveySections::writeLayoutAndScale(writer, record);
@@ -63,23 +48,26 @@ FileResult ProvisionalFile::parse(SurveyRecord &record, const QByteArray &conten
     if (!reader.readText(record.DataComment))
         return reader.result();
 
+    // The file holds the largest point indices.
+    constexpr int largestIndex = MeasuredGrid::MaxPoints - 1;
     int lastX = 0, lastY = 0;
     if (!reader.readCount(1, largestIndex, lastX))
         return reader.result();
-    record.PointCountX = double(lastX);
+    record.PointCountX = double(lastX + 1);
     if (!reader.readCount(1, largestIndex, lastY))
         return reader.result();
-    record.PointCountY = double(lastY);
+    record.PointCountY = double(lastY + 1);
     if (!reader.readNumber(record.MeshSpacingCm))
         return reader.result();
 
+    MeasuredGrid &grid = record.Measured;
+    grid.clear(lastX + 1, lastY + 1);
     for (int p = 0; p <= lastX; ++p) {
         for (int q = 0; q <= lastY; ++q) {
             SurveyValue value;
             if (!reader.readNumber(SurveyLimits::EnteredDose, value))
                 return reader.result();
-            record.DoseGrid(1, 10 * p, 10 * q) = value.toDouble();
-            record.DoseGrid(0, 10 * p, 10 * q) = value.toDouble();
+            grid.points[p][q] = MeasuredPoint(value.toDouble());
         }
     }
 

@@ -13,12 +13,13 @@ class ProvisionalFile {
 public:
     static constexpr char extension[] = ".temp";
 
-    // Writes the input-phase record (PointCountX/Y are largest indices, 1..24) with `comment`
-    // as first line, through a temporary file renamed over `path` when complete.
+    // Writes the survey's grid Measured (2..25 points along each axis; the file holds the largest
+    // indices) and the rest of the record with `comment` as first line, through a temporary file
+    // renamed over `path` when complete.
     static FileResult write(const SurveyRecord &record, const QString &comment, const QString &path);
 
-    // Reads the file into the record: DataComment, PointCountX/Y (largest indices), MeshSpacingCm,
-    // both DoseGrid layers at the points, the conditions, layout, scale and ratios. Doses (or −1),
+    // Reads the file into the record: DataComment, PointCountX/Y (point counts), MeshSpacingCm,
+    // the grid Measured, the conditions, layout, scale and ratios. Doses (or −1),
     // layout, scale and font size outside SurveyLimits fail naming their line. All or nothing:
     // the record is changed only when the whole file reads, so that a missing, truncated or
     // foreign file leaves the survey (and the input window built from it) as it was.

@@ -19,7 +19,7 @@ QString pathFor(const QString &folder);
 QString path();
 bool exists();
 
-// Writes the input-phase record (PointCountX/Y are largest indices) as a provisional file, its
+// Writes the survey (its grid Measured and the rest of the record) as a provisional file, its
 // comment line being the survey's comment; creates the folder first.
 FileResult write(const SurveyRecord &record);
 // Reads the copy into `record` only when the whole file reads; otherwise the record stays.

@@ -13,13 +13,10 @@ const QString commentCaption = QStringLiteral("コメント");
 
 } // namespace
 
-FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path, DoseRowSource source)
+FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path)
 {
     MeasuredGrid grid;
-    const FileResult gridResult = source == DoseRowSource::MeasuredDose
-        ? MeasuredGrid::fromMeasuredDose(record, grid)
-        : MeasuredGrid::fromDoseGrid(record, grid);
-    if (!gridResult)
+    if (const FileResult gridResult = MeasuredGrid::fromMeasuredDose(record, grid); !gridResult)
         return gridResult;
     return write(record, path, grid);
 }
@@ -34,7 +31,7 @@ FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path
     for (int q = 0; q < grid.pointsY; ++q) {
         QByteArray row;
         for (int p = 0; p < grid.pointsX; ++p)
-            row += NumberFormat::blankScientific(grid.values[p][q]);
+            row += NumberFormat::blankScientific(grid.value(p, q));
         writer.formatted(row);
     }
     SurveySections::writeConditions(writer, record);
@@ -78,6 +75,7 @@ FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content
         }
     }
     SurveySections::recordDoseRange(record, pointsX, pointsY);
+    MeasuredGrid::fromMeasuredDose(record, record.Measured);
 
     if (!SurveySections::readConditions(reader, record) || !SurveySections::readLayoutAndScale(reader, record)
         || !SurveySections::readRatios(reader, record))

@@ -35,6 +35,6 @@ struct SurveyOpening {
 // `survey` for the map, without any window: the levels reset, the record filled from the file (a
 // ".bnp" file also gets the canvas scale and font size of its mesh counts), the measured grid
 // checked, the results of an earlier survey deleted and "B2F.dat" written in `workFolder` (the
-// current directory unless given) for the engine, no layout tool chosen. On failure the record
-// keeps what was assigned before.
+// current directory unless given) for the engine, no layout tool chosen. A file that does not
+// read changes nothing: it is read whole into a fresh record before the survey takes it.
 SurveyOpening openSurveyForMap(SurveyRecord &survey, const QString &path, const QDir &workFolder = QDir());

@@ -2,6 +2,7 @@
 
 #include "model/DoseEvaluation.h"
 #include "model/GridIndexCheck.h"
+#include "model/MeasuredGrid.h"
 #include "model/SurveyValue.h"
 #include "model/ZeroedPages.h"
 
@@ -11,9 +12,10 @@
 #include <memory>
 #include <optional>
 
-// The two-layer grid of tenths of a mesh interval: layer 0 is the value member (the grid handed
-// to the engine, later the tenfold-refined grid), layer 1 the entered member shown in the input
-// window. Cells are plain doubles because their kind never reaches a file as such.
+// The two-layer grid of tenths of a mesh interval: layer 0 is the value member, the
+// tenfold-refined grid of the engine's results; layer 1, once the entered member of the input
+// window, is kept free (the measured values are the survey's MeasuredGrid). Cells are plain
+// doubles because their kind never reaches a file as such.
 class DoseCellGrid {
 public:
     static constexpr int Layers = 2;
@@ -89,14 +91,19 @@ struct SurveyRecord {
     static constexpr int MaxPoints = 25; // points along one axis
     static constexpr int LevelCount = 11; // map levels 1..11
 
-    // Grid size. PointCountX/Y hold points − 1 while the input window owns the survey and the
-    // number of points after input completion or a file load; MeshCountX/Y are always intervals.
+    // Grid size: PointCountX/Y are the numbers of points, MeshCountX/Y the numbers of intervals,
+    // in every phase.
     SurveyValue PointCountX, PointCountY;
     SurveyValue MeshCountX, MeshCountY;
     SurveyValue MeshSpacingCm;
 
-    // Dose arrays. MeasuredDose is used 1-based: [i][j] is the point (i − 1, j − 1).
+    // The survey's measured values, one grid in every phase: the input window's walk edits it,
+    // the survey and provisional files are read into it and the work files written from it.
+    MeasuredGrid Measured;
+    // The refined grids of the engine's results: layer 0 of DoseGrid the tenfold-refined grid.
     DoseCellGrid DoseGrid;
+    // The measured values as the survey data file holds them ("E10.3", four significant digits),
+    // used 1-based: [i][j] is the point (i − 1, j − 1). What the map draws and saves.
     SurveyValue MeasuredDose[MaxPoints + 1][MaxPoints + 1];
     FineCellGrid FineGrid;
 

@@ -51,7 +51,7 @@ QString pointLabelFontName(const CanvasPicture &canvas, const QString &labelText
 
 void drawPointLabel(CanvasPicture &canvas, QPointF point, double value)
 {
-    drawPointLabel(canvas, point, formatOneDecimal(value));
+    drawPointLabel(canvas, point, formatPointValue(value));
 }
 
 void drawPointLabel(CanvasPicture &canvas, QPointF point, const QString &text)

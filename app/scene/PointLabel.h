@@ -11,8 +11,8 @@ class CanvasPicture;
 QString pointLabelFontName(const CanvasPicture &canvas, const QString &labelText);
 
 // The mark and value of a measured point at `point` (user units): a small black circle and the
-// value with one decimal below it to the right, in the point label font, as the input canvas
-// shows it.
+// value as the input window shows it (formatPointValue) below it to the right, in the point
+// label font, as the input canvas draws it.
 void drawPointLabel(CanvasPicture &canvas, QPointF point, double value);
 // The same with the value written as `text` (the map writes its own number form).
 void drawPointLabel(CanvasPicture &canvas, QPointF point, const QString &text);

@@ -46,8 +46,8 @@ TEST_F(CsvGridTest, EngineGetsTheGridTypedIn)
     ASSERT_EQ(fromCsv.pointsY, typed.pointsY);
     for (int p = 0; p < typed.pointsX; ++p)
         for (int q = 0; q < typed.pointsY; ++q)
-            EXPECT_EQ(fromCsv.values[p][q], typed.values[p][q]) << p << "," << q;
-    EXPECT_EQ(typed.values[2][0], 300);
+            EXPECT_EQ(fromCsv.value(p, q), typed.value(p, q)) << p << "," << q;
+    EXPECT_EQ(typed.value(2, 0), 300);
 }
 
 } // namespace

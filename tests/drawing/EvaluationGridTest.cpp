@@ -29,7 +29,7 @@ struct PlaneSurvey {
         measured.pointsY = 2;
         for (int p = 0; p < 3; ++p)
             for (int q = 0; q < 2; ++q)
-                measured.values[p][q] = plane(100 * p, 100 * q);
+                measured.points[p][q] = plane(100 * p, 100 * q);
     }
     ConstGridView view() const { return ConstGridView(cells.data(), { xmax + 1, ymax + 1 }, 1, xmax + 1); }
 };
@@ -81,7 +81,7 @@ TEST(EvaluationGridTest, PointReadsTheGridWhereItIsAndAMeasuredPointItsMeasuredV
 {
     PlaneSurvey survey;
     // The refined grid keeps three decimals; the measured value has more.
-    survey.measured.values[1][0] = 9.0004;
+    survey.measured.points[1][0] = 9.0004;
     const struct {
         const char *name;
         QPointF point;

@@ -342,7 +342,8 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     click(input, "Command19"); // "未入力点補填"
     EXPECT_TRUE(dialogs->messages.empty());
     for (const Point &p : TypedEmpty)
-        EXPECT_EQ(Survey().DoseGrid(0, 10 * p.i, 10 * p.j), p.filled) << p.i << ", " << p.j;
+        EXPECT_EQ(Survey().Measured.points[p.i][p.j], MeasuredPoint(p.filled, PointState::Filled))
+            << p.i << ", " << p.j;
     dialogs->messageAnswers = { DialogAnswer::Yes };
     click(input, "Command3");
     ASSERT_EQ(dialogs->messageTexts(),

@@ -155,7 +155,7 @@ int main(int argc, char **argv)
     }
     SurveyRecord &record = Survey();
     fillSurvey(record, pointsX, pointsY);
-    const FileResult written = SurveyDataFile::write(record, arguments[1], DoseRowSource::MeasuredDose);
+    const FileResult written = SurveyDataFile::write(record, arguments[1]);
     if (!written) {
         std::fprintf(stderr, "make_sample_survey: %s\n", qPrintable(written.error));
         return 1;

@@ -52,12 +52,12 @@ TEST_F(EvaluationFileTest, SurveyFileKeepsItsLinesAndAddsTheSectionAfterThem)
 {
     auto record = freshRecord();
     fillTwoByTwo(*record);
-    ASSERT_TRUE(SurveyDataFile::write(*record, path("plain.kvd"), DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(*record, path("plain.kvd")).ok());
     const QByteArray plain = fileBytes(path("plain.kvd"));
     EXPECT_EQ(linesOf(plain).size(), 70 + 2); // no section without an evaluation
 
     record->Evaluation = sampleEvaluation();
-    ASSERT_TRUE(SurveyDataFile::write(*record, path("with.kvd"), DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(*record, path("with.kvd")).ok());
     const QByteArray with = fileBytes(path("with.kvd"));
     ASSERT_TRUE(with.startsWith(plain));
     EXPECT_EQ(with.mid(plain.size()),
@@ -73,13 +73,13 @@ TEST_F(EvaluationFileTest, SurveyFileKeepsItsLinesAndAddsTheSectionAfterThem)
     ASSERT_TRUE(loaded->Evaluation.has_value());
     EXPECT_EQ(*loaded->Evaluation, sampleEvaluation());
     EXPECT_EQ(loaded->MeasuredDose[2][2].toDouble(), 4.0);
-    ASSERT_TRUE(SurveyDataFile::write(*loaded, path("again.kvd"), DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(*loaded, path("again.kvd")).ok());
     EXPECT_EQ(fileBytes(path("again.kvd")), with);
 
     // A survey read from a file without a section has no evaluation, whatever the record held.
     ASSERT_TRUE(SurveyDataFile::read(*loaded, path("plain.kvd")).ok());
     EXPECT_FALSE(loaded->Evaluation.has_value());
-    ASSERT_TRUE(SurveyDataFile::write(*loaded, path("plain-again.kvd"), DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(*loaded, path("plain-again.kvd")).ok());
     EXPECT_EQ(fileBytes(path("plain-again.kvd")), plain);
 }
 
@@ -87,9 +87,7 @@ TEST_F(EvaluationFileTest, ProvisionalFilesKeepTheEvaluation)
 {
     auto record = freshRecord();
     fillTwoByTwo(*record);
-    record->PointCountX = 1.0; // the input window's largest indices
-    record->PointCountY = 1.0;
-    record->DoseGrid.fill(2.5);
+    enterEveryPoint(*record, 2, 2, 2.5);
     ASSERT_TRUE(ProvisionalFile::write(*record, QStringLiteral("途中"), path("plain.temp")).ok());
     const QByteArray plain = fileBytes(path("plain.temp"));
     EXPECT_EQ(linesOf(plain).size(), 59 + 4);
@@ -113,7 +111,7 @@ TEST_F(EvaluationFileTest, ReadersLeaveOtherTrailingLinesAloneAndRefuseABrokenSe
     auto record = freshRecord();
     fillTwoByTwo(*record);
     record->Evaluation = sampleEvaluation();
-    ASSERT_TRUE(SurveyDataFile::write(*record, path("with.kvd"), DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(*record, path("with.kvd")).ok());
     const QList<QByteArray> lines = linesOf(fileBytes(path("with.kvd")));
     const int section = 72; // first line after the levels
 

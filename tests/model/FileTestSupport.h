@@ -87,6 +87,17 @@ inline void recordGridSetUp(SurveyRecord &record, double mx, double my)
     record.CanvasFontSize = 14;
 }
 
+// The grid of pointsX × pointsY points during input, every point holding `value`.
+inline void enterEveryPoint(SurveyRecord &record, int pointsX, int pointsY, double value)
+{
+    record.PointCountX = double(pointsX);
+    record.PointCountY = double(pointsY);
+    record.Measured.clear(pointsX, pointsY);
+    for (int p = 0; p < pointsX; ++p)
+        for (int q = 0; q < pointsY; ++q)
+            record.Measured.points[p][q] = value;
+}
+
 // The lines of a CR LF file without their line ends, and back.
 inline QList<QByteArray> linesOf(const QByteArray &content)
 {

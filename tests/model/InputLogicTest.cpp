@@ -30,6 +30,20 @@ TEST(NumberPattern, OneDecimalAlwaysWritesThePoint)
     }
 }
 
+// A value that one decimal would show as "0." takes three significant digits instead.
+TEST(NumberPattern, PointValueShowsSmallValuesWithThreeSignificantDigits)
+{
+    const struct {
+        double value;
+        const char *expected;
+    } cases[] = { { 0, "0." }, { 0.00123, "0.00123" }, { 0.0012345, "0.00123" }, { 0.049, "0.049" },
+        { 0.05, "0.1" }, { 12.34, "12.3" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(formatPointValue(c.value), QString::fromUtf8(c.expected));
+    }
+}
+
 TEST(NumberPattern, WholeNumberRoundsHalvesAwayFromZero)
 {
     const struct {

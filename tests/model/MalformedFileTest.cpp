@@ -63,7 +63,7 @@ QList<QByteArray> validSurveyData()
     for (int k = 1; k <= 11; ++k)
         record->LevelValues[k] = 0;
     const QString path = dir.filePath(QStringLiteral("v.kvd"));
-    EXPECT_TRUE(SurveyDataFile::write(*record, path, DoseRowSource::MeasuredDose).ok());
+    EXPECT_TRUE(SurveyDataFile::write(*record, path).ok());
     return linesOf(fileBytes(path));
 }
 
@@ -71,8 +71,12 @@ QList<QByteArray> validProvisional()
 {
     QTemporaryDir dir;
     auto record = freshRecord();
-    record->PointCountX = 1.0;
-    record->PointCountY = 1.0;
+    record->PointCountX = 2.0;
+    record->PointCountY = 2.0;
+    record->Measured.clear(2, 2);
+    for (int p = 0; p < 2; ++p)
+        for (int q = 0; q < 2; ++q)
+            record->Measured.points[p][q] = 0.0;
     recordGridSetUp(*record, 1, 1);
     const QString path = dir.filePath(QStringLiteral("v.temp"));
     EXPECT_TRUE(ProvisionalFile::write(*record, QStringLiteral("途中"), path).ok());
@@ -186,7 +190,7 @@ TEST(MalformedFileTest, TheLargestGridOfTwentyFivePointsPerAxisReads)
         written->LevelValues[k] = 0;
 
     const QString dataPath = dir.filePath(QStringLiteral("largest.kvd"));
-    ASSERT_TRUE(SurveyDataFile::write(*written, dataPath, DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(*written, dataPath).ok());
     auto read = freshRecord();
     const FileResult dataResult = SurveyDataFile::read(*read, dataPath);
     ASSERT_TRUE(dataResult.ok()) << dataResult.error.toStdString();
@@ -196,13 +200,14 @@ TEST(MalformedFileTest, TheLargestGridOfTwentyFivePointsPerAxisReads)
     EXPECT_EQ(read->MeasuredDose[largest][1].toDouble(), 100.0 * largest + 1);
 
     const QString enginePath = dir.filePath(QStringLiteral("B2F.dat"));
-    ASSERT_TRUE(EngineInputFile::writeFromMeasuredDose(*written, enginePath).ok());
+    ASSERT_TRUE(
+        EngineInputFile::write(read->Measured, EngineInputFile::Counts::ForOpenedSurvey, enginePath).ok());
     MeasuredGrid grid;
     const FileResult engineResult = EngineInputFile::read(enginePath, grid);
     ASSERT_TRUE(engineResult.ok()) << engineResult.error.toStdString();
     EXPECT_EQ(grid.pointsX, largest);
     EXPECT_EQ(grid.pointsY, largest);
-    EXPECT_EQ(grid.values[largest - 1][largest - 1], 100.0 * largest + largest);
+    EXPECT_EQ(grid.value(largest - 1, largest - 1), 100.0 * largest + largest);
 }
 
 TEST(MalformedFileTest, ItemsBeforeTheFailureStayAndBadCountsAreNeverStored)

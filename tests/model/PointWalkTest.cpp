@@ -88,3 +88,37 @@ TEST(PointWalkTest, ChangesOutsideTheGridOrWithoutEffectAreNoStep)
 }
 
 } // namespace
+
+// The listeners hear of a step with the history already as it is after it: a view that greys
+// its undo and redo buttons from them is never one action behind.
+TEST(PointWalkTest, ListenersSeeTheHistoryAfterTheStep)
+{
+    PointWalk walk;
+    walk.restart(ValueGrid(2, 1), GridPoint { 0, 0 });
+    std::vector<std::pair<bool, bool>> seen; // canUndo, canRedo at each change of values
+    walk.addListener([&](const PointWalk::Update &update) {
+        if (!update.changedPoints.empty())
+            seen.emplace_back(walk.canUndo(), walk.canRedo());
+    });
+    walk.enter(1);
+    walk.undo();
+    walk.redo();
+    EXPECT_EQ(
+        seen, (std::vector<std::pair<bool, bool>> { { true, false }, { false, true }, { true, false } }));
+}
+
+// A point keeps its state through undo and redo: a filled point is filled again after redo.
+TEST(PointWalkTest, UndoAndRedoPutBackThePointsState)
+{
+    MeasuredGrid grid;
+    PointWalk walk(grid);
+    walk.restart(ValueGrid(2, 1), GridPoint { 0, 0 });
+    walk.enter(4);
+    EXPECT_EQ(grid.points[0][0], MeasuredPoint(4, PointState::Measured));
+    walk.change({ { 1, 0, MeasuredPoint(), MeasuredPoint(2, PointState::Filled) } }, std::nullopt);
+    EXPECT_EQ(grid.points[1][0].state, PointState::Filled);
+    walk.undo();
+    EXPECT_EQ(grid.points[1][0], MeasuredPoint());
+    walk.redo();
+    EXPECT_EQ(grid.points[1][0], MeasuredPoint(2, PointState::Filled));
+}

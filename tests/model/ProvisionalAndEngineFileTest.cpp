@@ -17,19 +17,17 @@ protected:
     QTemporaryDir dir;
 };
 
-// The input window's state of a 5 × 4 grid: largest indices 4 and 3, point (1, 2) not entered.
+// The input window's state of a 5 × 4 grid, point (1, 2) not entered.
 void fillFiveByFourInput(SurveyRecord &r)
 {
-    r.PointCountX = 4.0;
-    r.PointCountY = 3.0;
+    r.PointCountX = 5.0;
+    r.PointCountY = 4.0;
     r.MeshSpacingCm = 50;
-    r.DoseGrid.fill(-1);
+    r.Measured.clear(5, 4);
     for (int p = 0; p <= 4; ++p)
         for (int q = 0; q <= 3; ++q)
-            if (!(p == 1 && q == 2)) {
-                r.DoseGrid(0, 10 * p, 10 * q) = 10 * p + q + 0.25;
-                r.DoseGrid(1, 10 * p, 10 * q) = 10 * p + q + 0.25;
-            }
+            if (!(p == 1 && q == 2))
+                r.Measured.points[p][q] = 10 * p + q + 0.25;
     r.RoomName = QStringLiteral("透視室, 第２");
     r.ExposureMode = QStringLiteral("撮影モード");
     r.DoseUnit = QStringLiteral("μGy");
@@ -63,12 +61,12 @@ TEST_F(ProvisionalAndEngineFileTest, ProvisionalFileLayoutAndRoundTrip)
     const FileResult result = ProvisionalFile::read(*loaded, path("abc.temp"));
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(loaded->DataComment, QStringLiteral("途中まで"));
-    EXPECT_EQ(loaded->PointCountX.toDouble(), 4);
-    EXPECT_EQ(loaded->PointCountY.toDouble(), 3);
-    EXPECT_EQ(loaded->DoseGrid(1, 10, 20), -1);
-    EXPECT_EQ(loaded->DoseGrid(0, 10, 20), -1);
-    EXPECT_EQ(loaded->DoseGrid(1, 40, 30), 43.25);
-    EXPECT_EQ(loaded->DoseGrid(0, 40, 30), 43.25);
+    EXPECT_EQ(loaded->PointCountX.toDouble(), 5);
+    EXPECT_EQ(loaded->PointCountY.toDouble(), 4);
+    EXPECT_EQ(loaded->Measured.pointsX, 5);
+    EXPECT_EQ(loaded->Measured.pointsY, 4);
+    EXPECT_EQ(loaded->Measured.points[1][2], MeasuredPoint());
+    EXPECT_EQ(loaded->Measured.points[4][3], MeasuredPoint(43.25, PointState::Measured));
     EXPECT_EQ(loaded->RoomName, QStringLiteral("透視室, 第２"));
     EXPECT_EQ(loaded->SourceX.toDouble(), -1000);
     EXPECT_EQ(loaded->CanvasRatioB.toDouble(), 2.534);
@@ -76,17 +74,17 @@ TEST_F(ProvisionalAndEngineFileTest, ProvisionalFileLayoutAndRoundTrip)
     EXPECT_TRUE(loaded->Rect2Top.isEmpty()); // an empty value went out as an empty line
 }
 
-TEST_F(ProvisionalAndEngineFileTest, EngineInputFromInputCompletionAndFromMeasuredDose)
+// One writer of "B2F.dat" from the grid; only the picture of the counts differs.
+TEST_F(ProvisionalAndEngineFileTest, EngineInputAtInputCompletionAndForAnOpenedSurvey)
 {
-    auto record = freshRecord();
-    record->PointCountX = 2.0; // 3 × 2 points during input
-    record->PointCountY = 1.0;
-    record->DoseGrid.fill(-1);
+    MeasuredGrid typed;
+    typed.clear(3, 2);
     const double values[3][2] = { { 1, 2 }, { 3, -1 }, { 1000000, 0.0004 } };
     for (int p = 0; p < 3; ++p)
         for (int q = 0; q < 2; ++q)
-            record->DoseGrid(0, 10 * p, 10 * q) = values[p][q];
-    ASSERT_TRUE(EngineInputFile::writeFromDoseGrid(*record, path("B2F.dat")).ok());
+            typed.points[p][q] = values[p][q];
+    ASSERT_TRUE(
+        EngineInputFile::write(typed, EngineInputFile::Counts::AtInputCompletion, path("B2F.dat")).ok());
     const QByteArray fromInput = " 03\r\n 02\r\n000001.000\r\n000002.000\r\n000003.000\r\n-000001.000\r\n"
                                  "1000000.000\r\n000000.000\r\n";
     EXPECT_EQ(fileBytes(path("B2F.dat")), fromInput);
@@ -95,15 +93,10 @@ TEST_F(ProvisionalAndEngineFileTest, EngineInputFromInputCompletionAndFromMeasur
     ASSERT_TRUE(EngineInputFile::read(path("B2F.dat"), grid).ok());
     EXPECT_EQ(grid.pointsX, 3);
     EXPECT_EQ(grid.pointsY, 2);
-    EXPECT_EQ(grid.values[1][1], -1);
-    EXPECT_EQ(grid.values[2][0], 1000000);
+    EXPECT_EQ(grid.value(1, 1), -1);
+    EXPECT_EQ(grid.value(2, 0), 1000000);
 
-    record->PointCountX = 3.0; // a loaded survey holds point counts
-    record->PointCountY = 2.0;
-    for (int p = 0; p < 3; ++p)
-        for (int q = 0; q < 2; ++q)
-            record->MeasuredDose[p + 1][q + 1] = grid.values[p][q];
-    ASSERT_TRUE(EngineInputFile::writeFromMeasuredDose(*record, path("B2F.dat")).ok());
+    ASSERT_TRUE(EngineInputFile::write(grid, EngineInputFile::Counts::ForOpenedSurvey, path("B2F.dat")).ok());
     EXPECT_EQ(fileBytes(path("B2F.dat")), QByteArray("003\r\n002\r\n") + fromInput.mid(10));
 }
 
@@ -111,11 +104,14 @@ TEST_F(ProvisionalAndEngineFileTest, WritersRefuseCountsOutsideTheArrays)
 {
     auto record = freshRecord();
     fillFiveByFourInput(*record);
-    record->PointCountY = 25.0; // a largest index of 25 would pass DoseGrid's columns of points
-    EXPECT_FALSE(ProvisionalFile::write(*record, QStringLiteral("c"), path("c.temp")).ok());
-    EXPECT_FALSE(EngineInputFile::writeFromDoseGrid(*record, path("B2F.dat")).ok());
-    record->PointCountY = 1.0; // as a point count: a single row
-    EXPECT_FALSE(EngineInputFile::writeFromMeasuredDose(*record, path("B2F.dat")).ok());
+    for (const int pointsY : { 26, 1, 0 }) {
+        SCOPED_TRACE(pointsY);
+        record->Measured.pointsY = pointsY;
+        EXPECT_FALSE(ProvisionalFile::write(*record, QStringLiteral("c"), path("c.temp")).ok());
+        EXPECT_FALSE(EngineInputFile::write(
+            record->Measured, EngineInputFile::Counts::ForOpenedSurvey, path("B2F.dat"))
+                         .ok());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FileTestSupport.h"
 
+#include "model/EngineInputFile.h"
 #include "model/SurveyDataFile.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST_F(SurveyDataFileTest, WritesTheThreeByTwoSurveyByteForByte)
 {
     auto record = freshRecord();
     fillThreeByTwo(*record);
-    const FileResult result = SurveyDataFile::write(*record, path("a.kvd"), DoseRowSource::MeasuredDose);
+    const FileResult result = SurveyDataFile::write(*record, path("a.kvd"));
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
 
     ASSERT_EQ(threeByTwoLines.size(), 70 + 2);
@@ -175,7 +176,7 @@ TEST_F(SurveyDataFileTest, ReadsBackEveryItemAndRewritesTheSameBytes)
 {
     auto original = freshRecord();
     fillThreeByTwo(*original);
-    ASSERT_TRUE(SurveyDataFile::write(*original, path("a.kvd"), DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(*original, path("a.kvd")).ok());
 
     auto loaded = freshRecord();
     const FileResult result = SurveyDataFile::read(*loaded, path("a.kvd"));
@@ -205,21 +206,25 @@ TEST_F(SurveyDataFileTest, ReadsBackEveryItemAndRewritesTheSameBytes)
     EXPECT_EQ(r.LevelValues[1].toDouble(), 0.5);
     EXPECT_TRUE(r.LevelValues[11].isEmpty());
 
-    ASSERT_TRUE(SurveyDataFile::write(r, path("b.kvd"), DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(r, path("b.kvd")).ok());
     EXPECT_EQ(fileBytes(path("b.kvd")), fileBytes(path("a.kvd")));
 }
 
-TEST_F(SurveyDataFileTest, InputCompletionTakesDoseGridValuesRoundedAsInTheEngineFile)
+TEST_F(SurveyDataFileTest, InputCompletionTakesTheGridRoundedAsInTheEngineFile)
 {
     auto record = freshRecord();
     fillThreeByTwo(*record);
-    record->PointCountX = 2; // the input window holds largest indices
-    record->PointCountY = 1;
     const double entered[3][2] = { { 0.0004, 1234.5678 }, { 2, 3 }, { 99990, 0.5 } };
+    MeasuredGrid typed;
+    typed.clear(3, 2);
     for (int p = 0; p < 3; ++p)
         for (int q = 0; q < 2; ++q)
-            record->DoseGrid(0, 10 * p, 10 * q) = entered[p][q];
-    ASSERT_TRUE(SurveyDataFile::write(*record, path("Temp.dat"), DoseRowSource::DoseGridValues).ok());
+            typed.points[p][q] = entered[p][q];
+    // As at input completion: "B2F.dat" written from the grid and read back for "Temp.dat".
+    ASSERT_TRUE(EngineInputFile::write(typed, EngineInputFile::Counts::AtInputCompletion, path("B2F.dat")));
+    MeasuredGrid staging;
+    ASSERT_TRUE(EngineInputFile::read(path("B2F.dat"), staging));
+    ASSERT_TRUE(SurveyDataFile::write(*record, path("Temp.dat"), staging).ok());
 
     const QList<QByteArray> lines = fileBytes(path("Temp.dat")).split('\n');
     EXPECT_EQ(lines.at(1), "003\r");
@@ -239,11 +244,11 @@ TEST_F(SurveyDataFileTest, UnencodableTextFailsNamingTheFieldAndKeepsThePrevious
 {
     auto record = freshRecord();
     fillThreeByTwo(*record);
-    ASSERT_TRUE(SurveyDataFile::write(*record, path("a.kvd"), DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(*record, path("a.kvd")).ok());
     const QByteArray before = fileBytes(path("a.kvd"));
 
     record->Measurer = QString::fromUtf8("Jos\u00e9");
-    const FileResult result = SurveyDataFile::write(*record, path("a.kvd"), DoseRowSource::MeasuredDose);
+    const FileResult result = SurveyDataFile::write(*record, path("a.kvd"));
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.contains(QStringLiteral("測定者"))) << result.error.toStdString();
     EXPECT_EQ(fileBytes(path("a.kvd")), before);
@@ -254,13 +259,13 @@ TEST_F(SurveyDataFileTest, WriterRefusesCountsOutsideTheGridAndUnwritablePaths)
     auto record = freshRecord();
     fillThreeByTwo(*record);
     record->PointCountX = 26;
-    EXPECT_FALSE(SurveyDataFile::write(*record, path("a.kvd"), DoseRowSource::MeasuredDose).ok());
+    EXPECT_FALSE(SurveyDataFile::write(*record, path("a.kvd")).ok());
     record->PointCountX = 2.5;
-    EXPECT_FALSE(SurveyDataFile::write(*record, path("a.kvd"), DoseRowSource::MeasuredDose).ok());
-    record->PointCountX = 0; // as largest index: a single point
-    EXPECT_FALSE(SurveyDataFile::write(*record, path("a.kvd"), DoseRowSource::DoseGridValues).ok());
+    EXPECT_FALSE(SurveyDataFile::write(*record, path("a.kvd")).ok());
+    record->PointCountX = 1; // a single point
+    EXPECT_FALSE(SurveyDataFile::write(*record, path("a.kvd")).ok());
     record->PointCountX = 3;
-    EXPECT_FALSE(SurveyDataFile::write(*record, path("missing/a.kvd"), DoseRowSource::MeasuredDose).ok());
+    EXPECT_FALSE(SurveyDataFile::write(*record, path("missing/a.kvd")).ok());
 }
 
 TEST_F(SurveyDataFileTest, FirstLineIsTheCommentPreview)

@@ -39,12 +39,10 @@ QList<QByteArray> validFile(Reader reader)
     const QString path = dir.filePath(QStringLiteral("v"));
     switch (reader) {
     case Reader::SurveyData:
-        EXPECT_TRUE(SurveyDataFile::write(*record, path, DoseRowSource::MeasuredDose).ok());
+        EXPECT_TRUE(SurveyDataFile::write(*record, path).ok());
         break;
     case Reader::Provisional:
-        record->PointCountX = 1.0; // largest indices while the input window owns the survey
-        record->PointCountY = 1.0;
-        record->DoseGrid.fill(5);
+        enterEveryPoint(*record, 2, 2, 5);
         EXPECT_TRUE(ProvisionalFile::write(*record, QStringLiteral("途中"), path).ok());
         break;
     case Reader::Bnp:
@@ -241,7 +239,7 @@ TEST(SurveyFileValuesTest, ShiftJisFilesAndSavesStayShiftJis)
     ASSERT_TRUE(SurveyDataFile::parse(*fromUtf8, utf8Lines(lines)).ok());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saved.kvd"));
-    ASSERT_TRUE(SurveyDataFile::write(*fromUtf8, path, DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(*fromUtf8, path).ok());
     EXPECT_EQ(fileBytes(path), shiftJisLines(lines));
 
     // A byte order mark followed by bytes that are not UTF-8 fails naming the line.

@@ -74,6 +74,7 @@ Form1 &Form1::instance()
 }
 
 Form1::Form1()
+    : m_walk(Survey().Measured)
 {
     setClientSizeTwips(15975, 13560);
     createSetupPanel();

@@ -180,9 +180,9 @@ public:
     void Command6_Click();
     void Command7_Click();
 
-    // Rebuilding the window from the survey record with every step open (Form1_Restore.cpp),
-    // after a provisional load (PointCountX/Y are largest indices, the set-up boxes stay open)
-    // and on the return from the map window (point counts, the set-up boxes locked).
+    // Rebuilding the window from the survey record and its grid with every step open
+    // (Form1_Restore.cpp), after a provisional load ("OK" and the unit stay open) and on the
+    // return from the map window (the whole set-up locked); the point counts are grey in both.
     enum class RestoreSource { ProvisionalFile, MapWindow };
     void restoreFromSurvey(RestoreSource source);
     // A survey opened from a file without canvas scale (".bnp"): the input canvas takes the
@@ -215,6 +215,8 @@ public:
     ValueGrid pointValues() const;
     // Whether values may be changed: the point entry of step ① is open (also after the walk).
     bool pointEntryOpen() const;
+    // Undoes (or redoes) the last step of the point values while the entry is open.
+    void undoPointStep(bool redo);
     // Where the input canvas is on the screen (global coordinates).
     QRect canvasScreenArea() const;
     // Makes (i, j) the current point of the walk, as a click on the canvas does (the focus stays
@@ -341,6 +343,8 @@ private:
 
     QTimer *m_recoveryTimer = nullptr;
     PointWalk m_walk;
+    // The text the dose box was given for the current point's value.
+    QString m_shownDose;
 
     void clearPointLabelArea(int i, int j);
     // The grid point named by Text9/Text10, if they hold indices of the grid.

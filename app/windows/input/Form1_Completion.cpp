@@ -21,8 +21,6 @@ void Form1::Command23_Click()
     if (!writeAndReadBackWorkFiles())
         return;
     SurveyRecord &survey = Survey();
-    survey.MeshCountX = survey.PointCountX.toDouble() - 1;
-    survey.MeshCountY = survey.PointCountY.toDouble() - 1;
     survey.EditTool = NoTool;
     showSurveyOnMap(survey, MapShowOptions::afterInputCompletion());
     presentMapWindow();
@@ -30,21 +28,26 @@ void Form1::Command23_Click()
 }
 
 // "B2F.dat" for the engine and "Temp.dat" with the whole survey, each read back so that the
-// record holds exactly what the files hold. Stale results of an earlier survey go first.
+// record holds exactly what the files hold for the map. The grid keeps the values as typed:
+// "Temp.dat" rounds them to four significant digits, and a return to the input window must not
+// bring them back rounded. Stale results of an earlier survey go first.
 bool Form1::writeAndReadBackWorkFiles()
 {
     SurveyRecord &survey = Survey();
     const QString &engineInput = WorkFiles::EngineInput;
     const QString &handOver = WorkFiles::HandOver;
     WorkFiles::deleteResults();
+    const MeasuredGrid typed = survey.Measured;
     MeasuredGrid staging;
-    FileResult result = EngineInputFile::writeFromDoseGrid(survey, engineInput);
+    FileResult result
+        = EngineInputFile::write(typed, EngineInputFile::Counts::AtInputCompletion, engineInput);
     if (result)
         result = EngineInputFile::read(engineInput, staging);
     if (result)
         result = SurveyDataFile::write(survey, handOver, staging);
     if (result)
         result = SurveyDataFile::read(survey, handOver);
+    survey.Measured = typed;
     if (!result) {
         Dialogs().message(QStringLiteral(" データがまったく入力されていません！ "), MessageStyle::Warning);
         return false;

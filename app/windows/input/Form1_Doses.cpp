@@ -20,22 +20,17 @@
 
 namespace {
 
-constexpr int ValueLayer = 0;
 constexpr double NotEntered = -1;
 
+// The largest point indices of the survey's grid.
 int lastPointX()
 {
-    return Survey().PointCountX.toInt();
+    return Survey().Measured.pointsX - 1;
 }
 
 int lastPointY()
 {
-    return Survey().PointCountY.toInt();
-}
-
-double &valueMember(int i, int j)
-{
-    return Survey().DoseGrid(ValueLayer, 10 * i, 10 * j);
+    return Survey().Measured.pointsY - 1;
 }
 
 // A typed index; a text that is not one number reads as NaN, which is no grid index.
@@ -58,7 +53,8 @@ void Form1::Text10_Click()
 
 void Form1::Text11_Click()
 {
-    Text11->clear();
+    // The value shown stays and is selected: typing replaces it, Enter keeps it.
+    Text11->selectAll();
 }
 
 bool Form1::isGridIndex(double value, double last) const
@@ -130,7 +126,13 @@ void Form1::Text11_KeyDown(int keyCode)
         return;
     }
     double value = NotEntered;
-    switch (readTypedDose(Text11->text(), value)) {
+    // The value as shown, untouched: the point keeps its value exactly, not the rounded text.
+    const bool shownValue = m_walk.current() == std::optional<GridPoint>(GridPoint { i, j })
+        && m_walk.value({ i, j }) >= 0 && Text11->text() == m_shownDose;
+    const DoseEntry entry = shownValue ? DoseEntry::Stored : readTypedDose(Text11->text(), value);
+    if (shownValue)
+        value = m_walk.value({ i, j });
+    switch (entry) {
     case DoseEntry::Stored:
     case DoseEntry::Cleared:
         break;
@@ -188,7 +190,7 @@ Form1::DoseEntry Form1::storeTypedDose(int i, int j, const QString &text)
     double value = NotEntered;
     const DoseEntry entry = readTypedDose(text, value);
     if (entry == DoseEntry::Stored || entry == DoseEntry::Cleared)
-        m_walk.change({ { i, j, m_walk.value({ i, j }), value } }, m_walk.current());
+        m_walk.change({ { i, j, m_walk.point({ i, j }), value } }, m_walk.current());
     return entry;
 }
 
@@ -219,6 +221,7 @@ void Form1::Command9_Click()
     redrawPointLabels();
     Text9->setEnabled(true);
     Text10->setEnabled(true);
+    m_walk.setOpen(true);
     Survey().EditTool = 0;
     m_walk.select({ 0, 0 });
     Text11->setFocus();
@@ -242,12 +245,13 @@ void Form1::Command3_Click()
         != DialogAnswer::Yes)
         return;
 
-    double largest = valueMember(0, 0);
+    const MeasuredGrid &grid = m_walk.grid();
+    double largest = grid.value(0, 0);
     double smallest = largest;
-    for (int i = 0; i <= lastPointX(); ++i) {
-        for (int j = 0; j <= lastPointY(); ++j) {
-            largest = std::max(largest, valueMember(i, j));
-            smallest = std::min(smallest, valueMember(i, j));
+    for (int i = 0; i < grid.pointsX; ++i) {
+        for (int j = 0; j < grid.pointsY; ++j) {
+            largest = std::max(largest, grid.value(i, j));
+            smallest = std::min(smallest, grid.value(i, j));
         }
     }
     survey.DoseMax = largest;
@@ -257,7 +261,6 @@ void Form1::Command3_Click()
 
 void Form1::Command19_Click()
 {
-    SurveyRecord &survey = Survey();
     const int lastX = lastPointX();
     const int lastY = lastPointY();
     MissingPointFill::Grid grid {};
@@ -275,11 +278,13 @@ void Form1::Command19_Click()
     case MissingPointFill::Outcome::Filled:
         break;
     }
+    // The points without a value take the fill's, marked as filled.
     std::vector<PointChange> changes;
     for (int i = 0; i <= lastX; ++i) {
         for (int j = 0; j <= lastY; ++j) {
-            changes.push_back({ i, j, m_walk.value({ i, j }), grid[i][j] });
-            survey.MeasuredDose[i][j] = grid[i][j]; // the fill's scratch grid, 0-based here
+            const MeasuredPoint before = m_walk.point({ i, j });
+            if (!before.hasValue())
+                changes.push_back({ i, j, before, MeasuredPoint(grid[i][j], PointState::Filled) });
         }
     }
     // One step of the history; every point holds a value now, so the walk is over.
@@ -287,6 +292,7 @@ void Form1::Command19_Click()
     redrawPointLabels();
     Text9->setEnabled(true);
     Text10->setEnabled(true);
+    m_walk.setOpen(true);
     Survey().EditTool = 0;
     Command3->setFocus();
 }

@@ -38,7 +38,7 @@ void drawGridMarks(Canvas &canvas, int mx, int my)
         canvas.fillBox({ -20, y + 20.0 }, { 100.0 * mx + 50, y + 80.0 }, Qt::white);
 }
 
-// A count of points reads as points − 1; both must give whole interval counts of 1 … 24. A
+// A count of points gives points − 1 intervals, which must be whole and 1 … 24. A
 // count that is not a number reads as NaN and is out of range too.
 bool isIntervalCountInRange(double intervals)
 {
@@ -55,15 +55,15 @@ std::optional<double> typedMeshSpacing(const QString &text)
     return spacing;
 }
 
-// Whether any grid point of the set-up on the screen holds an entered dose(rate).
+// Whether any grid point of the set-up being made (PointCountX/Y as typed) holds a dose(rate).
 bool anyDoseEntered()
 {
     const SurveyRecord &survey = Survey();
-    const int lastX = std::clamp(survey.PointCountX.toInt(), 0, SurveyRecord::MaxPoints - 1);
-    const int lastY = std::clamp(survey.PointCountY.toInt(), 0, SurveyRecord::MaxPoints - 1);
-    for (int i = 0; i <= lastX; ++i)
-        for (int j = 0; j <= lastY; ++j)
-            if (survey.DoseGrid(1, 10 * i, 10 * j) >= 0)
+    const int pointsX = std::clamp(survey.PointCountX.toInt(), 0, MeasuredGrid::MaxPoints);
+    const int pointsY = std::clamp(survey.PointCountY.toInt(), 0, MeasuredGrid::MaxPoints);
+    for (int i = 0; i < pointsX; ++i)
+        for (int j = 0; j < pointsY; ++j)
+            if (survey.Measured.points[i][j].hasValue())
                 return true;
     return false;
 }
@@ -170,6 +170,10 @@ void Form1::Command1_Click()
     Picture2->show();
     Text9->setEnabled(true);
     Text10->setEnabled(true);
+    // The grid takes the new counts; the values of its points stay.
+    survey.Measured.pointsX = int(mx) + 1;
+    survey.Measured.pointsY = int(my) + 1;
+    m_walk.setOpen(true);
     restartWalkFromRecord(GridPoint { 0, 0 });
 }
 
@@ -210,11 +214,11 @@ std::pair<double, double> Form1::takePointCounts()
     const std::optional<double> pointsY = readTypedNumber(Text2->text());
     // A count that is not a number leaves the record's count as it was.
     if (pointsX) {
-        survey.PointCountX = *pointsX - 1;
+        survey.PointCountX = *pointsX;
         survey.MeshCountX = *pointsX - 1;
     }
     if (pointsY) {
-        survey.PointCountY = *pointsY - 1;
+        survey.PointCountY = *pointsY;
         survey.MeshCountY = *pointsY - 1;
     }
     return { pointsX ? *pointsX - 1 : NAN, pointsY ? *pointsY - 1 : NAN };
@@ -239,8 +243,8 @@ void Form1::setCanvasScale(const CanvasGridScale &scale)
 
 void Form1::drawAxisCaptions()
 {
-    const int meshX = Survey().PointCountX.toInt();
-    const int meshY = Survey().PointCountY.toInt();
+    const int meshX = Survey().MeshCountX.toInt();
+    const int meshY = Survey().MeshCountY.toInt();
     for (const AxisCaption &caption : axisCaptions(meshX, meshY)) {
         Picture1->setCurrentX(caption.topLeft.x());
         Picture1->setCurrentY(caption.topLeft.y());

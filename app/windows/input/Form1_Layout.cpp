@@ -59,7 +59,9 @@ QPushButton *Form1::toolButton(int tool) const
 
 void Form1::openLayoutStep()
 {
-    m_walk.end(); // the values are fixed: no current point, no marker
+    // The values are fixed: no current point, no marker, entry closed.
+    m_walk.end();
+    m_walk.setOpen(false);
     Picture3->show();
     Text9->clear();
     Text10->clear();
@@ -119,8 +121,8 @@ void Form1::chooseShapeTool(int tool)
     double outlineOffset = 0;
     if (tool == RoomTool) {
         top = left = 0;
-        width = 100 * (survey.PointCountX.toDouble() + 1);
-        height = 100 * (survey.PointCountY.toDouble() + 1);
+        width = 100 * survey.PointCountX.toDouble();
+        height = 100 * survey.PointCountY.toDouble();
         outlineOffset = -2; // the outline lies 2 units outside the stored corner
     } else if (tool == TableTool) {
         top = left = 0;
@@ -337,8 +339,9 @@ void Form1::Command20_Click()
             tool->setEnabled(false);
         Text12->clear();
         Text17->clear();
+        // The cursor readout goes; the mesh spacing stays shown beside its caption.
         for (QWidget *readout :
-            std::initializer_list<QWidget *> { Text12, Text17, Text15, Label33, Label34, Label38 })
+            std::initializer_list<QWidget *> { Text12, Text17, Label33, Label34, Label38 })
             readout->hide();
     }
     openConditionStep();

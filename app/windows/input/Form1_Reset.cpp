@@ -135,6 +135,8 @@ void Form1::resetToGridSetup()
 
     survey.DisplayStyle = 0;
     survey.EditTool = NoTool;
+    // No grid: every value given up, entry closed.
+    m_walk.setOpen(false);
     m_walk.restart(ValueGrid(), std::nullopt);
 }
 

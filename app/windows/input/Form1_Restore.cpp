@@ -46,12 +46,10 @@ void Form1::restoreFromSurvey(RestoreSource source)
 {
     SurveyRecord &survey = Survey();
     const bool fromMap = source == RestoreSource::MapWindow;
-    // The map phase holds point counts, the input phase the largest point indices.
-    const int pointsX = survey.PointCountX.toInt() + (fromMap ? 0 : 1);
-    const int pointsY = survey.PointCountY.toInt() + (fromMap ? 0 : 1);
+    const MeasuredGrid &grid = survey.Measured;
 
-    Text1->setText(QString::number(pointsX));
-    Text2->setText(QString::number(pointsY));
+    Text1->setText(QString::number(grid.pointsX));
+    Text2->setText(QString::number(grid.pointsY));
     // A survey without mesh spacing (a ".bnp" file holds none) shows an empty box to fill in.
     const bool hasSpacing = survey.MeshSpacingCm.toDouble() > 0;
     Text15->setText(hasSpacing ? NumberFormat::plainDigits(survey.MeshSpacingCm) : QString());
@@ -80,9 +78,12 @@ void Form1::restoreFromSurvey(RestoreSource source)
     Text12->clear();
     Text17->clear();
 
-    // Every step open; after a return from the map the grid size and unit stay as measured, and
-    // so does the spacing unless the survey has none yet.
-    for (QWidget *setup : std::initializer_list<QWidget *> { Command1, Text1, Text2, Combo1 })
+    // Every step open. The point counts stay as the values were entered for them, as after the
+    // grid set-up's "OK"; after a return from the map the unit stays as measured too, and so does
+    // the spacing unless the survey has none yet.
+    Text1->setEnabled(false);
+    Text2->setEnabled(false);
+    for (QWidget *setup : std::initializer_list<QWidget *> { Command1, Combo1 })
         setup->setEnabled(!fromMap);
     Text15->setEnabled(!fromMap || !hasSpacing);
     for (QWidget *control : std::initializer_list<QWidget *> { Command2, Command3, Command4, Command5,
@@ -102,13 +103,10 @@ void Form1::restoreFromSurvey(RestoreSource source)
     const double font = rebuiltCanvasFontSize(mx, my);
     setUpGridCanvas(mx, my, font, font);
 
-    const int lastX = std::clamp(int(mx), 0, SurveyRecord::MaxPoints - 1);
-    const int lastY = std::clamp(int(my), 0, SurveyRecord::MaxPoints - 1);
-    for (int i = 0; i <= lastX; ++i) {
-        for (int j = 0; j <= lastY; ++j) {
-            const double entered = survey.DoseGrid(1, 10 * i, 10 * j);
-            if (entered >= 0)
-                drawPointLabel(i, j, entered);
+    for (int i = 0; i < grid.pointsX; ++i) {
+        for (int j = 0; j < grid.pointsY; ++j) {
+            if (grid.points[i][j].hasValue())
+                drawPointLabel(i, j, grid.value(i, j));
         }
     }
 
@@ -120,6 +118,7 @@ void Form1::restoreFromSurvey(RestoreSource source)
     Picture2->show();
     for (QWidget *entry : std::initializer_list<QWidget *> { Command9, Text9, Text10, Text11 })
         entry->setEnabled(true);
+    m_walk.setOpen(true);
 
     // The layout: each element the user placed is shown on the input canvas and its tool button
     // marked as used; the others are hidden and their buttons keep their colour.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -18,12 +19,22 @@ void Form1::createPointTable()
     m_pointTableButton->setObjectName(QStringLiteral("PointTableButton"));
     m_pointTableButton->setEnabled(false);
     connect(m_pointTableButton, &QPushButton::clicked, this, &Form1::openPointTable);
+    // Undo and redo of the point values from anywhere in the window; a text box keeps the keys for
+    // its own text.
+    auto *undo = new QShortcut(this);
+    undo->setKeys(QKeySequence::Undo);
+    connect(undo, &QShortcut::activated, this, [this] { undoPointStep(false); });
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    auto *redo = new QShortcut(this);
+    redo->setKeys(redoKeys);
+    connect(redo, &QShortcut::activated, this, [this] { undoPointStep(true); });
     m_pointTable = new PointTableWindow(*this);
-    // The table is usable exactly while the point entry of step ① is open, also after the walk:
-    // the index boxes tell.
-    connectEnabledChange(Text9, [this] {
-        m_pointTableButton->setEnabled(pointEntryOpen());
-        m_pointTable->updateEditable();
+    // The table is usable exactly while the point entry of step ① is open, also after the walk.
+    m_walk.addListener([this](const PointWalk::Update &update) {
+        if (update.openChanged)
+            m_pointTable->updateEditable();
     });
 }
 
@@ -35,9 +46,19 @@ void Form1::openPointTable()
     m_pointTable->present();
 }
 
+void Form1::undoPointStep(bool redo)
+{
+    if (!pointEntryOpen())
+        return;
+    if (redo)
+        m_walk.redo();
+    else
+        m_walk.undo();
+}
+
 bool Form1::pointEntryOpen() const
 {
-    return hasGridSetUp() && Text9->isEnabled() && !m_walk.values().isEmpty();
+    return hasGridSetUp() && m_walk.isOpen();
 }
 
 QRect Form1::canvasScreenArea() const
@@ -52,10 +73,7 @@ ValueGrid Form1::pointValues() const
 
 bool Form1::setUpEmptyGrid(int pointsX, int pointsY)
 {
-    const ValueGrid values = pointValues();
-    const bool anyValue
-        = std::any_of(values.values.begin(), values.values.end(), [](double v) { return v >= 0; });
-    if (!Command1->isEnabled() || anyValue)
+    if (!Command1->isEnabled() || m_walk.grid().anyValue())
         return false;
     Text1->setText(QString::number(pointsX));
     Text2->setText(QString::number(pointsY));

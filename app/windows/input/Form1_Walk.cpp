@@ -37,11 +37,8 @@ void Form1::createWalkMarker()
 
 void Form1::showWalkUpdate(const PointWalk::Update &update)
 {
-    SurveyRecord &survey = Survey();
     for (const GridPoint &point : update.changedPoints) {
         const double value = m_walk.value(point);
-        survey.DoseGrid(0, 10 * point.i, 10 * point.j) = value;
-        survey.DoseGrid(1, 10 * point.i, 10 * point.j) = value;
         clearPointLabelArea(point.i, point.j);
         if (value >= 0)
             drawPointLabel(point.i, point.j, value);
@@ -50,7 +47,7 @@ void Form1::showWalkUpdate(const PointWalk::Update &update)
         noteChange();
     if (update.currentMoved || !update.changedPoints.empty())
         showCurrentPoint();
-    if (update.restarted)
+    if (update.restarted || update.openChanged)
         m_pointTableButton->setEnabled(pointEntryOpen());
 }
 
@@ -73,8 +70,11 @@ void Form1::showCurrentPoint()
     Text9->setText(QString::number(current->i));
     Text10->setText(QString::number(current->j));
     const double value = m_walk.value(*current);
-    Text11->setText(value >= 0 ? formatOneDecimal(value) : QString());
+    m_shownDose = value >= 0 ? formatPointValue(value) : QString();
+    Text11->setText(m_shownDose);
     Text11->setEnabled(true);
+    // Selected, so that typing replaces the value shown instead of adding to it.
+    Text11->selectAll();
     OverlayShape &marker = walkMarker();
     marker.setBounds(100.0 * current->i - 8, 100.0 * current->j - 8, 16, 16);
     marker.setVisible(true);
@@ -104,14 +104,6 @@ void Form1::redrawPointLabels()
 
 void Form1::restartWalkFromRecord(std::optional<GridPoint> start)
 {
-    const SurveyRecord &survey = Survey();
-    ValueGrid values(survey.PointCountX.toInt() + 1, survey.PointCountY.toInt() + 1);
-    for (int j = 0; j < values.rows; ++j)
-        for (int i = 0; i < values.columns; ++i)
-            values.at(i, j) = survey.DoseGrid(1, 10 * i, 10 * j);
-    if (start)
-        m_walk.restart(values, start);
-    else
-        m_walk.restartAtResumePoint(values);
+    m_walk.resume(start);
     Text11->setFocus();
 }

@@ -59,7 +59,7 @@ QVariant PointTableModel::data(const QModelIndex &index, int role) const
     const bool hasValue = value >= 0;
     switch (role) {
     case Qt::DisplayRole:
-        return hasValue ? formatOneDecimal(value) : QString();
+        return hasValue ? formatPointValue(value) : QString();
     case Qt::EditRole:
         return hasValue ? GridCsv::valueText(value) : QString();
     case Qt::BackgroundRole:

@@ -46,7 +46,7 @@ QPushButton *makeButton(const QString &caption, const char *name, QWidget *paren
 } // namespace
 
 PointTableWindow::PointTableWindow(Form1 &owner)
-    : QWidget(&owner, Qt::Window)
+    : QWidget(&owner, Qt::Tool)
     , m_owner(owner)
     , m_walk(owner.pointWalk())
 {
@@ -168,12 +168,7 @@ std::function<void()> PointTableWindow::keyAction(const QKeyEvent &key)
 
 void PointTableWindow::undoOrRedo(bool redo)
 {
-    if (!m_owner.pointEntryOpen())
-        return;
-    if (redo)
-        m_walk.redo();
-    else
-        m_walk.undo();
+    m_owner.undoPointStep(redo);
 }
 
 void PointTableWindow::reload()
@@ -195,8 +190,14 @@ void PointTableWindow::showWalkUpdate(const PointWalk::Update &update)
             m_model->setValue(point.i, point.j, m_walk.value(point));
         updateEditable();
     }
-    if (const std::optional<GridPoint> current = m_walk.current())
+    if (const std::optional<GridPoint> current = m_walk.current()) {
         selectCell(current->i, current->j);
+    } else {
+        // The walk has ended: no cell is current, as no point is.
+        m_following = true;
+        m_view->selectionModel()->clear();
+        m_following = false;
+    }
 }
 
 void PointTableWindow::updateEditable()
@@ -210,8 +211,10 @@ void PointTableWindow::updateEditable()
 
 void PointTableWindow::selectCell(int i, int j)
 {
+    // The current point alone is selected: a block selected before (a paste, say) is not copied
+    // or highlighted after the walk has moved on.
     m_following = true;
-    m_view->setCurrentIndex(m_model->index(j, i));
+    m_view->selectionModel()->setCurrentIndex(m_model->index(j, i), QItemSelectionModel::ClearAndSelect);
     m_following = false;
 }
 

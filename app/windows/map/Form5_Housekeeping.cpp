@@ -76,7 +76,7 @@ void Form5::Command15_Click()
         return;
     if (QFileInfo(path).suffix().compare(DataFileExtension, Qt::CaseInsensitive) != 0)
         path += QLatin1Char('.') + DataFileExtension;
-    const FileResult written = SurveyDataFile::write(Survey(), path, DoseRowSource::MeasuredDose);
+    const FileResult written = SurveyDataFile::write(Survey(), path);
     if (!written) {
         Dialogs().message(QStringLiteral("散乱線分布データを保存できませんでした。\n%1").arg(written.error),
             MessageStyle::Warning);

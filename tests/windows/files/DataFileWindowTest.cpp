@@ -93,7 +93,7 @@ TEST_F(DataFileWindowTest, SavedSurveyReopensIntoTheSameRecordWhateverTheCaseOfI
     fillSavedSurvey();
     for (const QString &name : { QStringLiteral("room.kvd"), QStringLiteral("ROOM2.KVD") }) {
         SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(SurveyDataFile::write(Survey(), name, DoseRowSource::MeasuredDose));
+        ASSERT_TRUE(SurveyDataFile::write(Survey(), name));
     }
 
     for (const QString &name : { QStringLiteral("room.kvd"), QStringLiteral("ROOM2.KVD") }) {
@@ -185,7 +185,7 @@ TEST_F(DataFileWindowTest, OlderFileSetsUpTheCanvasesFromItsMeshCounts)
     EXPECT_EQ(s.MapSaved.toInt(), 1);
 }
 
-TEST_F(DataFileWindowTest, FileThatDoesNotReadLeavesTheWindowOpenWithTheLevelsReset)
+TEST_F(DataFileWindowTest, FileThatDoesNotReadLeavesTheWindowOpenAndTheLevelsAsTheyWere)
 {
     Survey().LevelValues[1] = 5.0;
     dirList()->setPath(folder.path());
@@ -210,7 +210,52 @@ TEST_F(DataFileWindowTest, FileThatDoesNotReadLeavesTheWindowOpenWithTheLevelsRe
         EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(map->isVisible());
-        EXPECT_EQ(Survey().LevelValues[1].toDouble(), 0);
+        // A failed read changes nothing, the levels included.
+        EXPECT_EQ(Survey().LevelValues[1].toDouble(), 5);
+    }
+}
+
+TEST_F(DataFileWindowTest, FileThatDoesNotReadAfterAGoodSurveyLeavesItOpenAndUnchanged)
+{
+    fillSavedSurvey();
+    ASSERT_TRUE(SurveyDataFile::write(Survey(), QStringLiteral("good.kvd")));
+    InitSurvey();
+    clickFile(QStringLiteral("good.kvd"));
+    window->Command1_Click();
+    ASSERT_TRUE(map->isVisible());
+
+    // The whole record as a survey file holds it, and what it keeps beside that.
+    const auto snapshot = [] {
+        EXPECT_TRUE(SurveyDataFile::write(Survey(), QStringLiteral("snapshot.dat")));
+        const SurveyRecord &s = Survey();
+        return readFile(QStringLiteral("snapshot.dat"))
+            + (s.SelectedFileName + s.SelectedFileStem + s.EditTool.toText() + s.MapSaved.toText()
+                + s.CanvasScaleWidth.toText() + s.CanvasFontSize.toText())
+                  .toUtf8();
+    };
+    const QByteArray engineInput = readFile(QStringLiteral("B2F.dat"));
+    const double inputScaleWidth = inputCanvas()->scaleWidth();
+
+    // A data file that ends early, a ".bnp" file cut in its values and one with too many points.
+    writeFile(QStringLiteral("cut.kvd"), "comment\r\n3\r\n2\r\n50\r\n 1.000E+00 2.000E+00\r\n");
+    writeFile(QStringLiteral("cut.bnp"), "comment\r\n4\r\n3\r\n1,2,3\r\n");
+    writeFile(QStringLiteral("big.bnp"), "comment\r\n25\r\n3\r\n");
+    for (const QString &name :
+        { QStringLiteral("cut.kvd"), QStringLiteral("cut.bnp"), QStringLiteral("big.bnp") }) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs->messages.clear();
+        window->show();
+        clickFile(name);
+        // The click's preview takes the file's first line as the comment, before any read.
+        const QByteArray before = snapshot();
+        window->Command1_Click();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("ファイルが正しく読めません。"));
+        EXPECT_TRUE(map->isVisible());
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(readFile(QStringLiteral("B2F.dat")), engineInput);
+        EXPECT_EQ(inputCanvas()->scaleWidth(), inputScaleWidth);
+        EXPECT_EQ(control<QLineEdit>(*map, "Text3")->text(), QStringLiteral("X線室, 第2"));
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(NextSurveyTest, OlderFileStartsFromTheInitialValuesOfWhatItDoesNotHold)
     EXPECT_EQ(control<QLineEdit>(*map, "Text7")->text(), QStringLiteral("水"));
 
     // Saved, the file says nothing of the survey before.
-    ASSERT_TRUE(SurveyDataFile::write(s, QStringLiteral("new.kvd"), DoseRowSource::MeasuredDose));
+    ASSERT_TRUE(SurveyDataFile::write(s, QStringLiteral("new.kvd")));
     const QByteArray saved = readFile(QStringLiteral("new.kvd"));
     EXPECT_FALSE(saved.contains(*ShiftJis::encode(QStringLiteral("前の"))));
     EXPECT_FALSE(saved.contains("01-02-2020"));
@@ -142,7 +142,7 @@ TEST_F(NextSurveyTest, EvaluationOfASavedSurveyComesBackWithItAndNotWithANewOne)
     evaluation.points.push_back(
         { QStringLiteral("操作者位置"), 50, 150, 0.5, StandardLimits::ControlledArea });
     s.Evaluation = evaluation;
-    ASSERT_TRUE(SurveyDataFile::write(s, QStringLiteral("rated.kvd"), DoseRowSource::MeasuredDose));
+    ASSERT_TRUE(SurveyDataFile::write(s, QStringLiteral("rated.kvd")));
     s.Evaluation.reset();
 
     ASSERT_TRUE(map->close());
@@ -159,7 +159,7 @@ TEST_F(NextSurveyTest, CloseBoxOfTheMapLeavesTheNextFileItsLevelsAndCaption)
     SurveyRecord &s = Survey();
     writeFile(QStringLiteral("old.bnp"), bnpSurvey());
     openFile(QStringLiteral("old.bnp"));
-    ASSERT_TRUE(SurveyDataFile::write(s, QStringLiteral("saved.kvd"), DoseRowSource::MeasuredDose));
+    ASSERT_TRUE(SurveyDataFile::write(s, QStringLiteral("saved.kvd")));
 
     for (const QString &name : { QStringLiteral("old.bnp"), QStringLiteral("saved.kvd") }) {
         SCOPED_TRACE(name.toStdString());

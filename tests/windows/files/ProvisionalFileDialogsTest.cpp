@@ -1,6 +1,7 @@
 // Provisional save (Form8) and load (Form9) of unfinished input.
 #include "ReopenFixture.h"
 
+#include "model/ProvisionalFile.h"
 #include "ui/FileListBox.h"
 #include "windows/files/Form8.h"
 #include "windows/files/Form9.h"
@@ -101,17 +102,20 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_EQ(inputBox("Text15")->text(), QStringLiteral("30"));
     EXPECT_EQ(inputBox("Text3")->text(), QStringLiteral("X線室, 第2"));
     EXPECT_TRUE(control<QRadioButton>(*input, "Option13")->isChecked());
-    EXPECT_EQ(s.PointCountX.toDouble(), 4);
-    EXPECT_EQ(s.PointCountY.toDouble(), 3);
-    EXPECT_EQ(s.DoseGrid(1, 40, 30), -1);
-    EXPECT_EQ(s.DoseGrid(0, 10, 0), 2.5);
+    EXPECT_EQ(s.PointCountX.toDouble(), 5);
+    EXPECT_EQ(s.PointCountY.toDouble(), 4);
+    EXPECT_FALSE(s.Measured.points[4][3].hasValue());
+    EXPECT_EQ(s.Measured.value(1, 0), 2.5);
     EXPECT_EQ(pointLabelCount(), 19);
     EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
     EXPECT_EQ(s.EditTool.toInt(), 0);
     EXPECT_EQ(inputCanvas()->fontSize(), 14);
 
     // Every step open, the grid set-up included.
-    for (const char *name : { "Command1", "Text1", "Combo1", "Command3", "Command9", "Text11", "Command14",
+    // The point counts are grey, as after the grid set-up's "OK".
+    EXPECT_FALSE(inputBox("Text1")->isEnabled());
+    EXPECT_FALSE(inputBox("Text2")->isEnabled());
+    for (const char *name : { "Command1", "Combo1", "Command3", "Command9", "Text11", "Command14",
              "Command20", "Text3", "Frame3", "Command23" })
         EXPECT_TRUE(control<QWidget>(*input, name)->isEnabled()) << name;
     EXPECT_TRUE(inputButton("Command14")->isVisible());
@@ -288,7 +292,16 @@ TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWa
     lines[3] = "045\r";
     writeFile(QStringLiteral("cut.temp"), lines.join('\n'));
     writeFile(QStringLiteral("other.temp"), "not a provisional file\r\nabc\r\n");
-    const double entered = Survey().DoseGrid(1, 10, 0);
+    const double entered = Survey().Measured.value(1, 0);
+    // The whole survey as a provisional file holds it, and what the window shows of it.
+    const auto snapshot = [this] {
+        EXPECT_TRUE(ProvisionalFile::write(Survey(), QStringLiteral("c"), QStringLiteral("snapshot.dat")));
+        QByteArray shown = readFile(QStringLiteral("snapshot.dat"));
+        for (const char *box : { "Text1", "Text2", "Text9", "Text10", "Text11", "Text15" })
+            shown += inputBox(box)->text().toUtf8() + '|';
+        return shown + QByteArray::number(pointLabelCount());
+    };
+    const QByteArray before = snapshot();
 
     for (const QString &name : { QStringLiteral("cut.temp"), QStringLiteral("other.temp") }) {
         SCOPED_TRACE(name.toStdString());
@@ -298,10 +311,11 @@ TEST_F(ProvisionalFileDialogsTest, FileThatDoesNotReadLeavesTheInputWindowAsItWa
         ASSERT_EQ(dialogs->messages.size(), 1u);
         EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(Survey().PointCountX.toDouble(), 4);
+        EXPECT_EQ(Survey().PointCountX.toDouble(), 5);
         EXPECT_EQ(Survey().MeshSpacingCm.toDouble(), 30);
-        EXPECT_EQ(Survey().DoseGrid(1, 10, 0), entered);
+        EXPECT_EQ(Survey().Measured.value(1, 0), entered);
         EXPECT_EQ(inputBox("Text1")->text(), QStringLiteral("5"));
+        EXPECT_EQ(snapshot(), before);
     }
 
     dialogs->messages.clear();

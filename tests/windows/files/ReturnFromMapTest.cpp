@@ -11,7 +11,7 @@ namespace {
 class ReturnFromMapTest : public ReopenTest {
 protected:
     // The record as the map window holds it after input completion of pointsX × pointsY
-    // points: point counts, MeasuredDose, conditions, nothing of the layout placed.
+    // points: point counts, the grid and MeasuredDose, conditions, nothing of the layout placed.
     static void enterMapPhase(int pointsX, int pointsY)
     {
         SurveyRecord &s = Survey();
@@ -19,9 +19,13 @@ protected:
         s.PointCountY = double(pointsY);
         s.MeshCountX = double(pointsX - 1);
         s.MeshCountY = double(pointsY - 1);
-        for (int i = 1; i <= pointsX; ++i)
-            for (int j = 1; j <= pointsY; ++j)
+        s.Measured.clear(pointsX, pointsY);
+        for (int i = 1; i <= pointsX; ++i) {
+            for (int j = 1; j <= pointsY; ++j) {
                 s.MeasuredDose[i][j] = 100.0 * i + j;
+                s.Measured.points[i - 1][j - 1] = 100.0 * i + j;
+            }
+        }
         s.RoomName = QStringLiteral("第1撮影室");
         s.ExposureMode = QStringLiteral("撮影モード");
         s.Phantom = QStringLiteral("PMMA");
@@ -49,8 +53,7 @@ TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
         = { canvas.scaleHeight(), canvas.scaleWidth(), canvas.scaleTop(), canvas.scaleLeft() };
 
     enterMapPhase(5, 4);
-    Survey().DoseGrid(1, 30, 30) = 7; // a cell of the grid beyond the points stays as it is
-    Survey().DoseGrid(1, 35, 35) = 7;
+    Survey().Measured.points[6][6] = 7; // a point beyond the counts stays as it is
     returnFromMap();
 
     ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -70,12 +73,12 @@ TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
     // Every point holds a value: the walk waits at the last point.
     EXPECT_EQ(inputBox("Text9")->text(), QStringLiteral("4"));
     EXPECT_EQ(inputBox("Text10")->text(), QStringLiteral("3"));
-    EXPECT_EQ(s.PointCountX.toDouble(), 4);
-    EXPECT_EQ(s.PointCountY.toDouble(), 3);
+    EXPECT_EQ(s.PointCountX.toDouble(), 5);
+    EXPECT_EQ(s.PointCountY.toDouble(), 4);
     EXPECT_EQ(s.MeshCountX.toDouble(), 4);
-    EXPECT_EQ(s.DoseGrid(0, 40, 30), 504);
-    EXPECT_EQ(s.DoseGrid(1, 10, 20), 203);
-    EXPECT_EQ(s.DoseGrid(1, 35, 35), 7);
+    EXPECT_EQ(s.Measured.value(4, 3), 504);
+    EXPECT_EQ(s.Measured.value(1, 2), 203);
+    EXPECT_EQ(s.Measured.value(6, 6), 7);
     EXPECT_EQ(pointLabelCount(), 20);
     const double scale[]
         = { canvas.scaleHeight(), canvas.scaleWidth(), canvas.scaleTop(), canvas.scaleLeft() };
@@ -101,7 +104,7 @@ TEST_F(ReturnFromMapTest, AnsweringNoChangesNothing)
     dialogs->messageAnswers = { DialogAnswer::No };
     map->Command20_Click();
     EXPECT_EQ(Survey().PointCountX.toDouble(), 5);
-    EXPECT_EQ(Survey().DoseGrid(1, 0, 0), -1);
+    EXPECT_EQ(Survey().Measured.value(0, 0), 101);
     EXPECT_TRUE(map->isVisible());
     EXPECT_FALSE(input->isVisible());
 }

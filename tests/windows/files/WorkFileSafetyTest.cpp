@@ -51,7 +51,7 @@ protected:
         s.CanvasScaleTop = -132.857f;
         s.CanvasScaleLeft = -100.0f;
         s.CanvasFontSize = 14;
-        ASSERT_TRUE(SurveyDataFile::write(s, name, DoseRowSource::MeasuredDose));
+        ASSERT_TRUE(SurveyDataFile::write(s, name));
     }
 
     void openListed(const QString &name)

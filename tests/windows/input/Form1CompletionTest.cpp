@@ -176,15 +176,14 @@ TEST_F(CompletionTest, AFileThatCannotBeWrittenKeepsTheInputWindow)
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(Form5::instance().isVisible());
     EXPECT_FALSE(QFile::exists(QStringLiteral("Temp.dat")));
-    EXPECT_EQ(Survey().PointCountX.toDouble(), 1); // still the input phase
+    EXPECT_EQ(Survey().PointCountX.toDouble(), 2);
 }
 
 TEST_F(CompletionTest, HandOffRefusesAPointWithoutAValueAfterAProvisionalLoad)
 {
     enterConditionStep(3, 2, { "1", "2", "3", "4", "5", "6" });
     // A provisional file whose point (2, 0) holds no value, loaded as the load window does.
-    Survey().DoseGrid(0, 20, 0) = -1;
-    Survey().DoseGrid(1, 20, 0) = -1;
+    Survey().Measured.points[2][0] = MeasuredPoint();
     ASSERT_TRUE(ProvisionalFile::write(Survey(), QStringLiteral("穴あき"), QStringLiteral("hole.temp")));
     InitSurvey();
     ASSERT_TRUE(ProvisionalFile::read(Survey(), QStringLiteral("hole.temp")));
@@ -268,7 +267,7 @@ TEST_F(ResetTest, ResetAfterTheLayoutStepStartedReturnsToTheGridSetup)
     EXPECT_TRUE(box("Text1")->hasFocus());
     EXPECT_TRUE(label("Label5")->isVisible());
     EXPECT_EQ(Survey().EditTool.toInt(), -1);
-    EXPECT_DOUBLE_EQ(Survey().PointCountX.toDouble(), 2); // kept until the next set-up
+    EXPECT_DOUBLE_EQ(Survey().PointCountX.toDouble(), 3); // kept until the next set-up
 
     // The same window can set up a new grid at once.
     setUpGrid(2, 2);
@@ -297,4 +296,34 @@ TEST_F(ResetTest, CancelAllAndTheCloseBoxReturnToTheStartWindow)
     form->close();
     EXPECT_TRUE(Form7::instance().isVisible());
     Form7::instance().hide();
+}
+
+// "Temp.dat" rounds the values to four significant digits for the map; the grid keeps them as
+// typed, so a return from the map and a provisional save give them back unrounded.
+TEST_F(CompletionTest, ValuesComeBackFromTheMapAsTyped)
+{
+    enterConditionStep(3, 2, { "12345.6", "88888", "999999", "0.5", "2", "3" });
+    QTest::mouseClick(button("Command23"), Qt::LeftButton);
+    ASSERT_TRUE(Form5::instance().isVisible());
+    EXPECT_EQ(Survey().MeasuredDose[1][1].toDouble(), 12350); // what the map draws
+
+    dialogs->messageAnswers = { DialogAnswer::Yes };
+    Form5::instance().Command20_Click();
+    ASSERT_TRUE(form->isVisible());
+    const double typed[] = { 12345.6, 88888, 999999, 0.5, 2, 3 };
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(value(k % 3, k / 3), typed[k]) << k;
+    EXPECT_EQ(form->pointWalk().values().values, std::vector<double>(std::begin(typed), std::end(typed)));
+
+    ASSERT_TRUE(ProvisionalFile::write(Survey(), QStringLiteral("c"), QStringLiteral("back.temp")));
+    const QList<QByteArray> lines = fileBytes(QStringLiteral("back.temp")).split('\n');
+    EXPECT_EQ(lines.at(4), "012345.600\r");
+    EXPECT_EQ(lines.at(6), "088888.000\r");
+    EXPECT_EQ(lines.at(8), "999999.000\r");
+
+    // Completed again, the engine gets the typed values once more.
+    passToConditionStep();
+    QTest::mouseClick(button("Command23"), Qt::LeftButton);
+    EXPECT_TRUE(
+        fileBytes(QStringLiteral("B2F.dat")).startsWith(" 03\r\n 02\r\n012345.600\r\n000000.500\r\n"));
 }

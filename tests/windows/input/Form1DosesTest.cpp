@@ -375,3 +375,63 @@ TEST_F(DoseEntryTest, OkAgainAfterDosesWereEnteredAsksFirst)
     EXPECT_EQ(box("Text9")->text(), QStringLiteral("0"));
     EXPECT_EQ(entered(1, 0), 6);
 }
+
+// The dose box shows a point's value selected: a click keeps it, Enter keeps it exactly, and
+// typing replaces it instead of adding to it.
+TEST_F(DoseEntryTest, ShownValueIsKeptByAClickAndEnterAndReplacedByTyping)
+{
+    setUpGrid(3, 2);
+    enterAll({ "1", "2", "3", "4", "23.99" });
+
+    QTest::mouseClick(box("Text9"), Qt::LeftButton);
+    typeAndEnter(box("Text9"), QStringLiteral("0"));
+    typeAndEnter(box("Text10"), QStringLiteral("0"));
+    EXPECT_EQ(box("Text11")->text(), QStringLiteral("1."));
+    const size_t drawn = canvas()->primitives().size();
+    QTest::mouseClick(box("Text11"), Qt::LeftButton);
+    EXPECT_EQ(box("Text11")->text(), QStringLiteral("1."));
+    QTest::keyClick(box("Text11"), Qt::Key_Return);
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(value(0, 0), 1);
+    EXPECT_EQ(entered(0, 0), 1);
+    EXPECT_EQ(canvas()->primitives().size(), drawn); // nothing erased, nothing drawn again
+    EXPECT_EQ(markedPoint(marker()), Point(1, 0));
+
+    // (1, 1) holds 23.99, shown "24.": Enter keeps 23.99, typing replaces it.
+    QTest::mouseClick(box("Text9"), Qt::LeftButton);
+    typeAndEnter(box("Text9"), QStringLiteral("1"));
+    typeAndEnter(box("Text10"), QStringLiteral("1"));
+    EXPECT_EQ(box("Text11")->text(), QStringLiteral("24."));
+    EXPECT_EQ(box("Text11")->selectedText(), QStringLiteral("24."));
+    QTest::keyClick(box("Text11"), Qt::Key_Return);
+    EXPECT_EQ(value(1, 1), 23.99);
+    QTest::mouseClick(box("Text9"), Qt::LeftButton);
+    typeAndEnter(box("Text9"), QStringLiteral("1"));
+    typeAndEnter(box("Text10"), QStringLiteral("1"));
+    QTest::keyClicks(box("Text11"), QStringLiteral("99"));
+    QTest::keyClick(box("Text11"), Qt::Key_Return);
+    EXPECT_EQ(value(1, 1), 99);
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    // The walk moving on selects the next value too.
+    QTest::mouseClick(box("Text9"), Qt::LeftButton);
+    typeAndEnter(box("Text9"), QStringLiteral("0"));
+    typeAndEnter(box("Text10"), QStringLiteral("1"));
+    QTest::keyClicks(box("Text11"), QStringLiteral("5"));
+    QTest::keyClick(box("Text11"), Qt::Key_Return);
+    EXPECT_EQ(value(0, 1), 5);
+    EXPECT_EQ(box("Text11")->selectedText(), QStringLiteral("99."));
+}
+
+// A value below 0.05 is shown with three significant digits on the canvas and in the dose box,
+// not as "0.".
+TEST_F(DoseEntryTest, SmallValuesAreShownWithThreeSignificantDigits)
+{
+    setUpGrid(2, 2);
+    enterAll({ "0.00123" });
+    EXPECT_EQ(printedTexts().back(), QStringLiteral("0.00123"));
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(0, 0));
+    EXPECT_EQ(box("Text11")->text(), QStringLiteral("0.00123"));
+    QTest::keyClick(box("Text11"), Qt::Key_Return);
+    EXPECT_EQ(value(0, 0), 0.00123);
+}

@@ -22,7 +22,7 @@ TEST_F(GridSetupTest, KeyboardPathTakesTheSpacingAsTheFocusLeaves)
     EXPECT_TRUE(button("Command1")->hasFocus());
     EXPECT_DOUBLE_EQ(Survey().MeshSpacingCm.toDouble(), 40);
     QTest::keyClick(button("Command1"), Qt::Key_Return); // Enter presses "OK"
-    EXPECT_EQ(Survey().PointCountX.toDouble(), 10);
+    EXPECT_EQ(Survey().PointCountX.toDouble(), 11);
     EXPECT_TRUE(box("Text11")->hasFocus());
     EXPECT_TRUE(dialogs->messages.empty());
 }
@@ -37,7 +37,9 @@ TEST_F(GridSetupTest, ScaleRatiosAndFontsFollowThePointCounts)
 
         const SurveyRecord &survey = Survey();
         EXPECT_TRUE(dialogs->messages.empty());
-        EXPECT_EQ(survey.PointCountX.toDouble(), c.pointsX - 1);
+        EXPECT_EQ(survey.PointCountX.toDouble(), c.pointsX);
+        EXPECT_EQ(survey.Measured.pointsX, c.pointsX);
+        EXPECT_EQ(survey.Measured.pointsY, c.pointsY);
         EXPECT_EQ(survey.MeshCountY.toDouble(), c.pointsY - 1);
         EXPECT_NEAR(canvas()->scaleHeight(), c.height, 1e-4);
         EXPECT_NEAR(canvas()->scaleWidth(), c.width, 1e-4);
@@ -135,8 +137,8 @@ TEST_F(GridSetupTest, RefusesMissingAndOutOfRangeCounts)
         EXPECT_FALSE(box("Text11")->isEnabled());
         EXPECT_EQ(Survey().EditTool.toInt(), -1);
     }
-    // A refused count stays recorded, as typed less one.
-    EXPECT_DOUBLE_EQ(Survey().PointCountX.toDouble(), 1.5);
+    // A refused count stays recorded as typed.
+    EXPECT_DOUBLE_EQ(Survey().PointCountX.toDouble(), 2.5);
 }
 
 TEST_F(GridSetupTest, PressingOkAgainRedrawsAndRestartsAtTheFirstPoint)

@@ -167,7 +167,9 @@ TEST_F(LayoutEditorTest, EndOfStepOpensTheConditions)
     EXPECT_EQ(Survey().EditTool.toInt(), Form1::NoTool);
     EXPECT_FALSE(button("Command14")->isEnabled());
     EXPECT_FALSE(box("Text12")->isVisible());
-    EXPECT_FALSE(box("Text15")->isVisible());
+    // The mesh spacing stays beside its caption "メッシュ間隔 … cm".
+    EXPECT_TRUE(box("Text15")->isVisible());
+    EXPECT_EQ(box("Text15")->text(), QStringLiteral("50"));
     EXPECT_TRUE(label("Label37")->isVisible());
     EXPECT_TRUE(label("Picture5")->isVisible());
     EXPECT_TRUE(button("Command23")->isEnabled());

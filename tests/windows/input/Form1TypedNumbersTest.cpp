@@ -98,8 +98,8 @@ TEST_F(TypedNumberTest, CountsAndIndicesTakeFullWidthAndExponentForms)
     box("Text2")->setText(QStringLiteral("1e1"));
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
     EXPECT_TRUE(dialogs->messages.empty());
-    EXPECT_EQ(Survey().PointCountX.toDouble(), 11);
-    EXPECT_EQ(Survey().PointCountY.toDouble(), 9);
+    EXPECT_EQ(Survey().PointCountX.toDouble(), 12);
+    EXPECT_EQ(Survey().PointCountY.toDouble(), 10);
 
     QTest::mouseClick(box("Text9"), Qt::LeftButton);
     commitAndEnter(box("Text9"), QStringLiteral("１１"));

@@ -91,8 +91,13 @@ protected:
     QLabel *label(const char *name) const { return control<QLabel>(*form, name); }
     Canvas *canvas() const { return control<Canvas>(*form, "Picture1"); }
 
-    static double value(int i, int j) { return Survey().DoseGrid(0, 10 * i, 10 * j); }
-    static double entered(int i, int j) { return Survey().DoseGrid(1, 10 * i, 10 * j); }
+    // The value of point (i, j) in the survey's grid, and whether it is entered (−1 if not).
+    static double value(int i, int j) { return Survey().Measured.value(i, j); }
+    static double entered(int i, int j)
+    {
+        const MeasuredPoint &point = Survey().Measured.points[i][j];
+        return point.hasValue() ? point.value : -1;
+    }
 
     // The walk's marker; the source has the dot "Shape1" of the room plan.
     const OverlayShape &marker() const { return canvas()->shape(QStringLiteral("PointMarker")); }

@@ -136,8 +136,8 @@ TEST_F(PointTableTest, CsvWithHeaderRowAndColumnIsImportedInOneStepAndExportedBa
     EXPECT_EQ(dialogs->messageTexts(),
         (std::vector<QString> { QStringLiteral(" 測定ポイント数をファイルの 3×2 に合わせますか？ "),
             QStringLiteral(" 1 行目と 1 列目を見出しとして読みました ") }));
-    EXPECT_EQ(Survey().PointCountX.toInt(), 2);
-    EXPECT_EQ(Survey().PointCountY.toInt(), 1);
+    EXPECT_EQ(Survey().PointCountX.toInt(), 3);
+    EXPECT_EQ(Survey().PointCountY.toInt(), 2);
     EXPECT_EQ(values(3, 2), (std::vector<double> { 1, 2, 3, 4, -1, 6 }));
     EXPECT_EQ(cells()->columnCount(), 3);
     EXPECT_EQ(form->pointWalk().undoDepth(), 1u);

@@ -68,14 +68,14 @@ TEST_F(RecoveryCopyTest, EnteredValuesAreKeptAsAProvisionalFile)
 
     const auto kept = std::make_unique<SurveyRecord>();
     ASSERT_TRUE(RecoveryCopy::read(*kept).ok());
-    EXPECT_EQ(kept->PointCountX.toInt(), 2);
-    EXPECT_EQ(kept->PointCountY.toInt(), 1);
+    EXPECT_EQ(kept->PointCountX.toInt(), 3);
+    EXPECT_EQ(kept->PointCountY.toInt(), 2);
     // Row by row, X fastest.
-    EXPECT_EQ(kept->DoseGrid(0, 0, 0), 1.5);
-    EXPECT_EQ(kept->DoseGrid(0, 10, 0), 20);
-    EXPECT_EQ(kept->DoseGrid(0, 20, 0), 300);
-    EXPECT_EQ(kept->DoseGrid(0, 0, 10), 4000);
-    EXPECT_EQ(kept->DoseGrid(0, 10, 10), -1);
+    EXPECT_EQ(kept->Measured.value(0, 0), 1.5);
+    EXPECT_EQ(kept->Measured.value(1, 0), 20);
+    EXPECT_EQ(kept->Measured.value(2, 0), 300);
+    EXPECT_EQ(kept->Measured.value(0, 1), 4000);
+    EXPECT_FALSE(kept->Measured.points[1][1].hasValue());
 }
 
 TEST_F(RecoveryCopyTest, YesAtTheNextStartRestoresTheInputWindow)

@@ -3,6 +3,7 @@
 // walk's end and when the survey is rebuilt from a file or the map.
 #include "PointTableFixture.h"
 #include "model/NumberPattern.h"
+#include "model/ProvisionalFile.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
@@ -10,6 +11,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QWindow>
 
 #include <iterator>
 #include <random>
@@ -36,14 +39,14 @@ protected:
                 const double v = values.at(i, j);
                 ASSERT_EQ(value(i, j), v) << i << "," << j;
                 ASSERT_EQ(entered(i, j), v) << i << "," << j;
-                ASSERT_EQ(cells()->index(j, i).data().toString(), v >= 0 ? formatOneDecimal(v) : QString());
+                ASSERT_EQ(cells()->index(j, i).data().toString(), v >= 0 ? formatPointValue(v) : QString());
             }
         }
         if (const std::optional<GridPoint> current = walk.current()) {
             EXPECT_EQ(box("Text9")->text(), QString::number(current->i));
             EXPECT_EQ(box("Text10")->text(), QString::number(current->j));
             const double v = walk.value(*current);
-            EXPECT_EQ(box("Text11")->text(), v >= 0 ? formatOneDecimal(v) : QString());
+            EXPECT_EQ(box("Text11")->text(), v >= 0 ? formatPointValue(v) : QString());
             EXPECT_TRUE(box("Text11")->isEnabled());
             EXPECT_TRUE(marker().isVisible());
             EXPECT_EQ(marker().left(), 100.0 * current->i - 8);
@@ -53,7 +56,12 @@ protected:
             EXPECT_FALSE(marker().isVisible());
             EXPECT_TRUE(box("Text11")->text().isEmpty());
             EXPECT_FALSE(box("Text11")->isEnabled());
+            EXPECT_FALSE(view()->currentIndex().isValid());
         }
+        // The current point alone is selected in the table (none after the walk's end).
+        EXPECT_LE(view()->selectionModel()->selectedIndexes().size(), 1);
+        EXPECT_EQ(tableButton("UndoButton")->isEnabled(), walk.canUndo());
+        EXPECT_EQ(tableButton("RedoButton")->isEnabled(), walk.canRedo());
     }
 };
 
@@ -109,6 +117,32 @@ TEST_F(WalkStateTest, WalkEndKeepsTableUndoAndImportAndUndoResumesTheWalk)
     EXPECT_TRUE(cells()->setData(cells()->index(0, 1), QStringLiteral("20"), Qt::EditRole));
     EXPECT_EQ(entered(1, 0), 20);
     expectViewsAgree("after the table edit");
+}
+
+// The table's undo and redo buttons follow every step at once, an undone paste leaves only the
+// current point selected, and the keys work with the focus anywhere in the input window.
+TEST_F(WalkStateTest, UndoAndRedoFollowEveryStepFromAnywhere)
+{
+    openTable(3, 2);
+    view()->selectAll();
+    pasteAt(0, 0, QStringLiteral("12\t13\t14\n15\t16\t17"));
+    EXPECT_TRUE(tableButton("UndoButton")->isEnabled());
+    EXPECT_FALSE(tableButton("RedoButton")->isEnabled());
+    undoInTable();
+    EXPECT_FALSE(tableButton("UndoButton")->isEnabled());
+    EXPECT_TRUE(tableButton("RedoButton")->isEnabled());
+    expectViewsAgree("after the undone paste");
+    QTest::mouseClick(tableButton("RedoButton"), Qt::LeftButton);
+    EXPECT_EQ(entered(2, 1), 17);
+    expectViewsAgree("after the redo");
+
+    // With the focus on "入力終了", Ctrl+Z and Ctrl+Y act on the values too.
+    button("Command3")->setFocus();
+    QTest::keyClick(button("Command3"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(entered(2, 1), -1);
+    QTest::keyClick(button("Command3"), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(entered(2, 1), 17);
+    expectViewsAgree("after the keys in the input window");
 }
 
 TEST_F(WalkStateTest, MarkerAndTableFollowEachOther)
@@ -201,6 +235,18 @@ TEST_F(WalkStateTest, TableIsPlacedBesideTheWindowAndNeverOverItsControls)
     }
 }
 
+// The table is a tool window of the input window: kept in front of it by the window manager, so
+// that a click in the input window never hides it while it stays open and takes keys.
+TEST_F(WalkStateTest, TableStaysInFrontOfTheInputWindow)
+{
+    openTable(3, 2);
+    EXPECT_EQ(table().windowType(), Qt::Tool);
+    ASSERT_TRUE(table().windowHandle());
+    EXPECT_EQ(table().windowHandle()->transientParent(), form->windowHandle());
+    QTest::mouseClick(box("Text11"), Qt::LeftButton);
+    EXPECT_TRUE(table().isVisible());
+}
+
 TEST_F(WalkStateTest, RefusedCellTextIsKeptForCorrectionAndTheAdviceFitsTheUnit)
 {
     combo("Combo1")->setCurrentText(QStringLiteral("μGy"));
@@ -249,7 +295,9 @@ TEST_F(WalkStateTest, LabelsOfADenseGridEndBeforeTheNextPoint)
 }
 
 // Random sequences of the user's ways to change the values; after each step every view agrees with
-// the walk, and undo puts back exactly the values and point of before the step.
+// the walk, the values are those typed (a provisional save and load, a rebuild as on the return
+// from the map and a click in the dose box change none), and undo puts back exactly the values
+// and point of before the step.
 TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
 {
     struct Snapshot {
@@ -257,9 +305,25 @@ TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
         std::optional<GridPoint> current;
         bool operator==(const Snapshot &o) const { return values == o.values && current == o.current; }
     };
-    enum Action { TypeValue, TypeEmpty, ClickPoint, EditCell, Paste, ChooseCell, Undo, Redo, Correct };
+    enum Action {
+        TypeValue,
+        TypeEmpty,
+        ClickPoint,
+        EditCell,
+        Paste,
+        ChooseCell,
+        Undo,
+        Redo,
+        Correct,
+        ClickDoseBox,
+        JumpByIndex,
+        SaveAndLoad,
+        ReturnFromMap
+    };
     const Action actions[] = { TypeValue, TypeValue, TypeValue, TypeEmpty, ClickPoint, EditCell, Paste,
-        ChooseCell, Undo, Undo, Redo, Correct };
+        ChooseCell, Undo, Undo, Redo, Correct, ClickDoseBox, JumpByIndex, SaveAndLoad, ReturnFromMap };
+    QTemporaryDir folder;
+    const QString provisional = folder.filePath(QStringLiteral("random.temp"));
 
     openTable(4, 3);
     PointWalk &walk = form->pointWalk();
@@ -269,6 +333,9 @@ TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
     std::mt19937 random(26);
     const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
     const auto someValue = [&] { return QString::number(pick(2000) / 4.0); };
+    // The values as typed, X fastest.
+    std::vector<double> typed(12, -1);
+    const auto typedAt = [&](int i, int j) -> double & { return typed[std::size_t(j * 4 + i)]; };
     dialogs->messages.clear();
 
     for (int step = 0; step < 3000; ++step) {
@@ -281,18 +348,53 @@ TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
         const Snapshot before = snapshot();
         switch (action) {
         case TypeValue:
-        case TypeEmpty:
-            typeAndEnter(box("Text11"), action == TypeValue ? someValue() : QString());
+        case TypeEmpty: {
+            const QString text = action == TypeValue ? someValue() : QString();
+            typedAt(before.current->i, before.current->j) = text.isEmpty() ? -1 : text.toDouble();
+            typeAndEnter(box("Text11"), text);
             break;
+        }
         case ClickPoint:
             form->Picture1_MouseDown(Qt::LeftButton, QPointF(100.0 * pick(4), 100.0 * pick(3)));
             break;
-        case EditCell:
-            cells()->setData(cells()->index(pick(3), pick(4)), someValue(), Qt::EditRole);
+        case EditCell: {
+            const int i = pick(4), j = pick(3);
+            const QString text = someValue();
+            typedAt(i, j) = text.toDouble();
+            cells()->setData(cells()->index(j, i), text, Qt::EditRole);
             break;
-        case Paste:
-            QApplication::clipboard()->setText(someValue() + QStringLiteral("\t") + someValue());
+        }
+        case Paste: {
+            const QString first = someValue(), second = someValue();
+            const QModelIndex corner = view()->currentIndex();
+            typedAt(corner.column(), corner.row()) = first.toDouble();
+            typedAt(corner.column() + 1, corner.row()) = second.toDouble();
+            QApplication::clipboard()->setText(first + QStringLiteral("\t") + second);
             QTest::keyClick(view(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        }
+        case ClickDoseBox:
+            // The value shown is kept by a click and Enter.
+            if (box("Text11")->isEnabled()) {
+                QTest::mouseClick(box("Text11"), Qt::LeftButton);
+                QTest::keyClick(box("Text11"), Qt::Key_Return);
+            }
+            break;
+        case JumpByIndex: {
+            const int i = pick(4), j = pick(3);
+            QTest::mouseClick(box("Text9"), Qt::LeftButton);
+            typeAndEnter(box("Text9"), QString::number(i));
+            typeAndEnter(box("Text10"), QString::number(j));
+            ASSERT_EQ(walk.current(), std::optional<GridPoint>(GridPoint { i, j })) << "step " << step;
+            break;
+        }
+        case SaveAndLoad:
+            ASSERT_TRUE(ProvisionalFile::write(Survey(), QStringLiteral("c"), provisional));
+            ASSERT_TRUE(ProvisionalFile::read(Survey(), provisional));
+            form->restoreFromSurvey(Form1::RestoreSource::ProvisionalFile);
+            break;
+        case ReturnFromMap:
+            form->restoreFromSurvey(Form1::RestoreSource::MapWindow);
             break;
         case ChooseCell:
             view()->setCurrentIndex(cells()->index(pick(3), pick(4)));
@@ -309,7 +411,11 @@ TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
             break;
         }
         const Snapshot after = snapshot();
-        if (action == Undo) {
+        if (action == SaveAndLoad || action == ReturnFromMap) {
+            // A new walk over the same values, without history.
+            undoable.clear();
+            redoable.clear();
+        } else if (action == Undo) {
             if (!undoable.empty()) {
                 ASSERT_EQ(after, undoable.back().first) << "step " << step;
                 redoable.push_back(undoable.back());
@@ -325,6 +431,9 @@ TEST_F(WalkStateTest, RandomSequencesKeepEveryViewInStep)
             undoable.push_back({ before, after });
             redoable.clear();
         }
+        if (action == Undo || action == Redo)
+            typed = after.values;
+        ASSERT_EQ(after.values, typed) << "step " << step << ", action " << action;
         ASSERT_EQ(walk.undoDepth(), undoable.size()) << "step " << step;
         expectViewsAgree("random step");
         if (HasFailure())

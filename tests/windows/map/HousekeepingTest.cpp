@@ -126,7 +126,7 @@ TEST_F(HousekeepingTest, SavedSurveyReopensIntoTheSameRecordAndBytes)
     EXPECT_EQ(reopened->MeasuredDose[2][1].toDouble(), 11);
     EXPECT_EQ(reopened->LevelValues[2].toDouble(), 10);
     const QString again = workDir.filePath(QStringLiteral("again.kvd"));
-    ASSERT_TRUE(SurveyDataFile::write(*reopened, again, DoseRowSource::MeasuredDose).ok());
+    ASSERT_TRUE(SurveyDataFile::write(*reopened, again).ok());
     QFile first(saved), second(again);
     ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
     EXPECT_EQ(first.readAll(), second.readAll());

@@ -154,14 +154,14 @@ TEST(StartWindowTest, NewSurveyStartsAgainFromTheInitialValuesEveryTime)
         SCOPED_TRACE(round);
         // Whatever the previous survey left behind...
         canvas->drawLine({ 0, 0 }, { 100, 100 }, Qt::black);
-        Survey().DoseGrid(1, 10, 20) = 5.5;
+        Survey().Measured.points[1][2] = 5.5;
         Survey().SurveyOrigin = qint16(1);
         Form7::instance().show();
 
         control<QPushButton>(Form7::instance(), "Command3")->click();
 
         EXPECT_TRUE(canvas->primitives().empty());
-        EXPECT_EQ(Survey().DoseGrid(1, 10, 20), -1);
+        EXPECT_FALSE(Survey().Measured.points[1][2].hasValue());
         EXPECT_EQ(Survey().SurveyOrigin.toInt(), 0);
         EXPECT_TRUE(input.isVisible());
         EXPECT_FALSE(Form7::instance().isVisible());
