@@ -54,8 +54,8 @@ FileResult readSurveyFile(SurveyRecord &survey, const QString &path, SurveyOpeni
         return FileResult::failure(QStringLiteral("拡張子が kvd でも bnp でもありません。"));
     for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
         survey.LevelValues[level] = 0;
-    survey.SelectedFileName = name;
-    survey.SelectedFileStem = name.left(name.size() - 4);
+    survey.Window.SelectedFileName = name;
+    survey.Window.SelectedFileStem = name.left(name.size() - 4);
     if (!bnp)
         return SurveyDataFile::read(survey, path);
     // What the file does not hold must not be the previous survey's: saved, it would describe
@@ -98,6 +98,6 @@ SurveyOpening openSurveyForMap(SurveyRecord &survey, const QString &path, const 
             workFolder.filePath(WorkFiles::EngineInput));
         !result)
         return fail(SurveyOpening::Step::WorkFileNotWritten, result.error);
-    survey.EditTool = PlanTool::None;
+    survey.Window.EditTool = PlanTool::None;
     return opening;
 }

@@ -85,6 +85,16 @@ private:
     ZeroedPages m_cells;
 };
 
+// What the windows keep about the survey they show, which no survey file holds.
+struct SurveyWindowState {
+    SurveyValue EditTool; // the layout editor's tool (PlanTool), −1 for none
+    SurveyValue MapSaved; // 1 once the map's survey is kept in a file
+    SurveyValue DisplayStyle; // the map window's option: 0 curves, 1 fill
+    // The data file chosen in the data file window, or the one the survey was saved to last.
+    QString SelectedFileName;
+    QString SelectedFileStem;
+};
+
 // The one shared state of kelvo. Fields keep the names every window and file format uses;
 // numeric scalars are SurveyValue (their kind decides how files print them), texts are QString.
 struct SurveyRecord {
@@ -125,11 +135,7 @@ struct SurveyRecord {
     SurveyValue Note3X, Note3Y;
     QString Note3Text;
 
-    // Editing mode and flags.
-    SurveyValue EditTool;
     SurveyValue SurveyOrigin;
-    SurveyValue MapSaved;
-    SurveyValue DisplayStyle;
 
     // Exposure conditions and identification.
     QString RoomName, DeviceModel, TubeVoltage, TubeCurrent, ExposureMode, ExposureTime, Phantom,
@@ -150,9 +156,8 @@ struct SurveyRecord {
     // survey without one. Kept in the survey's files as a section after their last line.
     std::optional<DoseEvaluation> Evaluation;
 
-    // Data file chosen in the data file window.
-    QString SelectedFileName;
-    QString SelectedFileStem;
+    // What the windows keep of the survey they show.
+    SurveyWindowState Window;
 };
 
 // The one record of the process, created empty on first use and never freed.

@@ -50,7 +50,7 @@ QDate pageDate()
 PageFacts pageFacts(const SurveyRecord &survey)
 {
     const QString version = QCoreApplication::applicationVersion();
-    return { QFileInfo(survey.SelectedFileName).fileName(), pageDate(),
+    return { QFileInfo(survey.Window.SelectedFileName).fileName(), pageDate(),
         version.isEmpty() ? QStringLiteral("kelvo") : QStringLiteral("kelvo %1").arg(version) };
 }
 

@@ -1,7 +1,5 @@
 #include "ui/Canvas.h"
 
-#include "ui/NumberText.h"
-
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -36,11 +34,6 @@ CanvasPicture &Canvas::syncedPicture() const
     if (m_picture.layoutSize() != layout)
         m_picture.setLayoutSize(layout);
     return m_picture;
-}
-
-void Canvas::printNumber(double value, int significantDigits)
-{
-    picture().printText(printedNumber(value, significantDigits));
 }
 
 void Canvas::setDisplayScale(double scale, QSize designSize)

@@ -55,9 +55,6 @@ public:
     // The user position under a point of the widget.
     QPointF widgetToUser(QPointF widgetPoint) const;
 
-    // A number: sign position (" " or "-"), shortest decimal form, one trailing blank.
-    void printNumber(double value, int significantDigits = 15);
-
     // The picture's methods (see scene/CanvasPicture.h).
     void setScaleHeight(double height) { picture().setScaleHeight(height); }
     void setScaleWidth(double width) { picture().setScaleWidth(width); }

@@ -233,12 +233,12 @@ int main(int argc, char **argv)
     const double level = std::sqrt(r.DoseMin.toDouble() * r.DoseMax.toDouble());
     r.LevelValues[1] = level;
     const LevelStroke stroke = LevelStroke::of(1, level);
-    r.DisplayStyle = 1;
+    r.Window.DisplayStyle = 1;
     report("one fill level, both canvases",
         median(
             runs, [] { DrawMapLayout(); }, [&] { DrawLevel(stroke); }),
         FillTargetSeconds);
-    r.DisplayStyle = 0;
+    r.Window.DisplayStyle = 0;
     report("one curve level, both canvases",
         median(
             runs, [] { DrawMapLayout(); }, [&] { DrawLevel(stroke); }),
@@ -250,7 +250,7 @@ int main(int argc, char **argv)
         RepairTargetSeconds);
 
     // Leave a full map drawn: a fill level and a curve level on top of the loaded results.
-    r.DisplayStyle = 1;
+    r.Window.DisplayStyle = 1;
     DrawLevel(stroke);
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);

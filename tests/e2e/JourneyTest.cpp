@@ -416,7 +416,7 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
         dialogs->messageTexts(), std::vector<QString> { QStringLiteral(" 散乱線分布データを保存しました ") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
     dialogs->messages.clear();
-    EXPECT_EQ(Survey().MapSaved.toInt(), 1);
+    EXPECT_EQ(Survey().Window.MapSaved.toInt(), 1);
     click(control<QPushButton>(map, "Command16")); // "終 了": saved, so no question
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_TRUE(start.isVisible());

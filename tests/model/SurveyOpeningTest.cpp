@@ -34,7 +34,7 @@ protected:
 TEST_F(SurveyOpeningTest, ABnpFileGetsTheCanvasOfItsGridAndTheEngineItsInput)
 {
     writeBytes(QStringLiteral("F2B_10.dat"), "an earlier survey's result\r\n");
-    survey->EditTool = 0;
+    survey->Window.EditTool = 0;
 
     const SurveyOpening opening = openSurveyForMap(*survey, QStringLiteral("old.bnp"));
     ASSERT_TRUE(opening.ok()) << opening.reason.toStdString();
@@ -51,8 +51,8 @@ TEST_F(SurveyOpeningTest, ABnpFileGetsTheCanvasOfItsGridAndTheEngineItsInput)
     EXPECT_EQ(survey->CanvasFontSize, SurveyValue(14.0));
     EXPECT_EQ(survey->PointCountX.toDouble(), 5);
     EXPECT_EQ(survey->PointCountY.toDouble(), 4);
-    EXPECT_EQ(survey->SelectedFileStem, QStringLiteral("old"));
-    EXPECT_EQ(survey->EditTool.toInt(), -1);
+    EXPECT_EQ(survey->Window.SelectedFileStem, QStringLiteral("old"));
+    EXPECT_EQ(survey->Window.EditTool.toInt(), -1);
 
     EXPECT_TRUE(fileBytes(QStringLiteral("B2F.dat")).startsWith("005\r\n004\r\n"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("F2B_10.dat")));

@@ -17,7 +17,7 @@ inline void DrawMapLayout()
 inline LevelDrawStatus DrawLevel(const LevelStroke &stroke)
 {
     const MapDisplayStyle style
-        = Survey().DisplayStyle.toInt() == 1 ? MapDisplayStyle::Fill : MapDisplayStyle::Curves;
+        = Survey().Window.DisplayStyle.toInt() == 1 ? MapDisplayStyle::Fill : MapDisplayStyle::Curves;
     return Form5::instance().composer().drawStroke(stroke, style);
 }
 

@@ -21,7 +21,7 @@ void Form1::Command23_Click()
     if (!writeAndReadBackWorkFiles())
         return;
     SurveyRecord &survey = Survey();
-    survey.EditTool = NoTool;
+    survey.Window.EditTool = NoTool;
     showSurveyOnMap(survey, MapShowOptions::afterInputCompletion());
     presentMapWindow();
     hide();

@@ -222,7 +222,7 @@ void Form1::Command9_Click()
     Text9->setEnabled(true);
     Text10->setEnabled(true);
     m_walk.setOpen(true);
-    Survey().EditTool = 0;
+    Survey().Window.EditTool = 0;
     m_walk.select({ 0, 0 });
     Text11->setFocus();
 }
@@ -293,6 +293,6 @@ void Form1::Command19_Click()
     Text9->setEnabled(true);
     Text10->setEnabled(true);
     m_walk.setOpen(true);
-    Survey().EditTool = 0;
+    Survey().Window.EditTool = 0;
     Command3->setFocus();
 }

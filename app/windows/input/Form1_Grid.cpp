@@ -161,7 +161,7 @@ void Form1::Command1_Click()
 
     // Open the dose entry at point (0, 0). The source's dot of the input canvas waits for the
     // source to be placed; the walk has its own marker.
-    survey.EditTool = 0;
+    survey.Window.EditTool = 0;
     Text1->setEnabled(false);
     Text2->setEnabled(false);
     OverlayShape &dot = Picture1->shape(PlanElement::SourceDot);

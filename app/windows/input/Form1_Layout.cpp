@@ -80,7 +80,7 @@ void Form1::openLayoutStep()
     // The readout is shown with its caption "マウスカーソル位置".
     for (QLabel *label : { Label38, Label33, Label34, Label35, Label36 })
         label->show();
-    Survey().EditTool = NoTool;
+    Survey().Window.EditTool = NoTool;
     Command20->setEnabled(true);
     Picture4->show();
     Command14->setFocus();
@@ -101,7 +101,7 @@ void Form1::placeSource(double x, double y)
 void Form1::chooseShapeTool(int tool)
 {
     SurveyRecord &survey = Survey();
-    survey.EditTool = tool;
+    survey.Window.EditTool = tool;
 
     // An element already on the canvas stays where it is; a new one gets its first place.
     if (tool == SourceTool) {
@@ -154,7 +154,7 @@ void Form1::chooseNoteTool(int tool)
         label.setVisible(true);
         setButtonColor(toolButton(tool), buttonFaceColor());
     }
-    survey.EditTool = tool;
+    survey.Window.EditTool = tool;
 }
 
 void Form1::Command14_Click()
@@ -200,7 +200,7 @@ void Form1::Command18_Click()
 
 void Form1::Picture1_MouseDown(Qt::MouseButton button, QPointF user)
 {
-    const int tool = Survey().EditTool.toInt();
+    const int tool = Survey().Window.EditTool.toInt();
     if (tool == PointTool) {
         pickPoint(user);
         return;
@@ -293,7 +293,7 @@ void Form1::placeNoteAt(int tool, float x, float y)
 void Form1::Command16_Click()
 {
     SurveyRecord &survey = Survey();
-    const int tool = survey.EditTool.toInt();
+    const int tool = survey.Window.EditTool.toInt();
     if (tool == SourceTool) {
         survey.SourceX = -1;
         survey.SourceY = -1;
@@ -316,7 +316,7 @@ void Form1::Command16_Click()
     }
     if (QPushButton *button = toolButton(tool))
         setButtonColor(button, ToolAbsentColor);
-    survey.EditTool = NoTool;
+    survey.Window.EditTool = NoTool;
 }
 
 void Form1::Picture1_MouseMove(QPointF user)
@@ -332,7 +332,7 @@ void Form1::Command20_Click()
         != DialogAnswer::Yes)
         return;
     SurveyRecord &survey = Survey();
-    survey.EditTool = NoTool;
+    survey.Window.EditTool = NoTool;
     if (survey.SurveyOrigin.toInt() == 0) {
         for (QPushButton *tool : { Command10, Command11, Command12, Command13, Command14, Command15,
                  Command16, Command17, Command18, Command2, Command5 })

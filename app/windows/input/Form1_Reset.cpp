@@ -133,8 +133,8 @@ void Form1::resetToGridSetup()
              Text3, Text4, Text5, Text6, Frame3, Text7, Combo3, Combo2, Text16, Text14, Text13, Text8 })
         condition->setEnabled(false);
 
-    survey.DisplayStyle = 0;
-    survey.EditTool = NoTool;
+    survey.Window.DisplayStyle = 0;
+    survey.Window.EditTool = NoTool;
     // No grid: every value given up, entry closed.
     m_walk.setOpen(false);
     m_walk.restart(ValueGrid(), std::nullopt);

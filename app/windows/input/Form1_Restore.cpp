@@ -111,7 +111,7 @@ void Form1::restoreFromSurvey(RestoreSource source)
     }
 
     // Point entry ready. The red dot is the source's alone (hidden below when never placed).
-    survey.EditTool = PointTool;
+    survey.Window.EditTool = PointTool;
     OverlayShape &sourceDot = Picture1->shape(PlanElement::SourceDot);
     sourceDot.setBounds(survey.SourceX.toDouble() - 8, survey.SourceY.toDouble() - 8, 16, 16);
     sourceDot.setVisible(true);

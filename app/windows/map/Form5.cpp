@@ -420,7 +420,7 @@ void Form5::Form_Load()
         Picture7->fillBox(QPointF(0, 10.0 * (k - 1)), QPointF(30, 10.0 * k), levelColor(k));
 
     Option1->setChecked(true);
-    r.DisplayStyle = 0;
+    r.Window.DisplayStyle = 0;
 
     lockDrawingCommands();
     // Curve-break repair needs loaded results like the level buttons; the loading enables it.
@@ -443,10 +443,10 @@ void Form5::lockDrawingCommands()
 LevelDrawOutcome Form5::drawLevel(int level)
 {
     SurveyRecord &r = Survey();
-    r.EditTool = -1;
+    r.Window.EditTool = -1;
     QLineEdit *box = levelBox(level);
-    const LevelDrawOutcome outcome = m_composer.addLevel(
-        level, box->text(), r.DisplayStyle.toInt() == 1 ? MapDisplayStyle::Fill : MapDisplayStyle::Curves);
+    const LevelDrawOutcome outcome = m_composer.addLevel(level, box->text(),
+        r.Window.DisplayStyle.toInt() == 1 ? MapDisplayStyle::Fill : MapDisplayStyle::Curves);
     r.LevelValues[level] = outcome.levelValue;
     // A number outside the range is emptied from its box; a text that is no number stays there
     // for correction.
@@ -599,12 +599,12 @@ void Form5::LevelText_KeyDown(int level, int keyCode)
 
 void Form5::Option1_Click()
 {
-    Survey().DisplayStyle = 0;
+    Survey().Window.DisplayStyle = 0;
     enableRepairCommand(true);
 }
 
 void Form5::Option2_Click()
 {
-    Survey().DisplayStyle = 1;
+    Survey().Window.DisplayStyle = 1;
     Command21->setEnabled(false);
 }

@@ -248,13 +248,13 @@ void Form5::markChosenPoint()
 void Form5::evaluationEdited(const DoseEvaluation &evaluation)
 {
     Survey().Evaluation = evaluation;
-    Survey().MapSaved = 0;
+    Survey().Window.MapSaved = 0;
     drawEvaluation();
 }
 
 void Form5::evaluationChangedOnMap()
 {
-    Survey().MapSaved = 0;
+    Survey().Window.MapSaved = 0;
     const int selected = m_evaluationPanel->selectedPoint();
     m_evaluationPanel->showEvaluation(Survey().Evaluation, Survey().DoseUnit);
     m_evaluationPanel->selectPoint(selected);

@@ -28,7 +28,7 @@ const QString UnsavedQuestion
 // The name to propose for saving: the data file the survey was loaded from, or a new one.
 QString proposedDataFileName()
 {
-    const QString loaded = Survey().SelectedFileName;
+    const QString loaded = Survey().Window.SelectedFileName;
     if (!loaded.isEmpty() && QFileInfo(loaded).suffix().compare(DataFileExtension, Qt::CaseInsensitive) == 0)
         return loaded;
     const QString stem = Survey().RoomName.trimmed();
@@ -49,7 +49,7 @@ PageFileFormat imageFormatOf(QString &path)
 // True when the user may leave: the survey is saved, or the user says so.
 bool mayLeaveUnsaved()
 {
-    return Survey().MapSaved.toInt() != 0
+    return Survey().Window.MapSaved.toInt() != 0
         || Dialogs().message(UnsavedQuestion, MessageStyle::OkCancel, DialogAnswer::Cancel)
         != DialogAnswer::Cancel;
 }
@@ -82,9 +82,9 @@ void Form5::Command15_Click()
             MessageStyle::Warning);
         return;
     }
-    Survey().MapSaved = 1;
+    Survey().Window.MapSaved = 1;
     // The page names the file the survey is now kept in.
-    Survey().SelectedFileName = path;
+    Survey().Window.SelectedFileName = path;
     // The survey is safe in its file: the recovery copy of its input is no longer needed.
     dropInputRecoveryCopy();
     Dialogs().message(QStringLiteral(" 散乱線分布データを保存しました "), MessageStyle::Ok);

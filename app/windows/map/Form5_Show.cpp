@@ -69,10 +69,10 @@ void Form5::showSurvey(SurveyRecord &survey, const MapShowOptions &options)
     m_composer.drawLayout();
 
     lockDrawingCommands();
-    survey.MapSaved = 0;
+    survey.Window.MapSaved = 0;
     if (options.openedFromFile) {
         Command21->setEnabled(false);
-        survey.MapSaved = 1;
+        survey.Window.MapSaved = 1;
     }
     showEvaluation();
 }

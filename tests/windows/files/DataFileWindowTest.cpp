@@ -119,9 +119,9 @@ TEST_F(DataFileWindowTest, SavedSurveyReopensIntoTheSameRecordWhateverTheCaseOfI
         EXPECT_EQ(s.Note1Text, QStringLiteral("操作室"));
         EXPECT_EQ(s.RoomTop.toDouble(), -20);
         EXPECT_EQ(s.LevelValues[2].toDouble(), 40);
-        EXPECT_EQ(s.SelectedFileStem, name.left(name.size() - 4));
-        EXPECT_EQ(s.MapSaved.toInt(), 1);
-        EXPECT_EQ(s.EditTool.toInt(), -1);
+        EXPECT_EQ(s.Window.SelectedFileStem, name.left(name.size() - 4));
+        EXPECT_EQ(s.Window.MapSaved.toInt(), 1);
+        EXPECT_EQ(s.Window.EditTool.toInt(), -1);
 
         EXPECT_TRUE(readFile(QStringLiteral("B2F.dat")).startsWith("005\r\n004\r\n"));
         EXPECT_TRUE(map->isVisible());
@@ -182,7 +182,7 @@ TEST_F(DataFileWindowTest, OlderFileSetsUpTheCanvasesFromItsMeshCounts)
     EXPECT_EQ(Form10::instance().page().picture().fontSize(), 14);
     EXPECT_TRUE(readFile(QStringLiteral("B2F.dat")).startsWith("005\r\n004\r\n000011.000\r\n000012.000\r\n"));
     EXPECT_TRUE(map->isVisible());
-    EXPECT_EQ(s.MapSaved.toInt(), 1);
+    EXPECT_EQ(s.Window.MapSaved.toInt(), 1);
 }
 
 TEST_F(DataFileWindowTest, FileThatDoesNotReadLeavesTheWindowOpenAndTheLevelsAsTheyWere)
@@ -229,8 +229,8 @@ TEST_F(DataFileWindowTest, FileThatDoesNotReadAfterAGoodSurveyLeavesItOpenAndUnc
         EXPECT_TRUE(SurveyDataFile::write(Survey(), QStringLiteral("snapshot.dat")));
         const SurveyRecord &s = Survey();
         return readFile(QStringLiteral("snapshot.dat"))
-            + (s.SelectedFileName + s.SelectedFileStem + s.EditTool.toText() + s.MapSaved.toText()
-                + s.CanvasScaleWidth.toText() + s.CanvasFontSize.toText())
+            + (s.Window.SelectedFileName + s.Window.SelectedFileStem + s.Window.EditTool.toText()
+                + s.Window.MapSaved.toText() + s.CanvasScaleWidth.toText() + s.CanvasFontSize.toText())
                   .toUtf8();
     };
     const QByteArray engineInput = readFile(QStringLiteral("B2F.dat"));

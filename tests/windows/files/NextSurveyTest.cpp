@@ -163,7 +163,7 @@ TEST_F(NextSurveyTest, CloseBoxOfTheMapLeavesTheNextFileItsLevelsAndCaption)
 
     for (const QString &name : { QStringLiteral("old.bnp"), QStringLiteral("saved.kvd") }) {
         SCOPED_TRACE(name.toStdString());
-        s.MapSaved = 1;
+        s.Window.MapSaved = 1;
         ASSERT_TRUE(map->close());
         map = &Form5::instance();
         openFile(name);

@@ -50,8 +50,8 @@ TEST_F(OpenAtStartTest, ASavedSurveyOpensInTheMapWindowAndItsGridIsWrittenInTheW
     EXPECT_FALSE(start->isVisible());
     EXPECT_FALSE(Form3::instance().isVisible());
     EXPECT_FALSE(input->isVisible());
-    EXPECT_EQ(Survey().SelectedFileName, SampleName);
-    EXPECT_EQ(Survey().MapSaved.toInt(), 1);
+    EXPECT_EQ(Survey().Window.SelectedFileName, SampleName);
+    EXPECT_EQ(Survey().Window.MapSaved.toInt(), 1);
     EXPECT_TRUE(readFile(QStringLiteral("B2F.dat")).startsWith("013\r\n011\r\n"));
     EXPECT_TRUE(control<QPushButton>(*map, "Command13")->isEnabled());
 }

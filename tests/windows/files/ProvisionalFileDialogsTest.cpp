@@ -108,7 +108,7 @@ TEST_F(ProvisionalFileDialogsTest, UnfinishedGridSavesAndLoadsWithEveryStepOpen)
     EXPECT_EQ(s.Measured.value(1, 0), 2.5);
     EXPECT_EQ(pointLabelCount(), 19);
     EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
-    EXPECT_EQ(s.EditTool.toInt(), 0);
+    EXPECT_EQ(s.Window.EditTool.toInt(), 0);
     EXPECT_EQ(inputCanvas()->fontSize(), 14);
 
     // Every step open, the grid set-up included.

@@ -85,7 +85,7 @@ TEST_F(ReturnFromMapTest, SurveyComesBackAsIfJustEntered)
     for (int k = 0; k < 4; ++k)
         EXPECT_DOUBLE_EQ(scale[k], firstScale[k]) << k;
     EXPECT_EQ(s.SurveyOrigin.toInt(), 1);
-    EXPECT_EQ(s.EditTool.toInt(), 0);
+    EXPECT_EQ(s.Window.EditTool.toInt(), 0);
 
     for (const char *locked : { "Command1", "Text1", "Text2", "Text15", "Combo1" })
         EXPECT_FALSE(control<QWidget>(*input, locked)->isEnabled()) << locked;

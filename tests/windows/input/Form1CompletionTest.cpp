@@ -96,8 +96,8 @@ TEST_F(CompletionTest, HandOffWritesBothFilesAndOpensTheMapWindow)
     EXPECT_EQ(survey.DoseMin.toDouble(), 0);
     EXPECT_EQ(survey.ExposureMode, QStringLiteral("撮影モード"));
     EXPECT_EQ(survey.Phantom, QStringLiteral("PMMA板"));
-    EXPECT_EQ(survey.EditTool.toInt(), -1);
-    EXPECT_EQ(survey.MapSaved.toInt(), 0);
+    EXPECT_EQ(survey.Window.EditTool.toInt(), -1);
+    EXPECT_EQ(survey.Window.MapSaved.toInt(), 0);
 
     // The map window in its first state, the input window hidden.
     Form5 &map = Form5::instance();
@@ -266,12 +266,12 @@ TEST_F(ResetTest, ResetAfterTheLayoutStepStartedReturnsToTheGridSetup)
     EXPECT_TRUE(box("Text1")->text().isEmpty());
     EXPECT_TRUE(box("Text1")->hasFocus());
     EXPECT_TRUE(label("Label5")->isVisible());
-    EXPECT_EQ(Survey().EditTool.toInt(), -1);
+    EXPECT_EQ(Survey().Window.EditTool.toInt(), -1);
     EXPECT_DOUBLE_EQ(Survey().PointCountX.toDouble(), 3); // kept until the next set-up
 
     // The same window can set up a new grid at once.
     setUpGrid(2, 2);
-    EXPECT_EQ(Survey().EditTool.toInt(), 0);
+    EXPECT_EQ(Survey().Window.EditTool.toInt(), 0);
 }
 
 TEST_F(ResetTest, CancelAllAndTheCloseBoxReturnToTheStartWindow)

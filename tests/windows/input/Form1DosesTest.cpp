@@ -186,7 +186,7 @@ TEST_F(DoseEntryTest, EndOfStepChecksEveryPointAndAsks)
     QTest::mouseClick(button("Command3"), Qt::LeftButton);
     EXPECT_EQ(Survey().DoseMax.toDouble(), 4000);
     EXPECT_EQ(Survey().DoseMin.toDouble(), 1200.5);
-    EXPECT_EQ(Survey().EditTool.toInt(), -1);
+    EXPECT_EQ(Survey().Window.EditTool.toInt(), -1);
     EXPECT_FALSE(box("Text11")->isEnabled());
     EXPECT_TRUE(box("Text9")->text().isEmpty());
     EXPECT_FALSE(marker().isVisible());
@@ -202,14 +202,14 @@ TEST_F(DoseEntryTest, CorrectionRedrawsEveryLabelAndRestartsTheWalk)
     setUpGrid(2, 2);
     enterAll({ QStringLiteral("1"), QStringLiteral(""), QStringLiteral("7"), QStringLiteral("8.25") });
     canvas()->clear();
-    Survey().EditTool = -1;
+    Survey().Window.EditTool = -1;
     QTest::mouseClick(button("Command9"), Qt::LeftButton);
     EXPECT_EQ(printedTexts(), (std::vector<QString> { "0", "X", "0", "Y", "1.", "7.", "8.3" }));
     // Labels are drawn over the canvas: nothing is erased (the grid crosses stay whole).
     for (const CanvasPrimitive &primitive : canvas()->primitives())
         EXPECT_NE(primitive.kind, CanvasPrimitiveKind::Box);
     EXPECT_EQ(box("Text9")->text(), QStringLiteral("0"));
-    EXPECT_EQ(Survey().EditTool.toInt(), 0);
+    EXPECT_EQ(Survey().Window.EditTool.toInt(), 0);
     EXPECT_EQ(markedPoint(marker()), Point(0, 0));
     EXPECT_TRUE(marker().isVisible());
     EXPECT_TRUE(box("Text11")->hasFocus());

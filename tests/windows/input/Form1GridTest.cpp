@@ -62,7 +62,7 @@ TEST_F(GridSetupTest, ScaleRatiosAndFontsFollowThePointCounts)
         EXPECT_TRUE(box("Text11")->isEnabled());
         EXPECT_TRUE(box("Text11")->hasFocus());
         EXPECT_EQ(box("Text9")->text(), QStringLiteral("0"));
-        EXPECT_EQ(survey.EditTool.toInt(), 0);
+        EXPECT_EQ(survey.Window.EditTool.toInt(), 0);
         EXPECT_TRUE(marker().isVisible());
         EXPECT_EQ(QRectF(marker().left(), marker().top(), marker().width(), marker().height()),
             QRectF(-8, -8, 16, 16));
@@ -135,7 +135,7 @@ TEST_F(GridSetupTest, RefusesMissingAndOutOfRangeCounts)
         EXPECT_TRUE(label("Label5")->isVisible());
         EXPECT_TRUE(box("Text1")->isEnabled());
         EXPECT_FALSE(box("Text11")->isEnabled());
-        EXPECT_EQ(Survey().EditTool.toInt(), -1);
+        EXPECT_EQ(Survey().Window.EditTool.toInt(), -1);
     }
     // A refused count stays recorded as typed.
     EXPECT_DOUBLE_EQ(Survey().PointCountX.toDouble(), 2.5);

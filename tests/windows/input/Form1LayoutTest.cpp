@@ -114,11 +114,11 @@ TEST_F(LayoutEditorTest, TextStringIsAskedForThenPlacedByAClick)
     EXPECT_TRUE(label.isVisible());
 
     // Pressed again and cancelled: the text stays and the tool is chosen all the same.
-    Survey().EditTool = Form1::NoTool;
+    Survey().Window.EditTool = Form1::NoTool;
     QTest::mouseClick(button("Command12"), Qt::LeftButton);
     EXPECT_EQ(dialogs->inputs.at(1).proposed, QStringLiteral("入口"));
     EXPECT_EQ(Survey().Note1Text, QStringLiteral("入口"));
-    EXPECT_EQ(Survey().EditTool.toInt(), Form1::Note1Tool);
+    EXPECT_EQ(Survey().Window.EditTool.toInt(), Form1::Note1Tool);
 }
 
 TEST_F(LayoutEditorTest, DeleteRemovesTheCurrentElement)
@@ -132,7 +132,7 @@ TEST_F(LayoutEditorTest, DeleteRemovesTheCurrentElement)
     EXPECT_EQ(Survey().TableWidth.toDouble(), 0);
     EXPECT_EQ(Survey().TableTop.toDouble(), 0);
     EXPECT_EQ(button("Command15")->palette().button().color(), QColor(255, 255, 192));
-    EXPECT_EQ(Survey().EditTool.toInt(), Form1::NoTool);
+    EXPECT_EQ(Survey().Window.EditTool.toInt(), Form1::NoTool);
     emit canvas()->mouseDown(Qt::LeftButton, QPointF(300, 300));
     EXPECT_EQ(Survey().TableTop.toDouble(), 0);
 
@@ -160,11 +160,11 @@ TEST_F(LayoutEditorTest, EndOfStepOpensTheConditions)
     ASSERT_EQ(dialogs->messageTexts(),
         std::vector<QString> { QStringLiteral("　配置図の設定を完了していいですか？　") });
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::YesNo);
-    EXPECT_EQ(Survey().EditTool.toInt(), Form1::RoomTool);
+    EXPECT_EQ(Survey().Window.EditTool.toInt(), Form1::RoomTool);
     EXPECT_FALSE(box("Text3")->isEnabled());
 
     QTest::mouseClick(button("Command20"), Qt::LeftButton); // Yes
-    EXPECT_EQ(Survey().EditTool.toInt(), Form1::NoTool);
+    EXPECT_EQ(Survey().Window.EditTool.toInt(), Form1::NoTool);
     EXPECT_FALSE(button("Command14")->isEnabled());
     EXPECT_FALSE(box("Text12")->isVisible());
     // The mesh spacing stays beside its caption "メッシュ間隔 … cm".

@@ -47,7 +47,7 @@ TEST_F(InitSurveyTest, ASecondNewSurveyStartsFromTheSameInitialState)
     EXPECT_EQ(survey.EllipseTop, SurveyValue(qint16(20)));
     EXPECT_EQ(survey.RoomWidth, SurveyValue(qint16(0)));
     EXPECT_EQ(survey.Note2Y, SurveyValue(qint16(10)));
-    EXPECT_EQ(survey.EditTool, SurveyValue(qint16(-1)));
+    EXPECT_EQ(survey.Window.EditTool, SurveyValue(qint16(-1)));
     EXPECT_EQ(survey.DoseUnit, QStringLiteral("μSv/h"));
 
     // Only the grid size, spacing and unit can be entered.

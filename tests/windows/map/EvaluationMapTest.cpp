@@ -101,7 +101,7 @@ protected:
 TEST_F(EvaluationMapTest, AClickAtAMeasuredPointPlacesANamedPointThatReadsItsMeasuredValue)
 {
     setWorkload(20);
-    Survey().MapSaved = 1;
+    Survey().Window.MapSaved = 1;
     clickNewPoint({ 100, 100 }, QStringLiteral("操作者位置"));
 
     ASSERT_EQ(dialogs->inputs.size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(EvaluationMapTest, AClickAtAMeasuredPointPlacesANamedPointThatReadsItsMea
     EXPECT_EQ(cell(0, ValueColumn), QStringLiteral("5.50 μSv/h"));
     EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.43 mSv/3月"));
     EXPECT_EQ(cell(0, VerdictColumn), QStringLiteral("超過"));
-    EXPECT_EQ(Survey().MapSaved.toInt(), 0);
+    EXPECT_EQ(Survey().Window.MapSaved.toInt(), 0);
     EXPECT_FALSE(control<QPushButton>(panel(), "addPoint")->isChecked());
 
     // The next proposal is the next usual name; a cancelled name places nothing.
@@ -141,7 +141,7 @@ TEST_F(EvaluationMapTest, DraggingMovesThePointAndDeleteRemovesIt)
 {
     setWorkload(20);
     ASSERT_EQ(form.addEvaluationPoint({ 100, 100 }, QStringLiteral("扉")), EvaluationPointOutcome::Placed);
-    Survey().MapSaved = 1;
+    Survey().Window.MapSaved = 1;
 
     const QPoint from = widgetPoint({ 102, 98 }); // taken a little beside its centre
     const QPoint to = widgetPoint({ 160, 40 });
@@ -156,7 +156,7 @@ TEST_F(EvaluationMapTest, DraggingMovesThePointAndDeleteRemovesIt)
     const EvaluationPoint &point = Survey().Evaluation->points[0];
     EXPECT_NEAR(point.x, moved.x(), 1e-9);
     EXPECT_NEAR(point.y, moved.y(), 1e-9);
-    EXPECT_EQ(Survey().MapSaved.toInt(), 0);
+    EXPECT_EQ(Survey().Window.MapSaved.toInt(), 0);
     EXPECT_NE(cell(0, ValueColumn), QStringLiteral("5.50 μSv/h")); // read again where it now is
 
     // Chosen by a click on its marker, then Delete.
@@ -173,11 +173,11 @@ TEST_F(EvaluationMapTest, TheVerdictFlipsWhenTheWorkloadCrossesTheThreshold)
     form.addEvaluationPoint({ 100, 100 }, QStringLiteral("操作者位置"));
     EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.29 mSv/3月"));
     EXPECT_EQ(cell(0, VerdictColumn), QStringLiteral("以下"));
-    Survey().MapSaved = 1;
+    Survey().Window.MapSaved = 1;
     setWorkload(18.5);
     EXPECT_EQ(cell(0, DoseColumn), QStringLiteral("1.32 mSv/3月"));
     EXPECT_EQ(cell(0, VerdictColumn), QStringLiteral("超過"));
-    EXPECT_EQ(Survey().MapSaved.toInt(), 0);
+    EXPECT_EQ(Survey().Window.MapSaved.toInt(), 0);
 }
 
 TEST_F(EvaluationMapTest, TheControlledAreaLineLiesWhereHandComputationPutsItAndTheOthersAreReported)
@@ -213,7 +213,7 @@ TEST_F(EvaluationMapTest, ASavedSurveyWithAnEvaluationReopensWithIt)
     const DoseEvaluation saved = *Survey().Evaluation;
     dialogs->fileAnswers.push_back(QDir::current().filePath(QStringLiteral("評価.kvd")));
     form.Command15_Click();
-    EXPECT_EQ(Survey().MapSaved.toInt(), 1);
+    EXPECT_EQ(Survey().Window.MapSaved.toInt(), 1);
 
     Survey().Evaluation.reset();
     form.showSurvey(Survey(), MapShowOptions::afterInputCompletion());
@@ -225,7 +225,7 @@ TEST_F(EvaluationMapTest, ASavedSurveyWithAnEvaluationReopensWithIt)
     EXPECT_EQ(panel().evaluation(), saved);
     EXPECT_EQ(cell(0, 0), QStringLiteral("扉"));
     EXPECT_EQ(control<QDoubleSpinBox>(panel(), "workload")->value(), 20);
-    EXPECT_EQ(Survey().MapSaved.toInt(), 1);
+    EXPECT_EQ(Survey().Window.MapSaved.toInt(), 1);
 }
 
 TEST_F(EvaluationMapTest, AResetDropsTheEvaluationWithTheGrid)

@@ -22,7 +22,7 @@ protected:
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j)
                 r.MeasuredDose[i][j] = 5.0 * i + j;
-        r.MapSaved = 0;
+        r.Window.MapSaved = 0;
         DrawMapLayout();
     }
 
@@ -62,7 +62,7 @@ TEST_F(FailedSaveTest, SurveyNotSavedSaysWhyAndKeepsTheEarlierFile)
         QStringLiteral("散乱線分布データを保存できませんでした。\nファイル %1 に書き込めません: %2")
             .arg(path, fullDiskReason()));
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
-    EXPECT_EQ(Survey().MapSaved.toInt(), 0);
+    EXPECT_EQ(Survey().Window.MapSaved.toInt(), 0);
     EXPECT_EQ(bytesOf(path), "earlier");
     EXPECT_EQ(entries(), QStringList { "room.kvd" });
 }

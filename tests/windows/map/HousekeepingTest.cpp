@@ -56,13 +56,13 @@ protected:
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j)
                 r.MeasuredDose[i][j] = 5.0 * i + j;
-        r.MapSaved = 0;
+        r.Window.MapSaved = 0;
         DrawMapLayout();
         // A red band over the right half of the map (level 2, FineGrid rising to the right).
         for (int x = 0; x <= 100; ++x)
             for (int y = 0; y <= 100; ++y)
                 r.FineGrid(x, y) = x / 5.0;
-        r.DisplayStyle = 1;
+        r.Window.DisplayStyle = 1;
         r.LevelValues[1] = 19.0;
         r.LevelValues[2] = 10.0;
         DrawLevel(LevelStroke::of(2, 10.0));
@@ -113,7 +113,7 @@ TEST_F(HousekeepingTest, SavedSurveyReopensIntoTheSameRecordAndBytes)
     EXPECT_EQ(dialogs->fileRequests[0].filter, QStringLiteral("散乱線分布データ (*.kvd)"));
     const QString saved = workDir.filePath(QStringLiteral("第１撮影室.kvd"));
     ASSERT_TRUE(QFileInfo::exists(saved));
-    EXPECT_EQ(Survey().MapSaved.toInt(), 1);
+    EXPECT_EQ(Survey().Window.MapSaved.toInt(), 1);
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Ok);
     // The survey is in its file now: the recovery copy of its input goes.
@@ -143,7 +143,7 @@ TEST_F(HousekeepingTest, FailedOrCancelledSaveLeavesTheSurveyUnsaved)
     EXPECT_EQ(dialogs->messages[0].style, MessageStyle::Warning);
     EXPECT_TRUE(
         dialogs->messages[0].text.startsWith(QStringLiteral("散乱線分布データを保存できませんでした。")));
-    EXPECT_EQ(Survey().MapSaved.toInt(), 0);
+    EXPECT_EQ(Survey().Window.MapSaved.toInt(), 0);
     EXPECT_TRUE(RecoveryCopy::exists());
     RecoveryCopy::remove();
 }
@@ -208,7 +208,7 @@ TEST_F(HousekeepingTest, LeavingAsksOnlyWhileTheSurveyIsUnsaved)
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(Form7::instance().isVisible());
 
-    Survey().MapSaved = 1;
+    Survey().Window.MapSaved = 1;
     dialogs->messages.clear();
     form.show();
     form.Command16_Click();

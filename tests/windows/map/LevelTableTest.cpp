@@ -74,11 +74,11 @@ TEST_F(LevelTableTest, LevelIsAcceptedOnlyStrictlyInsideTheMeasuredRange)
         SCOPED_TRACE(c.name);
         dialogs->messages.clear();
         Survey().LevelValues[3] = 77;
-        Survey().EditTool = 0;
+        Survey().Window.EditTool = 0;
         const std::optional<LevelStroke> before = form.lastDrawnLevel();
         control<QLineEdit>(form, "Text17")->setText(c.text);
         form.Command3_Click();
-        EXPECT_EQ(Survey().EditTool.toInt(), -1);
+        EXPECT_EQ(Survey().Window.EditTool.toInt(), -1);
         if (c.accepted) {
             EXPECT_TRUE(dialogs->messages.empty());
             EXPECT_EQ(Survey().LevelValues[3].toDouble(), c.drawnValue);
@@ -196,10 +196,10 @@ TEST_F(LevelTableTest, EnterMovesToTheButtonAndTheOptionsSwitchTheRepairButton)
     // Clicked on the indicator: the rest of the option's width does not take clicks.
     const QPoint indicator(8, control<QRadioButton>(form, "Option2")->height() / 2);
     QTest::mouseClick(control<QRadioButton>(form, "Option2"), Qt::LeftButton, {}, indicator);
-    EXPECT_EQ(Survey().DisplayStyle.toInt(), 1);
+    EXPECT_EQ(Survey().Window.DisplayStyle.toInt(), 1);
     EXPECT_FALSE(control<QPushButton>(form, "Command21")->isEnabled());
     QTest::mouseClick(control<QRadioButton>(form, "Option1"), Qt::LeftButton, {}, indicator);
-    EXPECT_EQ(Survey().DisplayStyle.toInt(), 0);
+    EXPECT_EQ(Survey().Window.DisplayStyle.toInt(), 0);
     EXPECT_TRUE(control<QPushButton>(form, "Command21")->isEnabled());
 }
 
@@ -265,10 +265,10 @@ TEST_F(LevelTableTest, LoadingTheWindowResetsLevelsAndLocksTheDrawingButtons)
 {
     Form5 &form = Form5::instance();
     Survey().LevelValues[4] = 12;
-    Survey().DisplayStyle = 1;
+    Survey().Window.DisplayStyle = 1;
     form.Form_Load();
     EXPECT_EQ(Survey().LevelValues[4].toDouble(), 0);
-    EXPECT_EQ(Survey().DisplayStyle.toInt(), 0);
+    EXPECT_EQ(Survey().Window.DisplayStyle.toInt(), 0);
     EXPECT_TRUE(control<QRadioButton>(form, "Option1")->isChecked());
     EXPECT_TRUE(control<QPushButton>(form, "Command13")->isEnabled());
     EXPECT_FALSE(control<QPushButton>(form, "Command14")->isEnabled());

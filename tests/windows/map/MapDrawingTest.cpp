@@ -272,7 +272,7 @@ TEST_F(LevelDrawingTest, EqualValuesLeaveThePartialCurveWithoutMeshAndTheLevelBu
 TEST_F(LevelDrawingTest, FillPaintsTheBandBetweenThisLevelAndTheNearestDrawnAboveIt)
 {
     SurveyRecord &r = Survey();
-    r.DisplayStyle = 1;
+    r.Window.DisplayStyle = 1;
     for (int x = 0; x <= 100; ++x)
         for (int y = 0; y <= 100; ++y)
             r.FineGrid(x, y) = x / 5.0; // 0 … 20 from left to right
@@ -317,7 +317,7 @@ TEST_F(LevelDrawingTest, RepairMarksCrossingsWithSmallSquaresOnBothCanvasesThenT
         for (int y = 0; y <= 100; ++y)
             r.FineGrid(x, y) = x <= 50 ? 9.0 : 1.0;
     // The markers belong to a level drawn (the page draws them with it).
-    r.DisplayStyle = 0;
+    r.Window.DisplayStyle = 0;
     DrawLevel(stroke);
     map().clear();
     RepairCurveBreaks(stroke);

@@ -245,7 +245,7 @@ TEST_F(MapOptionsTest, MeasuredValuesShowAtEachPointAboveLaterBands)
     EXPECT_TRUE(page().annotations().empty());
 
     setOptions(true, true, false);
-    Survey().DisplayStyle = 1;
+    Survey().Window.DisplayStyle = 1;
     drawLevel(300, 1);
     for (CanvasPicture *canvas : { &map().picture(), &page() }) {
         std::vector<CanvasPrimitive> shown;

@@ -50,7 +50,7 @@ protected:
         r.CanvasScaleHeight = 100.0 * (pointsY - 1) + 200;
         r.CanvasFontSize = 14;
         r.DoseUnit = QStringLiteral("μSv/h");
-        r.DisplayStyle = 0;
+        r.Window.DisplayStyle = 0;
     }
 
     // Writes "B2F.dat" for the values given X-major (p outer, q inner) and runs the engine on it.

@@ -55,7 +55,7 @@ TEST_F(MapWindowTest, LoadsBothGridsLimitedToTheMeasuredRangeAndDeletesTheFiles)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("F2B_100.dat")));
     EXPECT_TRUE(drawingButtonsEnabled());
     EXPECT_TRUE(control<QRadioButton>(Form5::instance(), "Option1")->isChecked());
-    EXPECT_EQ(r.DisplayStyle.toInt(), 0);
+    EXPECT_EQ(r.Window.DisplayStyle.toInt(), 0);
 
     // Measured points come back (three significant digits); the point at 0.5 was written as
     // zero and loads as DoseMin.
