@@ -300,14 +300,32 @@ void drawEvaluationPoints(
     picture.setFontSize(look.fontSize);
     const QColor ink = evaluationPointInk();
     const double radius = look.markerPixels * unitsPerPixel(picture);
+    PageObstacles outlines;
+    outlines.lines = picture.planOutlines();
     for (const EvaluationPoint &point : points) {
         const QPointF at(point.x, point.y);
         picture.drawCircle(at, radius, ink);
         picture.drawLine(at - QPointF(radius, 0), at + QPointF(radius, 0), ink);
         picture.drawLine(at - QPointF(0, radius), at + QPointF(0, radius), ink);
-        // The name to the right of the ring, on its halo.
+        // The name beside the ring, on its halo: to the right where that is clear of the texts
+        // and the room plan's outlines, else left, above or below, else to the right anyway.
         const QSizeF size = labelSize(picture, point.name);
-        const QRectF box(QPointF(at.x() + 1.5 * radius, at.y() - size.height() / 2), size);
+        const double gap = 1.5 * radius;
+        const QRectF places[] = {
+            QRectF(QPointF(at.x() + gap, at.y() - size.height() / 2), size),
+            QRectF(QPointF(at.x() - gap - size.width(), at.y() - size.height() / 2), size),
+            QRectF(QPointF(at.x() - size.width() / 2, at.y() - gap - size.height()), size),
+            QRectF(QPointF(at.x() - size.width() / 2, at.y() + gap), size),
+        };
+        const std::vector<QPolygonF> taken = takenAreas(picture);
+        const auto isClear = [&](const QRectF &box) {
+            const QPolygonF polygon = PageObstacles::polygonOf(box);
+            return !outlines.hits(polygon)
+                && std::none_of(taken.begin(), taken.end(),
+                    [&polygon](const QPolygonF &area) { return convexPolygonsOverlap(polygon, area); });
+        };
+        const QRectF *clear = std::find_if(std::begin(places), std::end(places), isClear);
+        const QRectF box = clear == std::end(places) ? places[0] : *clear;
         picture.drawHaloText(point.name, box.center(), 0, ink, PageObstacles::polygonOf(box));
     }
 }

@@ -148,11 +148,18 @@ private:
         } else {
             drawEvaluationPoints(m_picture, r.Evaluation->points, look);
         }
+        // Every line drawn has its row in the legend; a line keyed on the map, with its key.
         if (block)
-            for (const ThresholdRow &row : block->thresholds)
-                if (row.placement == ThresholdPlacement::Inside)
-                    m_page.legend().addBoundaryRow(
-                        m_picture, limitCaption(row.line.limit), boundaryLineInk());
+            for (const ThresholdRow &row : block->thresholds) {
+                if (row.placement != ThresholdPlacement::Inside)
+                    continue;
+                const auto key = std::find(keyed.begin(), keyed.end(), row.line);
+                const QString caption = limitCaption(row.line.limit);
+                m_page.legend().addBoundaryRow(m_picture,
+                    key == keyed.end() ? caption
+                                       : boundaryKey(int(key - keyed.begin())) + QLatin1Char(' ') + caption,
+                    boundaryLineInk());
+            }
         if (block)
             drawEvaluationBlock(*block);
         m_page.setFollowingPages(std::move(m_following));

@@ -1,5 +1,6 @@
 // The batch mode, run as a user runs it: the real kelvo executable (and its engine) on the
 // shipped sample survey, without a display.
+#include "PageInspection.h"
 #include "batch/BatchOptions.h"
 #include "batch/SurveyFacts.h"
 #include "drawing/LevelColors.h"
@@ -857,6 +858,55 @@ QString lineWith(const QString &text, const QString &part)
 }
 
 } // namespace
+
+// An evaluation with four lines and three points on a page whose legend has eight levels: the
+// legend names every line drawn, the block follows the legend without touching it and, where it
+// has no more room, says where it goes on; every line of the block and every point's verdict is
+// on the paper, nothing cut.
+TEST_F(BatchRenderTest, AnEvaluationLongerThanItsRoomContinuesOnAPageOfItsOwn)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const auto record = std::make_unique<SurveyRecord>();
+    ASSERT_TRUE(SurveyDataFile::read(*record, SampleSurvey));
+    DoseEvaluation evaluation;
+    evaluation.workloadPerWeek = 1;
+    evaluation.lines.push_back({ { 500, LimitPeriod::ThreeMonths }, true });
+    evaluation.points = { { QStringLiteral("操作者位置"), 600, 300 },
+        { QStringLiteral("扉"), 1100, 400, 0.25, StandardLimits::RoomWall },
+        { QStringLiteral("衝立裏"), 300, 700 } };
+    record->Evaluation = evaluation;
+    MeasuredGrid grid;
+    ASSERT_TRUE(MeasuredGrid::fromMeasuredDose(*record, grid));
+    ASSERT_TRUE(SurveyDataFile::write(*record, path("evaluated.kvd"), grid));
+    const KelvoRun run = kelvo({ "--render", path("evaluated.kvd"), "--fill", "--labels", "--points",
+        "--levels", "5000,2000,1000,500,200,100,50,20", "--out", "page.pdf" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+
+    const QString first = pdfPagesText(path("page.pdf"), 1, 1);
+    const QString rest = pdfPagesText(path("page.pdf"), 2, 9);
+    for (const char *caption : { "管理区域境界 1.3 mSv/3月", "敷地境界・居住区域 250 μSv/3月",
+             "診療室画壁外側 1 mSv/週", "設定限度 500 μSv/3月" })
+        EXPECT_TRUE(first.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_TRUE(first.contains(QStringLiteral("2 ページ目に続きます"))) << first.toStdString();
+    EXPECT_TRUE(rest.contains(QStringLiteral("線量評価（続き）")));
+    // Every point's row, whole, with its verdict, and the last threshold's line.
+    for (const char *name : { "操作者位置", "扉", "衝立裏" }) {
+        const QString row = lineWith(rest, QString::fromUtf8(name));
+        EXPECT_TRUE(row.contains(QStringLiteral("超過")) || row.contains(QStringLiteral("以下"))) << name;
+    }
+    EXPECT_TRUE((first + rest).contains(QStringLiteral("設定限度 500 μSv/3月: 500 μSv")));
+
+    // Nothing on the sheet below the map overlaps: the block never covers the legend.
+    const std::optional<PageInventory> page = readPdfPage(path("page.pdf"));
+    ASSERT_TRUE(page && page->mapFrame);
+    std::vector<PageProblem> overlaps = problemsOfKind(pageProblems(*page), PageProblemKind::TextsOverlap);
+    const double sheetTop = page->mapFrame->bottom();
+    overlaps.erase(std::remove_if(overlaps.begin(), overlaps.end(),
+                       [sheetTop](const PageProblem &p) { return p.text.box.top() < sheetTop; }),
+        overlaps.end());
+    EXPECT_TRUE(overlaps.empty()) << describeProblems(overlaps).toStdString();
+}
 
 // Three surveys, the second broken, into one PDF: the summary lists all three in the order given
 // with the page of each map and marks the broken one; the maps follow in that order; the broken

@@ -195,3 +195,26 @@ TEST_F(EvaluationDrawingTest, TheBlockStopsAtTheFirstLineThatDoesNotFitAndGoesOn
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EvaluationDrawingTest, ALineWithoutRoomForItsCaptionCarriesAKeyForTheLegend)
+{
+    // Type so large that the caption cannot lie anywhere along the line inside the grid.
+    EvaluationLook look;
+    look.fontSize = 80;
+    std::vector<BoundaryLine> keyed;
+    drawBoundaryLines(picture, evaluation, *scale, grid, look, &keyed);
+
+    ASSERT_EQ(keyed.size(), 1u);
+    EXPECT_EQ(keyed.front().limit, StandardLimits::ControlledArea);
+    QStringList texts;
+    for (const CanvasPrimitive *p : annotationsOf(isBoundaryLinePrimitive))
+        if (p->kind == CanvasPrimitiveKind::HaloText)
+            texts << p->text();
+    EXPECT_EQ(texts, QStringList { boundaryKey(0) });
+    EXPECT_EQ(boundaryKey(0), QStringLiteral("①"));
+    EXPECT_EQ(boundaryKey(2), QStringLiteral("③"));
+}
+
+} // namespace
