@@ -74,6 +74,10 @@ public:
     // Image resolution (dots per inch); 96 = the screen.
     void setImageDpi(double dpi);
     double imageDpi() const { return m_imageDpi; }
+    // What a page that follows the print page holds ("測定値一覧", "線量評価"), naming its file
+    // beside a PNG or SVG page; empty for the print page itself.
+    void setPageTitle(const QString &title) { m_pageTitle = title; }
+    const QString &pageTitle() const { return m_pageTitle; }
     // Size of the image in pixels (the layout size at the image resolution).
     QSize pixelSize() const;
     QPointF userToPixel(QPointF user) const;
@@ -205,6 +209,7 @@ private:
     double m_scaleSpan = 0;
     double m_printedHeight = 0;
     bool m_overlayHalo = false;
+    QString m_pageTitle;
     double m_imageDpi = ScreenDpi;
     mutable QImage m_image;
     mutable std::unique_ptr<QPainter> m_painter; // kept open while drawing runs; closed to read

@@ -189,6 +189,7 @@ private:
         writeBlockLines(
             m_picture, { note }, 0, QRectF(room.bottomLeft(), below.bottomRight()), EvaluationBlockPoints);
         std::unique_ptr<CanvasPicture> continuation = blankPageLike(m_picture);
+        continuation->setPageTitle(QStringLiteral("線量評価"));
         continuation->setFontSize(ContinuationTitlePoints);
         continuation->setFontBold(true);
         continuation->setCurrentX(ContinuationMargin);

@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -172,8 +173,12 @@ QString writeWithFollowing(const CanvasPicture &page, const QString &path, PageF
         return error;
     for (std::size_t k = 0; k < following.size(); ++k) {
         const CanvasPicture &next = *following[k];
-        const QString error = writePage(next, PrintPageFile::followingPagePath(path, int(k)), format,
-            [&next] { return next.renderImage(); });
+        // Pages of one kind are numbered among themselves: "map-測定値一覧-2.png".
+        const auto sameKind = std::count_if(following.begin(), following.begin() + std::ptrdiff_t(k),
+            [&next](const CanvasPicture *earlier) { return earlier->pageTitle() == next.pageTitle(); });
+        const QString error
+            = writePage(next, PrintPageFile::followingPagePath(path, int(sameKind), next.pageTitle()), format,
+                [&next] { return next.renderImage(); });
         if (!error.isEmpty())
             return error;
     }
@@ -219,10 +224,11 @@ QString PrintPageFile::writeSheets(
     });
 }
 
-QString PrintPageFile::followingPagePath(const QString &path, int index)
+QString PrintPageFile::followingPagePath(const QString &path, int index, const QString &title)
 {
     const QFileInfo file(path);
-    QString name = file.completeBaseName() + QLatin1Char('-') + MeasuredValueTableTitle;
+    QString name
+        = file.completeBaseName() + QLatin1Char('-') + (title.isEmpty() ? MeasuredValueTableTitle : title);
     if (index > 0)
         name += QStringLiteral("-%1").arg(index + 1);
     return file.dir().filePath(name + QLatin1Char('.') + file.suffix());

@@ -41,7 +41,8 @@ public:
     // line saying what failed.
     static QString writeSheets(
         const QString &path, PageFileFormat format, const std::vector<Sheet> &sheets, double dpi);
-    // The file of the page `index` (from 0) after the one at `path`: "map-測定値一覧.png",
-    // "map-測定値一覧-2.png" ...
-    static QString followingPagePath(const QString &path, int index);
+    // The file of the page `index` (from 0) of those titled `title` (CanvasPicture::pageTitle,
+    // "測定値一覧" when empty) after the one at `path`: "map-測定値一覧.png",
+    // "map-測定値一覧-2.png" ... "map-線量評価.png".
+    static QString followingPagePath(const QString &path, int index, const QString &title = QString());
 };

@@ -906,6 +906,14 @@ TEST_F(BatchRenderTest, AnEvaluationLongerThanItsRoomContinuesOnAPageOfItsOwn)
                        [sheetTop](const PageProblem &p) { return p.text.box.top() < sheetTop; }),
         overlaps.end());
     EXPECT_TRUE(overlaps.empty()) << describeProblems(overlaps).toStdString();
+
+    // As a PNG, the continuation goes to a file named for what it holds.
+    ASSERT_EQ(kelvo({ "--render", path("evaluated.kvd"), "--fill", "--labels", "--points", "--levels",
+                        "5000,2000,1000,500,200,100,50,20", "--out", "page.png" })
+                  .exitCode,
+        0);
+    EXPECT_TRUE(QFileInfo::exists(path("page-線量評価.png")));
+    EXPECT_FALSE(QFileInfo::exists(path("page-測定値一覧.png")));
 }
 
 // Three surveys, the second broken, into one PDF: the summary lists all three in the order given
