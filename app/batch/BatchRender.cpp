@@ -92,7 +92,8 @@ public:
         : m_options(options)
         , m_keepPages(keepPages)
         , m_survey(std::make_unique<SurveyRecord>())
-        , m_page(std::make_unique<PagePicture>())
+        // A page only replayed into its file (a PDF or SVG, or the booklet's PDF) paints no image.
+        , m_page(std::make_unique<PagePicture>(keepPages || options.format != PageFileFormat::Png))
         , m_surveyPath(QFileInfo(options.surveyPath).absoluteFilePath())
         , m_outputPath(QFileInfo(options.outputPath).absoluteFilePath())
     {

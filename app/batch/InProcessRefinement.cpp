@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -32,14 +33,23 @@ void clearUpperVectorHalves()
 bool refineInto(const engine::MeasuredGrid &logarithms, int factor, const GridView &target, double low,
     double high, const std::function<bool()> &keepGoing)
 {
+    std::vector<engine::ResultDigits> line;
     return engine::refineGrid(logarithms, factor, [&](int x, const float *values, int count) {
         if (!keepGoing())
             return false;
-        for (int y = 0; y < count; ++y) {
+        if (count <= 0)
+            return true;
+        // The line's digits at once, and its elements through one address: the view checks
+        // the line's first and last element (X index x, Y 0 … count − 1).
+        line.resize(std::size_t(count));
+        engine::roundResultValues(values, count, line.data());
+        static_cast<void>(target(x, count - 1));
+        double *element = &target(x, 0);
+        for (int y = 0; y < count; ++y, element += target.strideY()) {
             double value = 0;
             // The field's digits taken as the reader takes them from the text; the rare field
             // beyond that (a sign, a huge exponent) goes through the text itself.
-            const engine::ResultDigits rounded = engine::roundResultValue(values[y]);
+            const engine::ResultDigits &rounded = line[std::size_t(y)];
             if (rounded.negative || !engineFieldValue(rounded.digits, rounded.exponent, value)) {
                 char field[engine::ResultValueWidth];
                 engine::formatResultValue(values[y], field);
@@ -47,7 +57,7 @@ bool refineInto(const engine::MeasuredGrid &logarithms, int factor, const GridVi
                 if (!readResultField(field, field + engine::ResultValueWidth, value))
                     return false;
             }
-            target(x, y) = limitedResultValue(value, low, high);
+            *element = limitedResultValue(value, low, high);
         }
         return true;
     });

@@ -14,8 +14,9 @@ constexpr int MapHeight = 833;
 
 } // namespace
 
-PagePicture::PagePicture()
+PagePicture::PagePicture(bool replayOnly)
 {
+    m_picture.setReplayOnly(replayOnly);
     m_picture.setLayoutSize(QSize(PageWidth, PageHeight));
     // The survey's scale spans the map; the sheet below continues it.
     m_picture.setScaleSpan(MapHeight);
