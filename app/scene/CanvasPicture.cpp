@@ -106,8 +106,16 @@ void CanvasPicture::setOverlayHalo(bool halo)
 
 void CanvasPicture::setReplayOnly(bool replayOnly)
 {
+    const bool paintRecorded = m_replayOnly && !replayOnly;
     m_replayOnly = replayOnly;
     ensureImage();
+    if (paintRecorded) {
+        m_image.fill(m_background);
+        QPainter &painter = imagePainter();
+        for (const CanvasPrimitive &primitive : m_primitives)
+            drawPrimitive(
+                painter, primitive, m_recordedScales[primitive.scaleIndex], imageArea(), pixelRatio());
+    }
     changed();
 }
 

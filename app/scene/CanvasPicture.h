@@ -75,7 +75,10 @@ public:
     // image: with `replayOnly` the drawing is recorded and nothing is painted, and the image is a
     // one-pixel stand-in that gives the fonts their resolution, so that texts measure as on the
     // full image. Set it before the size: the 300-dpi page image is 43 MB. renderImage() and
-    // takeRenderedImage() then replay the drawing onto a fresh image.
+    // takeRenderedImage() then replay the drawing onto a fresh image. Turned off again, the
+    // image is made and the recorded drawing painted into it, primitive by primitive as it was
+    // drawn, so that it is the image the drawing would have painted (the batch mode composes a
+    // PNG page without its image while the refined grid is held, and paints it afterwards).
     void setReplayOnly(bool replayOnly);
     bool isReplayOnly() const { return m_replayOnly; }
 

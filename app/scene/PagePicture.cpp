@@ -40,6 +40,13 @@ void PagePicture::setPlain(bool plain)
     m_picture.setPrintedHeight(plain ? MapHeight : 0);
 }
 
+void PagePicture::paintImages()
+{
+    m_picture.setReplayOnly(false);
+    for (const auto &page : m_following)
+        page->setReplayOnly(false);
+}
+
 std::vector<const CanvasPicture *> PagePicture::followingPages() const
 {
     std::vector<const CanvasPicture *> pages;

@@ -39,6 +39,9 @@ public:
         m_following = std::move(pages);
     }
     std::vector<const CanvasPicture *> followingPages() const;
+    // Paints the images of a page drawn replay-only and of the pages after it
+    // (CanvasPicture::setReplayOnly(false)), for a page file made from them (PNG).
+    void paintImages();
 
 private:
     CanvasPicture m_picture;
