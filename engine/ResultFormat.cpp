@@ -95,9 +95,8 @@ ResultDigits roundExactly(bool negative, double magnitude)
     return { negative, digits, exponent };
 }
 
-} // namespace
-
-ResultDigits roundResultValue(float value)
+// roundResultValue's body, for the compiler to inline into roundResultValues' loop.
+inline ResultDigits roundedDigits(float value)
 {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -130,9 +129,22 @@ ResultDigits roundResultValue(float value)
     return { negative, digits, exponent };
 }
 
+} // namespace
+
+ResultDigits roundResultValue(float value)
+{
+    return roundedDigits(value);
+}
+
+void roundResultValues(const float *values, int count, ResultDigits *out)
+{
+    for (int k = 0; k < count; ++k)
+        out[k] = roundedDigits(values[k]);
+}
+
 char *formatResultValue(float value, char *out)
 {
-    const ResultDigits rounded = roundResultValue(value);
+    const ResultDigits rounded = roundedDigits(value);
     return writeField(rounded.negative, rounded.digits, rounded.exponent, out);
 }
 

@@ -17,6 +17,9 @@ struct ResultDigits {
 
 // The rounding formatResultValue() writes (see there), as numbers.
 ResultDigits roundResultValue(float value);
+// The same rounding of `count` values into `out`, for a whole refined line at once: value by
+// value, handing back the three numbers costs more than the rounding itself.
+void roundResultValues(const float *values, int count, ResultDigits *out);
 
 // Writes value as exactly ten characters " 0.dddE+dd": sign position (blank or minus), "0.", three
 // significant digits, exponent. The digits are the exact decimal value of the float rounded half

@@ -92,7 +92,9 @@ public:
         : m_options(options)
         , m_keepPages(keepPages)
         , m_survey(std::make_unique<SurveyRecord>())
-        , m_page(std::make_unique<PagePicture>())
+        // The page is composed without its image (a PDF or SVG file, the booklet's PDF, replay
+        // the drawing); a PNG page paints it once the refined grid is gone.
+        , m_page(std::make_unique<PagePicture>(true))
         , m_surveyPath(QFileInfo(options.surveyPath).absoluteFilePath())
         , m_outputPath(QFileInfo(options.outputPath).absoluteFilePath())
     {
@@ -144,6 +146,8 @@ public:
                 m_survey->FineGrid = FineCellGrid();
                 if (m_keepPages)
                     return QString();
+                if (m_options.format == PageFileFormat::Png)
+                    m_page->paintImages();
                 return PrintPageFile::writeAndDrop(
                     m_page->picture(), m_outputPath, m_options.format, m_page->followingPages());
             },

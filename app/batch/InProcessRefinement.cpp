@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -27,19 +28,33 @@ void clearUpperVectorHalves()
 #endif
 }
 
+// Refined lines are put into the grid this many at a time, row by row: the grid keeps X
+// fastest, so a line (one X, every Y) alone would touch a cache line per element.
+constexpr int LinesPerBlock = 8;
+
 // One refined grid into `target`: each value as the engine's field says it, limited to
 // [low, high]. False when stopped or when the engine's writing would have failed.
 bool refineInto(const engine::MeasuredGrid &logarithms, int factor, const GridView &target, double low,
     double high, const std::function<bool()> &keepGoing)
 {
+    const int lastX = factor * (logarithms.countX - 1);
+    std::vector<engine::ResultDigits> digits;
+    std::vector<double> block; // line j of the block at j · count
+    int blockStart = 0;
     return engine::refineGrid(logarithms, factor, [&](int x, const float *values, int count) {
         if (!keepGoing())
             return false;
+        if (count <= 0)
+            return true;
+        digits.resize(std::size_t(count));
+        block.resize(std::size_t(LinesPerBlock) * std::size_t(count));
+        engine::roundResultValues(values, count, digits.data());
+        double *held = &block[std::size_t(x - blockStart) * std::size_t(count)];
         for (int y = 0; y < count; ++y) {
             double value = 0;
             // The field's digits taken as the reader takes them from the text; the rare field
             // beyond that (a sign, a huge exponent) goes through the text itself.
-            const engine::ResultDigits rounded = engine::roundResultValue(values[y]);
+            const engine::ResultDigits &rounded = digits[std::size_t(y)];
             if (rounded.negative || !engineFieldValue(rounded.digits, rounded.exponent, value)) {
                 char field[engine::ResultValueWidth];
                 engine::formatResultValue(values[y], field);
@@ -47,8 +62,19 @@ bool refineInto(const engine::MeasuredGrid &logarithms, int factor, const GridVi
                 if (!readResultField(field, field + engine::ResultValueWidth, value))
                     return false;
             }
-            target(x, y) = limitedResultValue(value, low, high);
+            held[y] = limitedResultValue(value, low, high);
         }
+        const int lines = x - blockStart + 1;
+        if (lines < LinesPerBlock && x < lastX)
+            return true;
+        // The block into the grid through one address per row: the view checks its first and
+        // last element.
+        static_cast<void>(target(x, count - 1));
+        double *row = &target(blockStart, 0);
+        for (int y = 0; y < count; ++y, row += target.strideY())
+            for (int j = 0; j < lines; ++j)
+                row[j * target.strideX()] = block[std::size_t(j) * std::size_t(count) + std::size_t(y)];
+        blockStart = x + 1;
         return true;
     });
 }

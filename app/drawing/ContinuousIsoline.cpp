@@ -110,7 +110,8 @@ private:
     }
 
     // Cells (x, y) with x = first … last; the cells of a run whose rows are high or low
-    // throughout, and agree, hold no curve and are passed over.
+    // throughout, and agree, hold no curve and are passed over. The cells of the last run of
+    // a padded trace reach beyond the grid, which is low.
     void cutCells()
     {
         const int firstY = m_padded ? -1 : 0;
@@ -124,12 +125,37 @@ private:
                 const int from = r * step;
                 const int to = std::min(from + step - 1, lastX);
                 const int top = runState(y, r);
-                if (top != 2 && top == runState(y + 1, r) && high(value(to + 1, y)) == bool(top)
-                    && high(value(to + 1, y + 1)) == bool(top))
+                if (top != 2 && top == runState(y + 1, r) && (to + 1 <= m_xmax || top == 0))
                     continue;
-                for (int x = from; x <= to; ++x)
-                    cutCell(x, y);
+                cutRun(from, to, y);
             }
+        }
+    }
+
+    // Cells (from … to, y) of a run that a curve crosses: most of them lie wholly on one side,
+    // so inside the grid the corners are read once each, along the two rows, and only the cells
+    // with corners on both sides are cut.
+    void cutRun(int from, int to, int y)
+    {
+        if (from < 0 || to + 1 > m_xmax || y < 0 || y + 1 > m_ymax) {
+            for (int x = from; x <= to; ++x)
+                cutCell(x, y);
+            return;
+        }
+        const std::ptrdiff_t step = m_grid.strideX();
+        const double *top = &m_grid(from, y);
+        const double *bottom = &m_grid(from, y + 1);
+        // Checked once: the last corners of the run lie inside the grid.
+        static_cast<void>(m_grid(to + 1, y + 1));
+        int left = int(high(*top)) | int(high(*bottom)) << 3;
+        for (int x = from; x <= to; ++x) {
+            top += step;
+            bottom += step;
+            const int right = int(high(*top)) | int(high(*bottom)) << 1;
+            const int code = left | right << 1;
+            if (code != 0 && code != 15)
+                cutCell(x, y);
+            left = (right & 1) | (right & 2) << 2;
         }
     }
 
@@ -243,7 +269,7 @@ IsolineGrid::IsolineGrid(const ConstGridView &grid, int xmax, int ymax)
         const double *row = grid.base() + std::ptrdiff_t(y) * grid.strideY();
         for (int r = 0; r < m_runs; ++r) {
             const int from = r * RunLength;
-            const int to = std::min(from + RunLength - 1, xmax);
+            const int to = std::min(from + RunLength, xmax);
             const double *element = row + std::ptrdiff_t(from) * stride;
             double low = *element;
             double high = low;

@@ -16,7 +16,8 @@ enum class IsolineBound { Inclusive, Exclusive };
 
 // A refined grid prepared for tracing several levels: the least and greatest value of each run
 // of elements along every row, so that a trace passes over the runs that no curve crosses
-// instead of looking at each of their cells.
+// instead of looking at each of their cells. A run takes in the first element of the next, the
+// right corner of its last cell, so that the summaries alone decide.
 class IsolineGrid {
 public:
     IsolineGrid(const ConstGridView &grid, int xmax, int ymax);
@@ -31,7 +32,8 @@ public:
     int xmax() const { return m_xmax; }
     int ymax() const { return m_ymax; }
     int runCount() const { return m_runs; }
-    // The least and greatest value of run r of row y (elements RunLength·r … RunLength·r + RunLength − 1).
+    // The least and greatest value of run r of row y (elements RunLength·r … RunLength·r + RunLength
+    // as far as the grid goes).
     double runMin(int y, int r) const { return m_min[std::size_t(y) * std::size_t(m_runs) + std::size_t(r)]; }
     double runMax(int y, int r) const { return m_max[std::size_t(y) * std::size_t(m_runs) + std::size_t(r)]; }
 

@@ -1,6 +1,7 @@
 #include "model/SurveyRecord.h"
 
 #include <algorithm>
+#include <atomic>
 
 DoseCellGrid::DoseCellGrid()
     : m_cells(new double[std::size_t(Layers) * Size * Size]())
@@ -14,7 +15,30 @@ void DoseCellGrid::fill(double value)
 
 FineCellGrid::FineCellGrid()
     : m_cells(std::size_t(Size) * Size * sizeof(double))
+    , m_grid(newGridNumber())
 {
+}
+
+FineCellGrid::FineCellGrid(FineCellGrid &&other) noexcept
+    : m_cells(std::move(other.m_cells))
+    , m_grid(newGridNumber())
+{
+    other.m_grid = newGridNumber();
+}
+
+FineCellGrid &FineCellGrid::operator=(FineCellGrid &&other) noexcept
+{
+    m_cells = std::move(other.m_cells);
+    m_grid = newGridNumber();
+    other.m_grid = newGridNumber();
+    return *this;
+}
+
+std::uint64_t FineCellGrid::newGridNumber()
+{
+    // Grids are made on the booklet's threads side by side.
+    static std::atomic<std::uint64_t> next { 1 };
+    return next++;
 }
 
 SurveyRecord &Survey()

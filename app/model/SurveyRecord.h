@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -61,9 +62,13 @@ public:
     static constexpr int Size = 2501;
 
     FineCellGrid();
+    FineCellGrid(FineCellGrid &&other) noexcept;
+    FineCellGrid &operator=(FineCellGrid &&other) noexcept;
+
     double &operator()(int x, int y)
     {
         checkGridIndex("FineGrid", x, y, Size, Size);
+        ++m_writableAccesses;
         return cells()[index(x, y)];
     }
     double operator()(int x, int y) const
@@ -78,11 +83,29 @@ public:
         return cells() + index(x, y);
     }
 
+    // Says which cells the grid holds, so that what is computed from them can be kept while it
+    // stays the same: two grids, or one grid at two moments, with the same revision hold the
+    // same cells. It changes when the grid is made or moved into and at every access that could
+    // write a cell (a view for writing included); a view for writing must be taken afresh for
+    // every change (the grids are filled aside and moved in whole).
+    struct Revision {
+        std::uint64_t grid; // a number no other grid, or other cells of this one, ever had
+        std::uint64_t writableAccesses;
+        bool operator==(const Revision &other) const
+        {
+            return grid == other.grid && writableAccesses == other.writableAccesses;
+        }
+    };
+    Revision revision() const { return { m_grid, m_writableAccesses }; }
+
 private:
     // x varies fastest.
     static std::size_t index(int x, int y) { return static_cast<std::size_t>(y) * Size + x; }
     double *cells() const { return static_cast<double *>(m_cells.data()); }
+    static std::uint64_t newGridNumber();
     ZeroedPages m_cells;
+    std::uint64_t m_grid;
+    std::uint64_t m_writableAccesses = 0;
 };
 
 // What the windows keep about the survey they show, which no survey file holds.

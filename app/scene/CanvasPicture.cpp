@@ -104,6 +104,21 @@ void CanvasPicture::setOverlayHalo(bool halo)
     changed();
 }
 
+void CanvasPicture::setReplayOnly(bool replayOnly)
+{
+    const bool paintRecorded = m_replayOnly && !replayOnly;
+    m_replayOnly = replayOnly;
+    ensureImage();
+    if (paintRecorded) {
+        m_image.fill(m_background);
+        QPainter &painter = imagePainter();
+        for (const CanvasPrimitive &primitive : m_primitives)
+            drawPrimitive(
+                painter, primitive, m_recordedScales[primitive.scaleIndex], imageArea(), pixelRatio());
+    }
+    changed();
+}
+
 void CanvasPicture::setImageDpi(double dpi)
 {
     m_imageDpi = dpi > 0 ? dpi : ScreenDpi;
@@ -135,13 +150,13 @@ void CanvasPicture::setBackgroundColor(const QColor &color)
 
 void CanvasPicture::ensureImage() const
 {
-    const QSize wanted = pixelSize();
+    const QSize wanted = m_replayOnly ? QSize(1, 1) : pixelSize();
     if (m_image.size() == wanted)
         return;
     endImagePainter();
     QImage resized = newCanvasImage(wanted);
     resized.fill(m_background);
-    if (!m_image.isNull()) {
+    if (!m_image.isNull() && !m_replayOnly) {
         // What was drawn stays where it was, as on a resized picture box.
         QPainter copier(&resized);
         copier.drawImage(QPointF(0, 0), m_image);
@@ -180,8 +195,9 @@ void CanvasPicture::record(CanvasPrimitive primitive)
 {
     primitive.scaleIndex = currentScaleIndex();
     primitive.group = m_annotationGroup;
-    if (m_layer == Layer::Annotations) {
-        m_annotations.push_back(std::move(primitive));
+    if (m_layer == Layer::Annotations || m_replayOnly) {
+        std::vector<CanvasPrimitive> &recorded = m_layer == Layer::Annotations ? m_annotations : m_primitives;
+        recorded.push_back(std::move(primitive));
         changed();
         return;
     }
@@ -282,10 +298,9 @@ void CanvasPicture::printText(const QString &text)
     record(std::move(primitive));
 
     // The next output starts on the following line at the left edge.
-    QPainter &painter = imagePainter();
-    const QFont font
-        = deviceFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic, painter.device(), pixelRatio());
-    const double lineHeight = QFontMetricsF(font, painter.device()).height();
+    ensureImage();
+    const QFont font = deviceFont(m_fontName, m_fontSize, m_fontBold, m_fontItalic, &m_image, pixelRatio());
+    const double lineHeight = QFontMetricsF(font, &m_image).height();
     m_currentX = m_scale.left();
     m_currentY += lineHeight / m_scale.deviceUnitsPerUserY(imageArea());
 }
@@ -565,6 +580,8 @@ QImage CanvasPicture::renderImage() const
 {
     // The printed rows converted straight to 24-bit RGB, the page file's pixel format: one pass and
     // no full-size copy of the 32-bit image.
+    if (m_replayOnly)
+        return replayedImage().convertToFormat(QImage::Format_RGB888);
     const QImage &whole = image();
     const QSize printed = printedPixelSize();
     QImage picture
@@ -576,6 +593,8 @@ QImage CanvasPicture::renderImage() const
 
 QImage CanvasPicture::takeRenderedImage()
 {
+    if (m_replayOnly)
+        return replayedImage();
     ensureImage();
     endImagePainter();
     const QSize printed = printedPixelSize();
@@ -590,6 +609,15 @@ QImage CanvasPicture::takeRenderedImage()
     return QImage(
         whole->bits(), printed.width(), printed.height(), whole->bytesPerLine(), whole->format(),
         [](void *image) { delete static_cast<QImage *>(image); }, whole);
+}
+
+QImage CanvasPicture::replayedImage() const
+{
+    const QSize printed = printedPixelSize();
+    QImage picture(printed, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    render(painter, QRectF(QPointF(0, 0), QSizeF(printed)));
+    return picture;
 }
 
 void CanvasPicture::releaseImage()

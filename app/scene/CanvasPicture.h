@@ -71,6 +71,17 @@ public:
     // a painted band of their own colour.
     void setOverlayHalo(bool halo);
 
+    // A picture that is only ever replayed (render(): a PDF or SVG page file) need not paint its
+    // image: with `replayOnly` the drawing is recorded and nothing is painted, and the image is a
+    // one-pixel stand-in that gives the fonts their resolution, so that texts measure as on the
+    // full image. Set it before the size: the 300-dpi page image is 43 MB. renderImage() and
+    // takeRenderedImage() then replay the drawing onto a fresh image. Turned off again, the
+    // image is made and the recorded drawing painted into it, primitive by primitive as it was
+    // drawn, so that it is the image the drawing would have painted (the batch mode composes a
+    // PNG page without its image while the refined grid is held, and paints it afterwards).
+    void setReplayOnly(bool replayOnly);
+    bool isReplayOnly() const { return m_replayOnly; }
+
     // Image resolution (dots per inch); 96 = the screen.
     void setImageDpi(double dpi);
     double imageDpi() const { return m_imageDpi; }
@@ -194,6 +205,8 @@ private:
     void drawAnnotations(QPainter &painter, const QRectF &area, double screenPixelScale) const;
     // Annotations and overlays onto a picture of the image.
     void drawAboveOnImage(QImage &picture) const;
+    // The printed part replayed onto a fresh 32-bit image (a replay-only picture has none).
+    QImage replayedImage() const;
     // The size `text` takes in the given font on the image, in user units.
     QSizeF userTextSize(
         const QString &text, const QString &fontName, double points, bool bold, bool italic) const;
@@ -211,6 +224,7 @@ private:
     bool m_overlayHalo = false;
     QString m_pageTitle;
     double m_imageDpi = ScreenDpi;
+    bool m_replayOnly = false;
     mutable QImage m_image;
     mutable std::unique_ptr<QPainter> m_painter; // kept open while drawing runs; closed to read
     QColor m_background = Qt::white;

@@ -6,23 +6,12 @@
 #include "drawing/IsodoseTrace.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
+#include "scene/FineContours.h"
 #include "scene/LevelStroke.h"
-
-#include <optional>
 
 namespace {
 
 constexpr int LevelCount = SurveyRecord::LevelCount;
-
-// The survey's factor-100 grid prepared for marching squares; nothing when there is no grid.
-std::optional<IsolineGrid> fineContours(const SurveyRecord &r)
-{
-    const int xmax = lastRefinedIndex(r.PointCountX.toInt(), 100, FineCellGrid::Size);
-    const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 100, FineCellGrid::Size);
-    if (xmax < 0 || ymax < 0)
-        return std::nullopt;
-    return IsolineGrid(fineGridView(r), xmax, ymax);
-}
 
 // The band of `stroke` on the hundredfold grid: the region at or above its value, less the region
 // above the nearest level drawn above it, as rings to fill by the odd-even rule.
@@ -42,7 +31,8 @@ std::vector<QPolygonF> bandRings(const IsolineGrid &contours, const LevelStroke 
 
 } // namespace
 
-TracedLevel traceLevel(const SurveyRecord &r, const LevelStroke &stroke, const LevelFigureStyle &style)
+TracedLevel traceLevel(
+    const SurveyRecord &r, const LevelStroke &stroke, const LevelFigureStyle &style, FineContours &fine)
 {
     TracedLevel traced;
     SceneLevel &level = traced.level;
@@ -52,7 +42,7 @@ TracedLevel traceLevel(const SurveyRecord &r, const LevelStroke &stroke, const L
         level.figure = SceneLevel::Figure::Band;
         if (stroke.level < 1 || stroke.level > LevelCount)
             return traced;
-        if (const std::optional<IsolineGrid> contours = fineContours(r)) {
+        if (const IsolineGrid *contours = fine.of(r)) {
             level.bandRings = bandRings(*contours, stroke);
             if (level.labelled)
                 level.curves = contours->curves(stroke.value);
@@ -63,7 +53,7 @@ TracedLevel traceLevel(const SurveyRecord &r, const LevelStroke &stroke, const L
     }
     if (style.continuous) {
         level.figure = SceneLevel::Figure::Curves;
-        if (const std::optional<IsolineGrid> contours = fineContours(r))
+        if (const IsolineGrid *contours = fine.of(r))
             level.curves = contours->curves(stroke.value);
         return traced;
     }
@@ -82,7 +72,7 @@ TracedLevel traceLevel(const SurveyRecord &r, const LevelStroke &stroke, const L
         traced.status = LevelDrawStatus::CurveIncomplete;
         level.labelled = false;
     } else if (level.labelled) {
-        if (const std::optional<IsolineGrid> contours = fineContours(r))
+        if (const IsolineGrid *contours = fine.of(r))
             level.curves = contours->curves(stroke.value);
         else
             level.labelled = false;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class FineContours;
 struct LevelStroke;
 struct SurveyRecord;
 
@@ -28,7 +29,9 @@ struct TracedLevel {
     // The mesh goes over the figure again once it is drawn; not over an incomplete trace.
     bool meshAgain = true;
 };
-TracedLevel traceLevel(const SurveyRecord &survey, const LevelStroke &stroke, const LevelFigureStyle &style);
+// `contours` keeps the refined grid's preparation for the next level.
+TracedLevel traceLevel(const SurveyRecord &survey, const LevelStroke &stroke, const LevelFigureStyle &style,
+    FineContours &contours);
 
 // "曲線の途切れ補修": a box at each crossing of the stroke's value along the rows and columns of
 // the hundredfold grid.

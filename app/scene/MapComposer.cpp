@@ -147,7 +147,7 @@ LevelDrawStatus MapComposer::drawStroke(const LevelStroke &stroke, MapDisplaySty
 {
     m_scene.fill = style == MapDisplayStyle::Fill;
     const TracedLevel traced
-        = traceLevel(m_survey, stroke, { m_scene.fill, m_options.continuous, m_options.labels });
+        = traceLevel(m_survey, stroke, { m_scene.fill, m_options.continuous, m_options.labels }, m_contours);
     SceneLevel level = traced.level;
     level.complete = traced.meshAgain;
     paintSceneLevel(level);

@@ -3,6 +3,7 @@
 #include "drawing/BoundaryLines.h"
 #include "model/EvaluationBlock.h"
 #include "scene/EvaluationDrawing.h"
+#include "scene/FineContours.h"
 #include "scene/LevelFigure.h"
 #include "scene/LevelStroke.h"
 #include "scene/MapOutcomes.h"
@@ -108,6 +109,7 @@ private:
     std::optional<double> m_evaluationPoints;
     MapScene m_scene;
     std::optional<LevelStroke> m_lastDrawn;
+    FineContours m_contours;
 };
 
 // The measured values as the map writes them, one per measured point (significantText).

@@ -222,6 +222,7 @@ std::vector<SceneLevel> pageLevels(
 {
     const LevelFigureStyle style { scene.fill, options.continuous, options.labels };
     std::vector<SceneLevel> levels;
+    FineContours contours;
     double above = 0;
     for (int k = 1; k <= SurveyRecord::LevelCount; ++k) {
         const SceneLevel *drawn = scene.level(k);
@@ -240,7 +241,7 @@ std::vector<SceneLevel> pageLevels(
             level = *drawn;
             level.labelled = level.labelled && style.labels;
         } else {
-            const TracedLevel traced = traceLevel(survey, stroke, style);
+            const TracedLevel traced = traceLevel(survey, stroke, style, contours);
             level = traced.level;
             level.complete = traced.meshAgain;
             level.breakMarkers = drawn->breakMarkers;

@@ -14,8 +14,9 @@ constexpr int MapHeight = 833;
 
 } // namespace
 
-PagePicture::PagePicture()
+PagePicture::PagePicture(bool replayOnly)
 {
+    m_picture.setReplayOnly(replayOnly);
     m_picture.setLayoutSize(QSize(PageWidth, PageHeight));
     // The survey's scale spans the map; the sheet below continues it.
     m_picture.setScaleSpan(MapHeight);
@@ -37,6 +38,13 @@ void PagePicture::setPlain(bool plain)
 {
     m_plain = plain;
     m_picture.setPrintedHeight(plain ? MapHeight : 0);
+}
+
+void PagePicture::paintImages()
+{
+    m_picture.setReplayOnly(false);
+    for (const auto &page : m_following)
+        page->setReplayOnly(false);
 }
 
 std::vector<const CanvasPicture *> PagePicture::followingPages() const

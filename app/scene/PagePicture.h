@@ -15,7 +15,9 @@ public:
     // Resolution of the page image: sharp enough for paper.
     static constexpr double PageDpi = 300;
 
-    PagePicture();
+    // `replayOnly`: the page is only ever replayed (a PDF or SVG file, the booklet) and paints no
+    // page image (CanvasPicture::setReplayOnly).
+    explicit PagePicture(bool replayOnly = false);
 
     CanvasPicture &picture() { return m_picture; }
     const CanvasPicture &picture() const { return m_picture; }
@@ -37,6 +39,9 @@ public:
         m_following = std::move(pages);
     }
     std::vector<const CanvasPicture *> followingPages() const;
+    // Paints the images of a page drawn replay-only and of the pages after it
+    // (CanvasPicture::setReplayOnly(false)), for a page file made from them (PNG).
+    void paintImages();
 
 private:
     CanvasPicture m_picture;

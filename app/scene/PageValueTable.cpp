@@ -17,6 +17,7 @@ const QColor RuleColour(160, 160, 160);
 std::unique_ptr<CanvasPicture> blankPageLike(const CanvasPicture &like)
 {
     auto page = std::make_unique<CanvasPicture>();
+    page->setReplayOnly(like.isReplayOnly());
     page->setLayoutSize(like.layoutSize());
     page->setImageDpi(like.imageDpi());
     page->setBackgroundColor(Qt::white);

@@ -41,7 +41,8 @@ void rgbRow(const QImage &image, int y, unsigned char *out)
         return;
     }
     const auto *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    const int width = image.width();
+    for (int x = 0; x < width; ++x) {
         *out++ = uchar(qRed(in[x]));
         *out++ = uchar(qGreen(in[x]));
         *out++ = uchar(qBlue(in[x]));

@@ -71,6 +71,28 @@ bool onEdge(QPointF p, int xmax, int ymax)
 
 } // namespace
 
+// One high element among low ones, at and around the ends of the runs the prepared grid sums
+// up (64 elements, the next run's first included): every trace rings it, on the right edge
+// too, whose outline follows the grid's border.
+TEST(ContinuousIsolineTest, AHighElementIsFoundWhereverItLiesAlongTheRow)
+{
+    constexpr int Xmax = 129;
+    for (const int at : { 0, 1, 63, 64, 65, 127, 128, 129 }) {
+        SCOPED_TRACE(at);
+        const Grid grid = sampled(Xmax, 4, [at](int x, int y) { return x == at && y == 2 ? 10.0 : 0.0; });
+        const IsolineGrid prepared(grid.view(), Xmax, 4);
+        const std::vector<QPolygonF> rings = prepared.regionOutlines(5);
+        ASSERT_EQ(rings.size(), 1u);
+        EXPECT_TRUE(rings.front().boundingRect().contains(QPointF(at, 2)));
+        EXPECT_EQ(rings.front().front(), rings.front().back());
+        const std::vector<QPolygonF> curves = prepared.curves(5);
+        ASSERT_EQ(curves.size(), 1u);
+        const QRectF around = curves.front().boundingRect();
+        EXPECT_GE(around.right(), std::min(at + 0.5, double(Xmax)));
+        EXPECT_LE(around.left(), std::max(at - 0.5, 0.0));
+    }
+}
+
 // One cell, high corners top-left (10) and bottom-right (10), low corners 0: the corner
 // average 5 decides whether the high corners are joined.
 TEST(ContinuousIsolineTest, SaddleCellIsResolvedByTheAverageOfItsCorners)

@@ -104,6 +104,20 @@ TEST(ResultFormat, RoundsLikeTheExactDecimalValue)
                           << reference(value);
     }
     EXPECT_EQ(mismatches, 0);
+
+    // A whole line rounded at once gives each value's digits, zero and infinity included.
+    values.insert(values.end(), { 0.0f, -2.5f, std::numeric_limits<float>::infinity(), 1e-42f });
+    std::vector<engine::ResultDigits> line(values.size());
+    engine::roundResultValues(values.data(), int(values.size()), line.data());
+    mismatches = 0;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const engine::ResultDigits one = engine::roundResultValue(values[k]);
+        if ((one.negative != line[k].negative || one.digits != line[k].digits
+                || one.exponent != line[k].exponent)
+            && ++mismatches <= 10)
+            ADD_FAILURE() << "value " << values[k] << " rounded otherwise in a line";
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(ResultFormat, CountsAreRightAlignedInThreeColumns)

@@ -94,6 +94,53 @@ QRect inkOf(const QImage &image)
 
 // A curve label replayed on devices of different resolution (a PDF's, an SVG's, the page image's)
 // covers the same share of the page: its size follows the page, not the device's dots per inch.
+// Every kind of drawing, with a change of scale and a clear() between, as a page gets it.
+void drawEveryKind(CanvasPicture &picture)
+{
+    picture.fillBox({ 0, 0 }, { 300, 200 }, Qt::green);
+    picture.clear();
+    picture.fillBox({ 100, 100 }, { 300, 200 }, Qt::red);
+    picture.setLineWidth(2);
+    picture.drawLine({ 0, 0 }, { 1000, 500 }, Qt::blue);
+    picture.drawCircle({ 700, 250 }, 80, Qt::black);
+    picture.fillRegion({ QPolygonF({ { 500, 50 }, { 900, 50 }, { 900, 450 }, { 500, 450 } }),
+                           QPolygonF({ { 600, 150 }, { 800, 150 }, { 800, 350 }, { 600, 350 } }) },
+        QColor(255, 200, 0));
+    picture.setScaleWidth(2000);
+    picture.drawPolyline(QPolygonF({ { 100, 400 }, { 600, 300 }, { 1200, 450 } }), Qt::darkGreen);
+    picture.setCurrentX(50);
+    picture.setCurrentY(20);
+    picture.printText(QStringLiteral("線量 2000"));
+    picture.printText(QStringLiteral("次の行"));
+    picture.drawHaloText(QStringLiteral("30"), { 900, 300 }, 30, Qt::black, QPolygonF());
+}
+
+// A replay-only picture paints nothing while it is drawn, yet measures texts as the image does
+// and, turned off, paints the image the drawing would have painted.
+TEST(CanvasPictureTest, AReplayOnlyPictureRecordsAndLaterPaintsTheSameImage)
+{
+    CanvasPicture painted;
+    setUp(painted, 300);
+    CanvasPicture replayOnly;
+    replayOnly.setReplayOnly(true);
+    setUp(replayOnly, 300);
+    drawEveryKind(painted);
+    drawEveryKind(replayOnly);
+
+    EXPECT_EQ(replayOnly.image().size(), QSize(1, 1));
+    EXPECT_EQ(replayOnly.pixelSize(), painted.pixelSize());
+    EXPECT_EQ(replayOnly.primitives().size(), painted.primitives().size());
+    EXPECT_EQ(replayOnly.currentY(), painted.currentY());
+    EXPECT_EQ(
+        replayOnly.textSize(QStringLiteral("線量 2000")), painted.textSize(QStringLiteral("線量 2000")));
+    // Written from the drawing, it still gives a page image of the printed size.
+    EXPECT_EQ(replayOnly.renderImage().size(), painted.renderImage().size());
+
+    replayOnly.setReplayOnly(false);
+    EXPECT_TRUE(replayOnly.image() == painted.image());
+    EXPECT_TRUE(replayOnly.renderImage() == painted.renderImage());
+}
+
 TEST(CanvasPictureTest, HaloTextHasOneSizeOnEveryDevice)
 {
     CanvasPicture picture;
