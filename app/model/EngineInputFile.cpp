@@ -1,5 +1,6 @@
 #include "model/EngineInputFile.h"
 
+#include "model/CalibratedMeasures.h"
 #include "model/NumberFormat.h"
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
@@ -33,7 +34,7 @@ FileResult EngineInputFile::writeFromDoseGrid(const SurveyRecord &record, const 
 FileResult EngineInputFile::writeFromMeasuredDose(const SurveyRecord &record, const QString &path)
 {
     MeasuredGrid grid;
-    if (FileResult result = MeasuredGrid::fromMeasuredDose(record, grid); !result)
+    if (FileResult result = CalibratedMeasures::grid(record, grid); !result)
         return result;
     return writeGrid(grid, &NumberFormat::threeDigits, path);
 }

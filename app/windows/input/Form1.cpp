@@ -90,6 +90,7 @@ Form1::Form1()
     connectHandlers();
     watchForChanges();
     createPointTable();
+    createRecordPanel();
 }
 
 void Form1::nameControls()

@@ -2,6 +2,7 @@
 // and the map window opened in its first state.
 #include "windows/input/Form1.h"
 
+#include "model/CalibratedMeasures.h"
 #include "model/EngineInputFile.h"
 #include "model/MeasuredGrid.h"
 #include "model/SurveyDataFile.h"
@@ -45,6 +46,10 @@ bool Form1::writeAndReadBackWorkFiles()
         result = SurveyDataFile::write(survey, handOver, staging);
     if (result)
         result = SurveyDataFile::read(survey, handOver);
+    // The hand-over file keeps the readings; the engine refines them as the map reads them,
+    // times the calibration factor applied.
+    if (result && CalibratedMeasures::factor(survey) != 1.0)
+        result = EngineInputFile::writeFromMeasuredDose(survey, engineInput);
     if (!result) {
         Dialogs().message(QStringLiteral(" データがまったく入力されていません！ "), MessageStyle::Warning);
         return false;
