@@ -20,12 +20,15 @@ const QColor Ink(Qt::black);
 const QColor MissingInk(0x80, 0x80, 0x80);
 const QString Ellipsis = QStringLiteral("…");
 constexpr double TitlePoints = 14;
-// The fields' font: the largest of these steps at which they fit.
+// The fields' font: the largest of these steps at which they fit, in one column down to
+// SmallestOneColumnPoints, then in two columns.
 constexpr double FieldPoints = 9;
+constexpr double SmallestOneColumnPoints = 7;
 constexpr double SmallestFieldPoints = 5;
 constexpr double FieldPointStep = 0.5;
 constexpr double CaptionGap = 12;
 constexpr double TitleGap = 6;
+constexpr double FieldColumnGap = 16;
 
 // The texts, each wrapped beside its caption, at the pen's current font.
 struct FieldLines {
@@ -33,6 +36,26 @@ struct FieldLines {
     std::vector<QStringList> lines;
     int lineCount = 0;
 };
+
+// The column (from 0) of each field when the fields go down the columns in order, a field never
+// split between two; false when they do not all fit `rows` lines a column.
+bool placeInColumns(const FieldLines &wrapped, int columns, int rows, std::vector<int> &column)
+{
+    column.assign(wrapped.lines.size(), 0);
+    int current = 0, used = 0;
+    for (std::size_t i = 0; i < wrapped.lines.size(); ++i) {
+        const int lines = int(wrapped.lines[i].size());
+        if (used + lines > rows && used > 0 && current + 1 < columns) {
+            ++current;
+            used = 0;
+        }
+        column[i] = current;
+        used += lines;
+        if (used > rows)
+            return false;
+    }
+    return true;
+}
 
 FieldLines wrapFields(const SheetPen &pen, const std::vector<TitleField> &fields, double width)
 {
@@ -83,7 +106,7 @@ std::vector<TitleField> titleBlockFields(const SurveyRecord &survey, const PageF
     const QString minimum = measured ? withUnit(survey.DoseMin.toDouble()) : QString();
     const QString madeOn = facts.madeOn.isValid() ? facts.madeOn.toString(Qt::ISODate) : QString();
     const QString from = record.timeFrom.trimmed(), to = record.timeTo.trimmed();
-    const QString time = from.isEmpty() && to.isEmpty() ? QString() : from + QStringLiteral("～") + to;
+    const QString time = from.isEmpty() && to.isEmpty() ? QString() : from + QStringLiteral(" – ") + to;
     QString factor = record.calibrationFactor.trimmed();
     if (!factor.isEmpty())
         factor
@@ -176,38 +199,54 @@ void drawTitleBlock(SheetPen &pen, const SurveyRecord &survey, const PageFacts &
     const double fieldsTop = area.top() + pen.lineHeight() + TitleGap;
 
     const std::vector<TitleField> fields = titleBlockFields(survey, facts);
-    double points = FieldPoints;
-    pen.setFont(points);
-    FieldLines wrapped = wrapFields(pen, fields, area.width());
-    while (points > SmallestFieldPoints && fieldsTop + wrapped.lineCount * pen.lineHeight() > area.bottom()) {
-        points -= FieldPointStep;
+    int columns = 1;
+    double columnWidth = area.width();
+    FieldLines wrapped;
+    std::vector<int> column;
+    int rows = 0;
+    const auto fits = [&](int columnCount, double points) {
+        columns = columnCount;
+        columnWidth = (area.width() - (columns - 1) * FieldColumnGap) / columns;
         pen.setFont(points);
-        wrapped = wrapFields(pen, fields, area.width());
-    }
+        wrapped = wrapFields(pen, fields, columnWidth);
+        rows = pen.lineHeight() > 0 ? int((area.bottom() - fieldsTop) / pen.lineHeight()) : 0;
+        return placeInColumns(wrapped, columns, rows, column);
+    };
+    bool placed = false;
+    for (double points = FieldPoints; !placed && points >= SmallestOneColumnPoints; points -= FieldPointStep)
+        placed = fits(1, points);
+    for (double points = FieldPoints; !placed && points >= SmallestFieldPoints; points -= FieldPointStep)
+        placed = fits(2, points);
 
+    // Lines beyond the last column are cut, the last line shown ending in "…".
     const double lineHeight = pen.lineHeight();
-    const double textLeft = area.left() + wrapped.captionWidth + CaptionGap;
-    // Lines beyond the area are cut, the last line shown ending in "…".
-    int linesLeft = lineHeight > 0 ? int((area.bottom() - fieldsTop) / lineHeight) : 0;
-    double y = fieldsTop;
-    for (std::size_t i = 0; i < fields.size() && linesLeft > 0; ++i) {
+    std::vector<int> linesLeft(std::size_t(columns), rows);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        int &left = linesLeft[std::size_t(column[i])];
+        if (left <= 0)
+            break;
         QStringList lines = wrapped.lines[i];
+        const bool last = column[i] + 1 == columns;
         const bool cut
-            = int(lines.size()) > linesLeft || (int(lines.size()) == linesLeft && i + 1 < fields.size());
+            = int(lines.size()) > left || (last && int(lines.size()) == left && i + 1 < fields.size());
+        const double columnLeft = area.left() + column[i] * (columnWidth + FieldColumnGap);
+        const double textLeft = columnLeft + wrapped.captionWidth + CaptionGap;
         if (cut) {
-            lines = lines.mid(0, linesLeft);
-            lines.last() = pen.wrapped(lines.last() + Ellipsis, area.right() - textLeft, 1).value(0);
+            lines = lines.mid(0, left);
+            lines.last()
+                = pen.wrapped(lines.last() + Ellipsis, columnLeft + columnWidth - textLeft, 1).value(0);
             if (!lines.last().endsWith(Ellipsis))
                 lines.last() += Ellipsis;
         }
+        double y = fieldsTop + (rows - left) * lineHeight;
         pen.setInk(fields[i].missing ? MissingInk : Ink);
-        pen.text(QPointF(area.left() + (fields[i].part ? PartIndent : 0), y), fields[i].caption);
+        pen.text(QPointF(columnLeft + (fields[i].part ? PartIndent : 0), y), fields[i].caption);
         for (const QString &line : lines) {
             pen.text(QPointF(textLeft, y), line);
             y += lineHeight;
         }
-        linesLeft -= int(lines.size());
-        if (cut)
+        left -= int(lines.size());
+        if (cut && last)
             break;
     }
     pen.setInk(Ink);

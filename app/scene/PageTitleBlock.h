@@ -40,6 +40,7 @@ std::vector<TitleField> titleBlockFields(const SurveyRecord &survey, const PageF
 QString isoSurveyDate(const QString &stored);
 
 // "散乱線分布図" and the fields in `area` (page pixels): captions in one column, texts beside
-// them wrapped to the area's width. When they would not fit the area's height, a smaller font;
-// at the smallest, the lines that still do not fit are cut, the last one shown ending in "…".
+// them wrapped to the area's width. When they would not fit the area's height, a smaller font,
+// then two columns side by side (a field never split between them); at the smallest font, the
+// lines that still do not fit are cut, the last one shown ending in "…".
 void drawTitleBlock(SheetPen &pen, const SurveyRecord &survey, const PageFacts &facts, const QRectF &area);

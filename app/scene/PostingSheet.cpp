@@ -224,8 +224,10 @@ void composePostingSheet(PostingSheet &sheet, const SurveyRecord &survey, const 
                     box.center() + QPointF(box.width() / 2, 0), boundaryLineInk(), 3);
             });
         }
-        column.gap(10);
-        column.text(QStringLiteral("評価点"), HeadingPoints, true);
+        if (!block->points.empty()) {
+            column.gap(10);
+            column.text(QStringLiteral("評価点"), HeadingPoints, true);
+        }
         for (const PointRow &point : block->points)
             column.text(
                 QStringLiteral("%1　%2　%3 %4").arg(point.name, point.value, point.limit, point.verdict),

@@ -40,7 +40,8 @@ protected:
         return { process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()) };
     }
 
-    // The PDF's text; empty without pdftotext.
+    // The PDF's text without blanks and line ends (a value may wrap in its column); empty
+    // without pdftotext.
     static QString pdfText(const QString &pdf)
     {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -49,7 +50,12 @@ protected:
         QProcess extract;
         extract.start(pdftotext, { pdf, QStringLiteral("-") });
         extract.waitForFinished(30000);
-        return QString::fromUtf8(extract.readAllStandardOutput());
+        return squeezed(QString::fromUtf8(extract.readAllStandardOutput()));
+    }
+    static QString squeezed(QString text)
+    {
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        return text.remove(blanks);
     }
 
     // The sample with every field of the record filled and an evaluation point, as `name`.
@@ -66,7 +72,7 @@ protected:
         r.calibrationDate = QStringLiteral("2025-03-01");
         r.calibrationFactor = QStringLiteral("0.95");
         r.applyFactor = factorApplied;
-        r.performance = QStringLiteral("30 keV～2 MeV");
+        r.performance = QStringLiteral("30 keV - 2 MeV");
         r.actions = QStringLiteral("遮へい扉を点検した");
         r.intervalMonths = 1;
         DoseEvaluation evaluation;
@@ -86,26 +92,28 @@ TEST_F(RecordAndPostingTest, PageNamesEveryItemAndMarksTheEmptyOnes)
     if (empty.isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     for (const char *label : RecordItems)
-        EXPECT_TRUE(empty.contains(QString::fromUtf8(label))) << label << "\n" << empty.toStdString();
+        EXPECT_TRUE(empty.contains(squeezed(QString::fromUtf8(label)))) << label << "\n"
+                                                                        << empty.toStdString();
     EXPECT_TRUE(empty.contains(QStringLiteral("（未記入）")));
 
     const auto [status, errors] = kelvo({ "--render", fullSurvey("full.kvd"), "--out", "full.pdf" });
     ASSERT_EQ(status, 0) << errors.toStdString();
     const QString full = pdfText(path("full.pdf"));
     for (const char *label : RecordItems)
-        EXPECT_TRUE(full.contains(QString::fromUtf8(label))) << label;
-    for (const char *value : { "9:30～10:15", "ICS-1323", "A-0042", "2025-03-01", "0.95（適用せず）",
-             "30 keV～2 MeV", "遮へい扉を点検した", "（1 か月ごと）", "格子点測定" })
-        EXPECT_TRUE(full.contains(QString::fromUtf8(value))) << value << "\n" << full.toStdString();
+        EXPECT_TRUE(full.contains(squeezed(QString::fromUtf8(label)))) << label;
+    for (const char *value : { "9:30 – 10:15", "ICS-1323", "A-0042", "2025-03-01", "0.95（適用せず）",
+             "30 keV - 2 MeV", "遮へい扉を点検した", "（1 か月ごと）", "格子点測定" })
+        EXPECT_TRUE(full.contains(squeezed(QString::fromUtf8(value)))) << value << "\n" << full.toStdString();
     EXPECT_FALSE(full.contains(QStringLiteral("（未記入）"))) << full.toStdString();
-    EXPECT_TRUE(full.contains(QStringLiteral("9380 μSv/h"))); // the measured maximum as read
+    EXPECT_TRUE(full.contains(QStringLiteral("9380μSv/h"))); // the measured maximum as read
 
     // With the factor applied the page says so, and its maximum is the reading × 0.95.
     ASSERT_EQ(kelvo({ "--render", fullSurvey("applied.kvd", true), "--out", "applied.pdf" }).first, 0);
     const QString applied = pdfText(path("applied.pdf"));
     for (const char *value : { "0.95（測定値に適用）", "測定値 = 指示値 × 校正定数 0.95", "8910 μSv/h" })
-        EXPECT_TRUE(applied.contains(QString::fromUtf8(value))) << value << "\n" << applied.toStdString();
-    EXPECT_FALSE(applied.contains(QStringLiteral("9380 μSv/h")));
+        EXPECT_TRUE(applied.contains(squeezed(QString::fromUtf8(value)))) << value << "\n"
+                                                                          << applied.toStdString();
+    EXPECT_FALSE(applied.contains(QStringLiteral("9380μSv/h")));
 }
 
 TEST_F(RecordAndPostingTest, PostingSheetIsA4LandscapeWithItsTexts)
@@ -133,7 +141,7 @@ TEST_F(RecordAndPostingTest, PostingSheetIsA4LandscapeWithItsTexts)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     for (const char *shown : { "放射線測定結果（掲示用）", "測定日", "次回測定予定日", "最大値", "9380 μSv/h",
              "位置", "評価点", "操作者位置", "線量率", "1.3 mSv/3月" })
-        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(squeezed(QString::fromUtf8(shown)))) << shown << "\n" << text.toStdString();
 
     // A booklet has no posting sheet.
     EXPECT_EQ(kelvo({ "--render", survey, survey, "--posting", "--out", "book.pdf" }).first, 2);

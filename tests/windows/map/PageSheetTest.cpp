@@ -88,7 +88,7 @@ TEST_F(PageSheetTest, TitleBlockHoldsTheFilledFieldsAndLeavesOutTheEmptyOnes)
     const QStringList texts = sheetTextList();
     for (const char *shown :
         { "散乱線分布図", "測定箇所", "第1透視室", "Ｘ線管電圧", "80 kV", "照射形式", "透視", "照射時間",
-            "連続", "ファントム", "水ファントム", "測定点床上", "100 cm", "測定者", "山田", "測定日",
+            "連続", "ファントム", "水ファントム", "測定点床上", "100 cm", "測定者", "山田", "測定日時",
             "2026/12/13", "最大値", "5000 μSv/h", "最小値", "0.1 μSv/h", "作成日", "作成", "コメント" })
         EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
     for (const char *left : { "装置型名", "Ｘ線管電流", "線束方向", "測定機器", "連続 秒" })
@@ -163,17 +163,19 @@ TEST_F(PageSheetTest, TitleBlockIsTheRecordOfTheMeasurement)
     record.calibrationDate = QStringLiteral("2025-03-01");
     record.calibrationFactor = QStringLiteral("0.95");
     record.applyFactor = true;
-    record.performance = QStringLiteral("30 keV～2 MeV");
+    record.performance = QStringLiteral("30 keV - 2 MeV");
     record.actions = QStringLiteral("遮へい扉を点検した");
     Survey().Instrument = QStringLiteral("電離箱式サーベイメータ");
     DrawMapLayout();
     texts = sheetTextList();
     EXPECT_TRUE(captionsInOrder(texts));
     EXPECT_FALSE(texts.contains(NotEntered)) << texts.join(QLatin1Char('|')).toStdString();
-    for (const char *shown : { "9:30～10:15", "格子点測定", "電離箱式サーベイメータ", "ICS-1323", "A-0042",
-             "2025-03-01", "0.95（測定値に適用）", "30 keV～2 MeV", "遮へい扉を点検した",
+    // A value may wrap onto the next line of its column: the texts are read as one, without blanks.
+    const QString whole = texts.join(QString()).remove(QLatin1Char(' '));
+    for (const char *shown : { "9:30 – 10:15", "格子点測定", "電離箱式サーベイメータ", "ICS-1323", "A-0042",
+             "2025-03-01", "0.95（測定値に適用）", "30 keV - 2 MeV", "遮へい扉を点検した",
              "測定値 = 指示値 × 校正定数 0.95", "2027-06-13（6 か月ごと）" })
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
+        EXPECT_TRUE(whole.contains(QString::fromUtf8(shown).remove(QLatin1Char(' ')))) << shown;
     Survey().Record = MeasurementRecord();
 }
 
