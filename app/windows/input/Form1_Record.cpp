@@ -12,7 +12,8 @@
 
 void Form1::createRecordPanel()
 {
-    m_recordButton = newButton(QStringLiteral("測定記録"), 2760, 6900, 1695, 405);
+    // Between the step's title and "終了" of step ②.
+    m_recordButton = newButton(QStringLiteral("測定記録"), 1800, 6900, 1335, 405);
     m_recordButton->setObjectName(QStringLiteral("RecordButton"));
     m_recordButton->setCheckable(true);
     m_recordButton->setAutoDefault(false);
