@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -54,7 +55,8 @@ protected:
     }
     static QString squeezed(QString text)
     {
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        static const QRegularExpression blanks(
+            QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
         return text.remove(blanks);
     }
 
@@ -145,6 +147,36 @@ TEST_F(RecordAndPostingTest, PostingSheetIsA4LandscapeWithItsTexts)
 
     // A booklet has no posting sheet.
     EXPECT_EQ(kelvo({ "--render", survey, survey, "--posting", "--out", "book.pdf" }).first, 2);
+}
+
+// Ticked, the factor reaches the refined grid: an evaluation point between the measured points
+// reads the refined value, halved by a factor of 0.5; unticked, nothing is multiplied.
+TEST_F(RecordAndPostingTest, CalibrationFactorScalesTheRefinedGrid)
+{
+    std::optional<double> values[2];
+    for (const bool applied : { false, true }) {
+        const auto record = std::make_unique<SurveyRecord>();
+        ASSERT_TRUE(SurveyDataFile::read(*record, SampleSurvey).ok());
+        record->Record.calibrationFactor = QStringLiteral("0.5");
+        record->Record.applyFactor = applied;
+        DoseEvaluation evaluation;
+        evaluation.points = { { QStringLiteral("中間点"), 650, 450 } };
+        record->Evaluation = evaluation;
+        ASSERT_TRUE(SurveyDataFile::write(*record, path("mid.kvd"), DoseRowSource::MeasuredDose).ok());
+        const auto [status, errors]
+            = kelvo({ "--render", path("mid.kvd"), "--workload", "0.5", "--posting", "--out", "mid.pdf" });
+        ASSERT_EQ(status, 0) << errors.toStdString();
+        const QString text = pdfText(path("mid.pdf"));
+        if (text.isEmpty())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        // The sheet's row of the point: its name, then its value (the map's texts on the same line may
+        // come between them).
+        static const QRegularExpression row(QStringLiteral("中間点.*?([0-9.]+)μSv/h"));
+        const QRegularExpressionMatch match = row.match(text);
+        ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+        values[applied ? 1 : 0] = match.captured(1).toDouble();
+    }
+    EXPECT_NEAR(*values[1] / *values[0], 0.5, 0.005);
 }
 
 } // namespace
