@@ -23,14 +23,15 @@ const QString LabelsOption = QStringLiteral("--labels");
 const QString PointsOption = QStringLiteral("--points");
 const QString ContinuousOption = QStringLiteral("--continuous");
 const QString TracedOption = QStringLiteral("--traced");
+const QString PostingOption = QStringLiteral("--posting");
 
 constexpr int MaxLevels = 11;
 
 bool isBatchOption(const QString &argument)
 {
     for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption,
-             LabelsOption, PointsOption, ContinuousOption, TracedOption, OutOption, OutDirOption,
-             FormatOption, ConvertOption, SpacingOption, UnitOption })
+             LabelsOption, PointsOption, ContinuousOption, TracedOption, PostingOption, OutOption,
+             OutDirOption, FormatOption, ConvertOption, SpacingOption, UnitOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return BatchEvaluation::isOption(argument.section(QLatin1Char('='), 0, 0));
@@ -164,12 +165,14 @@ bool BatchOptions::requested(const QStringList &arguments)
 
 QString BatchOptions::usage()
 {
-    return QStringLiteral("  kelvo --render SURVEY.kvd|SURVEY.bnp [OPTION...] --out MAP.png|MAP.pdf|MAP.svg\n"
-                          "  kelvo --render GRID.csv --spacing CM [--unit UNIT] [OPTION...]\n"
-                          "        --out MAP.png|MAP.pdf|MAP.svg\n"
-                          "  kelvo --render SURVEY... [OPTION...] --out BOOK.pdf|SUMMARY.png|SUMMARY.svg\n"
-                          "  kelvo --render SURVEY... [OPTION...] --out-dir DIR [--format pdf|png|svg]\n"
-                          "  kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd\n");
+    return QStringLiteral(
+        "  kelvo --render SURVEY.kvd|SURVEY.bnp [OPTION...] --out MAP.png|MAP.pdf|MAP.svg\n"
+        "  kelvo --render GRID.csv --spacing CM [--unit UNIT] [OPTION...]\n"
+        "        --out MAP.png|MAP.pdf|MAP.svg\n"
+        "  kelvo --render SURVEY.kvd [OPTION...] --posting --out SHEET.png|SHEET.pdf|SHEET.svg\n"
+        "  kelvo --render SURVEY... [OPTION...] --out BOOK.pdf|SUMMARY.png|SUMMARY.svg\n"
+        "  kelvo --render SURVEY... [OPTION...] --out-dir DIR [--format pdf|png|svg]\n"
+        "  kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd\n");
 }
 
 QString BatchOptions::help()
@@ -190,6 +193,9 @@ QString BatchOptions::help()
                           "  --fill                 等線量曲線の代わりに塗り分けます\n"
                           "  --repair               --traced で描いた各レベルの曲線の途切れを補修します\n"
                           "  --plain                地図だけを書き出します (表題欄・凡例・スケールなし)\n"
+                          "  --posting              散乱線分布図の代わりに掲示用の用紙 (A4 横) を書き出し\n"
+                          "                         ます: 室名、地図、凡例、最大値とその位置、評価点、\n"
+                          "                         測定日と次回測定予定日\n"
                           "  --labels               曲線に値を付けます (数値ラベル)\n"
                           "  --points               測定点に測定値を表示します (測定値表示)\n"
                           "  --traced               画面の「全描画」と同じ追跡で曲線を描きます\n"
@@ -299,6 +305,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             options.repair = true;
         } else if (name == PlainOption && !value) {
             options.plain = true;
+        } else if (name == PostingOption && !value) {
+            options.posting = true;
         } else if (name == LabelsOption && !value) {
             options.labels = true;
         } else if (name == PointsOption && !value) {
@@ -323,6 +331,10 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         return options;
     if (options.surveyPath.isEmpty()) {
         error = QStringLiteral("--render で散乱線分布データ (.kvd / .bnp) を指定して下さい");
+        return std::nullopt;
+    }
+    if (options.posting && options.booklet()) {
+        error = QStringLiteral("--posting は一つのデータと --out で指定して下さい");
         return std::nullopt;
     }
     if (!options.outputDir.isEmpty()) {

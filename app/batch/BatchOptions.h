@@ -11,6 +11,7 @@
 // The command line of the batch mode:
 //   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] [--plain]
 //   [--labels] [--points] [--traced] [--continuous] --out MAP.png|MAP.pdf|MAP.svg
+//   kelvo --render SURVEY.kvd [the options above] --posting --out SHEET.png|SHEET.pdf|SHEET.svg
 //   kelvo --render SURVEY... [the options above] --out BOOK.pdf|SUMMARY.png|SUMMARY.svg
 //   kelvo --render SURVEY... [the options above] --out-dir DIR [--format pdf|png|svg]
 //   kelvo --render GRID.csv --spacing CM [--unit UNIT] [the options above] --out MAP.png|pdf|svg
@@ -37,6 +38,8 @@ struct BatchOptions {
     bool repair = false;
     // The map alone, without the sheet below it.
     bool plain = false;
+    // --posting: the sheet to post at the room (A4 landscape) instead of the page.
+    bool posting = false;
     // The map options "数値ラベル" and "測定値表示".
     bool labels = false;
     bool points = false;

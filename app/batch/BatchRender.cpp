@@ -21,6 +21,7 @@
 #include "scene/MapComposer.h"
 #include "scene/PageComposer.h"
 #include "scene/PagePicture.h"
+#include "scene/PostingSheet.h"
 #include "ui/PrintPageFile.h"
 
 #include <QApplication>
@@ -138,7 +139,12 @@ public:
             },
             [this] {
                 drawEvaluation();
-                composePage(*m_page, *m_survey, m_composer->scene(), m_pageOptions, true);
+                if (m_options.posting) {
+                    m_posting = std::make_unique<PostingSheet>();
+                    composePostingSheet(*m_posting, *m_survey, m_composer->scene(), m_pageOptions, true);
+                } else {
+                    composePage(*m_page, *m_survey, m_composer->scene(), m_pageOptions, true);
+                }
                 return QString();
             },
             [this] {
@@ -146,6 +152,10 @@ public:
                 m_survey->FineGrid = FineCellGrid();
                 if (m_keepPages)
                     return QString();
+                if (m_posting)
+                    return PrintPageFile::writeSheets(m_outputPath, m_options.format,
+                        { PrintPageFile::pictureSheet(m_posting->picture()) }, PostingSheet::Dpi,
+                        SheetFit::Orientation::Landscape);
                 if (m_options.format == PageFileFormat::Png)
                     m_page->paintImages();
                 return PrintPageFile::writeAndDrop(
@@ -342,6 +352,8 @@ private:
     // The survey of this run, apart from the windows' shared record.
     std::unique_ptr<SurveyRecord> m_survey;
     std::unique_ptr<PagePicture> m_page;
+    // --posting: the sheet to post at the room, drawn instead of the page.
+    std::unique_ptr<PostingSheet> m_posting;
     MapPageOptions m_pageOptions;
     std::optional<MapComposer> m_composer;
     QStringList m_levelTexts; // level k's text at k − 1, as in the map window's level boxes

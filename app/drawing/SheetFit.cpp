@@ -1,8 +1,9 @@
 #include "drawing/SheetFit.h"
 
-QSizeF SheetFit::a4Pixels(double dpi)
+QSizeF SheetFit::a4Pixels(double dpi, Orientation orientation)
 {
-    return QSizeF(A4WidthMm, A4HeightMm) * (dpi / MmPerInch);
+    const QSizeF portrait = QSizeF(A4WidthMm, A4HeightMm) * (dpi / MmPerInch);
+    return orientation == Orientation::Portrait ? portrait : portrait.transposed();
 }
 
 QRectF SheetFit::fitted(QSizeF content, const QRectF &area)
@@ -13,9 +14,9 @@ QRectF SheetFit::fitted(QSizeF content, const QRectF &area)
     return QRectF(QPointF(area.center().x() - content.width() / 2, area.top()), content);
 }
 
-QRectF SheetFit::printableArea(double dpi)
+QRectF SheetFit::printableArea(double dpi, Orientation orientation)
 {
     const double margin = SheetMarginMm * dpi / MmPerInch;
-    const QSizeF sheet = a4Pixels(dpi);
+    const QSizeF sheet = a4Pixels(dpi, orientation);
     return QRectF(margin, margin, sheet.width() - 2 * margin, sheet.height() - 2 * margin);
 }

@@ -1,5 +1,6 @@
 #include "model/EngineInputFile.h"
 
+#include "model/CalibratedMeasures.h"
 #include "model/NumberFormat.h"
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
@@ -18,6 +19,17 @@ FileResult EngineInputFile::write(const MeasuredGrid &grid, Counts counts, const
             writer.formatted(NumberFormat::sixDotThree(grid.value(p, q)));
     }
     return writer.save(path);
+}
+
+FileResult EngineInputFile::writeCalibrated(
+    const SurveyRecord &survey, const MeasuredGrid &readings, Counts counts, const QString &path)
+{
+    if (CalibratedMeasures::factor(survey) == 1.0)
+        return write(readings, counts, path);
+    MeasuredGrid calibrated;
+    if (FileResult result = CalibratedMeasures::grid(survey, calibrated); !result)
+        return result;
+    return write(calibrated, counts, path);
 }
 
 FileResult EngineInputFile::read(const QString &path, MeasuredGrid &grid)

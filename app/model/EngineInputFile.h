@@ -16,6 +16,9 @@ public:
     enum class Counts { AtInputCompletion, ForOpenedSurvey };
     // Writes the points of `grid` (its counts) with the count picture `counts`.
     static FileResult write(const MeasuredGrid &grid, Counts counts, const QString &path);
+    // `readings` as the map reads them: times the survey's calibration factor when one is applied.
+    static FileResult writeCalibrated(
+        const SurveyRecord &survey, const MeasuredGrid &readings, Counts counts, const QString &path);
     // Reads the file back: counts (2..25) and values, as written.
     static FileResult read(const QString &path, MeasuredGrid &grid);
     // The same from the file's bytes.

@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString caption = QStringLiteral("[線量評価]");
 constexpr int version = 1;
 constexpr int maxLines = 20;
 constexpr int maxPoints = 100;
@@ -51,9 +50,11 @@ bool readLimit(SurveyTextReader &reader, DoseLimit &limit)
 
 namespace EvaluationSection {
 
+const QString Caption = QStringLiteral("[線量評価]");
+
 void write(SurveyTextWriter &writer, const DoseEvaluation &evaluation)
 {
-    writer.text(QStringLiteral("線量評価"), caption);
+    writer.text(QStringLiteral("線量評価"), Caption);
     writer.plainNumber(version);
     writer.plainNumber(evaluation.workloadPerWeek);
     writer.plainNumber(evaluation.weeksPerThreeMonths);
@@ -81,7 +82,7 @@ bool read(SurveyTextReader &reader, std::optional<DoseEvaluation> &evaluation)
     QString firstLine;
     if (!reader.readText(firstLine))
         return false;
-    if (firstLine != caption)
+    if (firstLine != Caption)
         return true;
 
     DoseEvaluation read;

@@ -2,6 +2,8 @@
 
 #include "model/DoseEvaluation.h"
 
+#include <QString>
+
 #include <optional>
 
 class SurveyTextReader;
@@ -17,6 +19,8 @@ class SurveyTextWriter;
 // the number of points, then per point its name (text line), X, Y, occupancy, and the limit it is
 // judged against (μSv, period). Numbers are plain number lines.
 namespace EvaluationSection {
+
+extern const QString Caption;
 
 void write(SurveyTextWriter &writer, const DoseEvaluation &evaluation);
 

@@ -33,6 +33,7 @@ void startFromInitialValuesOutsideBnp(SurveyRecord &record)
     record.MeshSpacingCm = SurveyValue();
     record.CanvasFontSize = SurveyValue();
     record.Evaluation.reset();
+    record.Record = MeasurementRecord();
     for (PlanElement rectangle : { PlanElement::Rect2, PlanElement::Rect3 }) {
         const PlanEntry &entry = planEntry(rectangle);
         record.*entry.box.top = entry.unplacedBox.top;

@@ -1,5 +1,6 @@
 #include "model/LevelSteps.h"
 
+#include "model/CalibratedMeasures.h"
 #include "model/NumberFormat.h"
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
@@ -38,7 +39,7 @@ std::vector<double> recommendedLevels(const SurveyRecord &survey)
     const int rows = survey.PointCountY.toInt();
     for (int x = 1; x <= columns && x <= SurveyRecord::MaxPoints; ++x)
         for (int y = 1; y <= rows && y <= SurveyRecord::MaxPoints; ++y) {
-            const double value = survey.MeasuredDose[x][y].toDouble();
+            const double value = CalibratedMeasures::at(survey, x, y);
             if (value > 0) {
                 smallest = std::min(smallest, value);
                 largest = std::max(largest, value);

@@ -1,11 +1,11 @@
 #include "model/ProvisionalFile.h"
 
-#include "model/EvaluationSection.h"
 #include "model/NumberFormat.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveySections.h"
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
+#include "model/TrailingSections.h"
 
 #include <memory>
 
@@ -27,8 +27,7 @@ FileResult ProvisionalFile::write(const SurveyRecord &record, const QString &com
     SurveySections::writeConditions(writer, record);
     SurveySections::writeLayoutAndScale(writer, record);
     SurveySections::writeRatios(writer, record);
-    if (record.Evaluation)
-        EvaluationSection::write(writer, *record.Evaluation);
+    TrailingSections::write(writer, record);
     return writer.save(path);
 }
 
@@ -72,7 +71,7 @@ FileResult ProvisionalFile::parse(SurveyRecord &record, const QByteArray &conten
     }
 
     if (!SurveySections::readConditions(reader, record) || !SurveySections::readLayoutAndScale(reader, record)
-        || !SurveySections::readRatios(reader, record) || !EvaluationSection::read(reader, record.Evaluation))
+        || !SurveySections::readRatios(reader, record) || !TrailingSections::read(reader, record))
         return reader.result();
     return FileResult::success();
 }

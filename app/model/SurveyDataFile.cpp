@@ -1,11 +1,12 @@
 #include "model/SurveyDataFile.h"
 
-#include "model/EvaluationSection.h"
+#include "model/CalibratedMeasures.h"
 #include "model/NumberFormat.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveySections.h"
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
+#include "model/TrailingSections.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path
     SurveySections::writeRatios(writer, record);
     for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
         writer.plainNumber(record.LevelValues[level]);
-    if (record.Evaluation)
-        EvaluationSection::write(writer, *record.Evaluation);
+    TrailingSections::write(writer, record);
     return writer.save(path);
 }
 
@@ -84,8 +84,9 @@ FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content
         if (!reader.readNumber(record.LevelValues[level]))
             return reader.result();
     }
-    if (!EvaluationSection::read(reader, record.Evaluation))
+    if (!TrailingSections::read(reader, record))
         return reader.result();
+    CalibratedMeasures::calibrateDoseRange(record);
 
     record.MeshCountX = double(pointsX - 1);
     record.MeshCountY = double(pointsY - 1);

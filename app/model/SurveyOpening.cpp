@@ -94,8 +94,8 @@ SurveyOpening openSurveyForMap(SurveyRecord &survey, const QString &path, const 
 
     // Results of an earlier survey must never be loaded as this one's.
     WorkFiles::deleteResults(workFolder);
-    if (FileResult result = EngineInputFile::write(survey.Measured, EngineInputFile::Counts::ForOpenedSurvey,
-            workFolder.filePath(WorkFiles::EngineInput));
+    if (FileResult result = EngineInputFile::writeCalibrated(survey, survey.Measured,
+            EngineInputFile::Counts::ForOpenedSurvey, workFolder.filePath(WorkFiles::EngineInput));
         !result)
         return fail(SurveyOpening::Step::WorkFileNotWritten, result.error);
     survey.Window.EditTool = PlanTool::None;

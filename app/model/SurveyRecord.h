@@ -3,6 +3,7 @@
 #include "model/DoseEvaluation.h"
 #include "model/GridIndexCheck.h"
 #include "model/MeasuredGrid.h"
+#include "model/MeasurementRecord.h"
 #include "model/SurveyValue.h"
 #include "model/ZeroedPages.h"
 
@@ -178,6 +179,10 @@ struct SurveyRecord {
     // The three-month evaluation (workload, boundary lines, evaluation points); empty for a
     // survey without one. Kept in the survey's files as a section after their last line.
     std::optional<DoseEvaluation> Evaluation;
+
+    // The record of the periodic measurement (time, method, instrument and calibration, actions);
+    // empty for a survey without one. Kept in the survey's files as a section after their last line.
+    MeasurementRecord Record;
 
     // What the windows keep of the survey they show.
     SurveyWindowState Window;

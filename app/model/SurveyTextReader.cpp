@@ -145,6 +145,14 @@ bool SurveyTextReader::readText(QString &text)
     return true;
 }
 
+bool SurveyTextReader::peekText(QString &text)
+{
+    if (!m_error.isEmpty() || atEnd() || !enterLine())
+        return false;
+    text = m_current.mid(m_column);
+    return true;
+}
+
 bool SurveyTextReader::readNumber(SurveyValue &value)
 {
     if (!m_error.isEmpty() || !enterLine())

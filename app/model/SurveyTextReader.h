@@ -29,6 +29,9 @@ public:
 
     // The rest of the current line (a whole line after a number item), then the next line.
     bool readText(QString &text);
+    // The next line as readText() would read it, left to be read; false at the end of the file
+    // (no error) or when the line cannot be decoded (an error).
+    bool peekText(QString &text);
     // One number token; an empty value for an empty line.
     bool readNumber(SurveyValue &value);
     // A number within `range`; an empty line only where the range allows it.

@@ -1,6 +1,7 @@
 #include "scene/MapComposer.h"
 
 #include "drawing/EvaluationReading.h"
+#include "model/CalibratedMeasures.h"
 #include "model/MeasuredGrid.h"
 #include "model/SignificantText.h"
 #include "model/SurveyGrids.h"
@@ -33,7 +34,7 @@ std::vector<MeasuredValueMark> measuredValueMarks(const SurveyRecord &r)
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j)
             marks.push_back(
-                { QPointF(100.0 * i, 100.0 * j), significantText(r.MeasuredDose[i + 1][j + 1].toDouble()) });
+                { QPointF(100.0 * i, 100.0 * j), significantText(CalibratedMeasures::at(r, i + 1, j + 1)) });
     return marks;
 }
 
@@ -46,7 +47,7 @@ std::optional<EvaluationBlock> evaluationBlockOf(const SurveyRecord &r, QString 
         return std::nullopt;
     const EvaluationGrid grid = evaluationGrid(r);
     MeasuredGrid measured;
-    MeasuredGrid::fromMeasuredDose(r, measured);
+    CalibratedMeasures::grid(r, measured);
     QString error;
     return EvaluationBlock::compose(evaluation, r.DoseUnit, grid.measuredMin, grid.measuredMax,
         valuesAtPoints(grid.fine, measured, evaluation.points), error);

@@ -21,6 +21,7 @@ constexpr double MethodLineHeight = 22;
 SheetPen::SheetPen(CanvasPicture &page)
     : m_page(page)
     , m_savedFontSize(page.fontSize())
+    , m_savedInk(page.foreColor())
     , m_savedLineWidth(page.lineWidth())
 {
 }
@@ -29,7 +30,13 @@ SheetPen::~SheetPen()
 {
     m_page.setFontSize(m_savedFontSize);
     m_page.setFontBold(false);
+    m_page.setForeColor(m_savedInk);
     m_page.setLineWidth(m_savedLineWidth);
+}
+
+void SheetPen::setInk(const QColor &color)
+{
+    m_page.setForeColor(color);
 }
 
 double SheetPen::width() const
@@ -94,8 +101,12 @@ QStringList SheetPen::wrapped(const QString &text, double width) const
 {
     // No field shows more lines than the page holds; a longer one is cut there with "…".
     const double lineStep = lineHeight();
-    const int pageLines = lineStep > 0 ? std::max(1, int(height() / lineStep)) : 1;
-    return wrapText(text, width, pageLines, [this](QStringView part) { return textWidth(part.toString()); });
+    return wrapped(text, width, lineStep > 0 ? std::max(1, int(height() / lineStep)) : 1);
+}
+
+QStringList SheetPen::wrapped(const QString &text, double width, int maxLines) const
+{
+    return wrapText(text, width, maxLines, [this](QStringView part) { return textWidth(part.toString()); });
 }
 
 QRectF SheetPen::userArea(const QRectF &pagePixels) const

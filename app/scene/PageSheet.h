@@ -28,6 +28,8 @@ public:
     double pixelsPerUnit() const;
 
     void setFont(double points, bool bold = false);
+    // The colour of the texts written from now on (black until set).
+    void setInk(const QColor &color);
     double textWidth(const QString &text) const;
     double lineHeight() const;
     // Writes `text` with its top-left corner at `topLeft`.
@@ -38,6 +40,8 @@ public:
     // when the line holds one, else between characters (Japanese has no blanks). A character
     // wider than `width` still gets a line of its own.
     QStringList wrapped(const QString &text, double width) const;
+    // The same, at most `maxLines` lines, the last one of a longer text ending in "…".
+    QStringList wrapped(const QString &text, double width, int maxLines) const;
     // `pagePixels` in the page's user units.
     QRectF userArea(const QRectF &pagePixels) const;
 
@@ -47,6 +51,7 @@ private:
 
     CanvasPicture &m_page;
     double m_savedFontSize;
+    QColor m_savedInk;
     int m_savedLineWidth;
 };
 

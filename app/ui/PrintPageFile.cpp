@@ -48,7 +48,8 @@ bool writePng(const QImage &picture, const CanvasPicture &page, QIODevice &devic
     return !png.isEmpty() && device.write(png) == png.size();
 }
 
-bool writePdfSheets(const std::vector<PrintPageFile::Sheet> &sheets, double dpi, QIODevice &device)
+bool writePdfSheets(const std::vector<PrintPageFile::Sheet> &sheets, double dpi, QIODevice &device,
+    SheetFit::Orientation orientation = SheetFit::Orientation::Portrait)
 {
     QPdfWriter writer(&device);
     writer.setTitle(PageTitle);
@@ -56,6 +57,8 @@ bool writePdfSheets(const std::vector<PrintPageFile::Sheet> &sheets, double dpi,
     writer.setResolution(qRound(dpi));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setPageSize(QPageSize(QPageSize::A4));
+    if (orientation == SheetFit::Orientation::Landscape)
+        writer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
@@ -65,7 +68,7 @@ bool writePdfSheets(const std::vector<PrintPageFile::Sheet> &sheets, double dpi,
     for (std::size_t k = 0; k < sheets.size(); ++k) {
         if (k > 0 && !writer.newPage())
             return false;
-        sheets[k](painter, SheetFit::printableArea(writer.resolution()));
+        sheets[k](painter, SheetFit::printableArea(writer.resolution(), orientation));
     }
     return painter.end();
 }
@@ -79,11 +82,12 @@ bool writePdf(
     return writePdfSheets(sheets, page.imageDpi(), device);
 }
 
-bool writeSvgSheet(const PrintPageFile::Sheet &sheet, QIODevice &device)
+bool writeSvgSheet(const PrintPageFile::Sheet &sheet, QIODevice &device,
+    SheetFit::Orientation orientation = SheetFit::Orientation::Portrait)
 {
     // Ten units per millimetre: the A4 sheet is a whole number of them.
     constexpr double SvgDpi = 10 * SheetFit::MmPerInch;
-    const QSize size = SheetFit::a4Pixels(SvgDpi).toSize();
+    const QSize size = SheetFit::a4Pixels(SvgDpi, orientation).toSize();
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
     generator.setTitle(PageTitle);
@@ -93,7 +97,7 @@ bool writeSvgSheet(const PrintPageFile::Sheet &sheet, QIODevice &device)
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    sheet(painter, SheetFit::printableArea(SvgDpi));
+    sheet(painter, SheetFit::printableArea(SvgDpi, orientation));
     return painter.end();
 }
 
@@ -103,9 +107,10 @@ bool writeSvg(const CanvasPicture &page, QIODevice &device)
 }
 
 // A sheet drawn as a PNG image at `dpi`.
-bool writePngSheet(const PrintPageFile::Sheet &sheet, double dpi, QIODevice &device)
+bool writePngSheet(
+    const PrintPageFile::Sheet &sheet, double dpi, QIODevice &device, SheetFit::Orientation orientation)
 {
-    QImage image(SheetFit::a4Pixels(dpi).toSize(), QImage::Format_RGB32);
+    QImage image(SheetFit::a4Pixels(dpi, orientation).toSize(), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / MetresPerInch));
     image.setDotsPerMeterY(qRound(dpi / MetresPerInch));
     image.fill(Qt::white);
@@ -113,7 +118,7 @@ bool writePngSheet(const PrintPageFile::Sheet &sheet, double dpi, QIODevice &dev
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        sheet(painter, SheetFit::printableArea(dpi));
+        sheet(painter, SheetFit::printableArea(dpi, orientation));
     }
     const QByteArray png = encodePng(image, qRound(dpi / MetresPerInch));
     return !png.isEmpty() && device.write(png) == png.size();
@@ -206,19 +211,19 @@ PrintPageFile::Sheet PrintPageFile::pictureSheet(const CanvasPicture &page)
     };
 }
 
-QString PrintPageFile::writeSheets(
-    const QString &path, PageFileFormat format, const std::vector<Sheet> &sheets, double dpi)
+QString PrintPageFile::writeSheets(const QString &path, PageFileFormat format,
+    const std::vector<Sheet> &sheets, double dpi, SheetFit::Orientation orientation)
 {
     return writeMade(path, [&](QIODevice &buffer) {
         if (sheets.empty())
             return false;
         switch (format) {
         case PageFileFormat::Png:
-            return writePngSheet(sheets.front(), dpi, buffer);
+            return writePngSheet(sheets.front(), dpi, buffer, orientation);
         case PageFileFormat::Pdf:
-            return writePdfSheets(sheets, dpi, buffer);
+            return writePdfSheets(sheets, dpi, buffer, orientation);
         case PageFileFormat::Svg:
-            return writeSvgSheet(sheets.front(), buffer);
+            return writeSvgSheet(sheets.front(), buffer, orientation);
         }
         return false;
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/SheetFit.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -37,10 +39,10 @@ public:
     // The page's picture on a sheet, as the page files place it.
     static Sheet pictureSheet(const CanvasPicture &page);
     // Writes `sheets` in order as one PDF at `dpi`, or the first alone as a PNG or SVG (at `dpi`
-    // for the PNG), made in memory and written safely as write() does. Empty on success, else one
-    // line saying what failed.
-    static QString writeSheets(
-        const QString &path, PageFileFormat format, const std::vector<Sheet> &sheets, double dpi);
+    // for the PNG), made in memory and written safely as write() does, on A4 turned as
+    // `orientation` says. Empty on success, else one line saying what failed.
+    static QString writeSheets(const QString &path, PageFileFormat format, const std::vector<Sheet> &sheets,
+        double dpi, SheetFit::Orientation orientation = SheetFit::Orientation::Portrait);
     // The file of the page `index` (from 0) of those titled `title` (CanvasPicture::pageTitle,
     // "測定値一覧" when empty) after the one at `path`: "map-測定値一覧.png",
     // "map-測定値一覧-2.png" ... "map-線量評価.png".

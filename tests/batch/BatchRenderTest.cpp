@@ -334,14 +334,14 @@ TEST_F(BatchRenderTest, ThePageSheetIsVectorTextAndPlainLeavesItOut)
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QString texts = textsOf("page.svg");
     for (const char *text :
-        { "散乱線分布図", "検査室名", "Ｘ線透視室 第２", "80 kV", "2.0 mA", "放射線 花子", "線量率",
+        { "散乱線分布図", "測定箇所", "Ｘ線透視室 第２", "80 kV", "2.0 mA", "放射線 花子", "線量率",
             "≥ 5000 μSv/h", "50 cm", "メッシュ間隔 50 cm", "測定 13 × 11 点、対数スプライン補間", "< 100" })
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
 
     run = kelvo({ "--render", SampleSurvey, "--fill", "--plain", "--out", "plain.svg" });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QString plain = textsOf("plain.svg");
-    EXPECT_FALSE(plain.contains(QStringLiteral("検査室名")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("測定箇所")));
     EXPECT_FALSE(plain.contains(QStringLiteral("メッシュ間隔 50 cm")));
     EXPECT_FALSE(plain.contains(QStringLiteral("< 100"))) << "the plain map keeps its own colour strip";
     EXPECT_TRUE(plain.contains(QStringLiteral("検査台")));

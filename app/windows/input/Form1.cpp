@@ -91,6 +91,7 @@ Form1::Form1()
     connectHandlers();
     watchForChanges();
     createPointTable();
+    createRecordPanel();
 }
 
 void Form1::nameControls()

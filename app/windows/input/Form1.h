@@ -15,6 +15,8 @@
 class Canvas;
 class OverlayShape;
 class PointTableWindow;
+class RecordPanel;
+struct MeasurementRecord;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -75,6 +77,7 @@ class QTimer;
 //   Label29, Text14        → "測定機器" → the instrument
 //   Label28, Text13        → "測定日" → the date of the survey
 //   Label27, Text8         → "測定者" → the person who measured
+//   RecordButton, RecordPanel → "測定記録" → the fields of the measurement record over the canvas
 //   Command23              → "入力終了  次へ" → writes the work files and opens the map window
 //   Command6               → "データ暫定保存" → saves the unfinished input (Form8)
 //   Command7               → "暫定データ読込" → loads unfinished input (Form9)
@@ -172,6 +175,10 @@ public:
     void Option13_Click() { }
     // Copies the condition boxes into the survey record (also before a provisional save).
     void takeExposureConditions();
+
+    // The measurement record of step ③ (Form1_Record.cpp).
+    void showMeasurementRecord(const MeasurementRecord &record);
+    void takeMeasurementRecord();
 
     // Completion and hand-off to the map window (Form1_Completion.cpp).
     void Command23_Click();
@@ -288,6 +295,13 @@ private:
     QPushButton *m_pointTableButton = nullptr;
     PointTableWindow *m_pointTable = nullptr;
     void createPointTable();
+
+    // The measurement record's button and panel (Form1_Record.cpp).
+    QPushButton *m_recordButton = nullptr;
+    RecordPanel *m_recordPanel = nullptr;
+    void createRecordPanel();
+    // The method the survey in the boxes suggests.
+    QString proposedMethod() const;
 
     // The canvas part of the grid set-up for mx × my mesh intervals: the user scale of the
     // input canvas and the survey's scale fields and ratios, the fonts of the canvas and of its

@@ -2,6 +2,7 @@
 // and the map window opened in its first state.
 #include "windows/input/Form1.h"
 
+#include "model/CalibratedMeasures.h"
 #include "model/EngineInputFile.h"
 #include "model/MeasuredGrid.h"
 #include "model/SurveyDataFile.h"
@@ -48,6 +49,11 @@ bool Form1::writeAndReadBackWorkFiles()
     if (result)
         result = SurveyDataFile::read(survey, handOver);
     survey.Measured = typed;
+    // The hand-over file keeps the readings; the engine refines them as the map reads them,
+    // times the calibration factor applied.
+    if (result && CalibratedMeasures::factor(survey) != 1.0)
+        result = EngineInputFile::writeCalibrated(
+            survey, typed, EngineInputFile::Counts::AtInputCompletion, engineInput);
     if (!result) {
         Dialogs().message(QStringLiteral(" データがまったく入力されていません！ "), MessageStyle::Warning);
         return false;

@@ -85,4 +85,5 @@ void Form1::takeExposureConditions()
     survey.MeasureDate = Text13->text();
     survey.MeasureHeightCm = Text16->text();
     survey.BeamDirection = Combo3->currentText();
+    takeMeasurementRecord();
 }

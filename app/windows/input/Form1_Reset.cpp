@@ -56,6 +56,7 @@ void Form1::showInitialValues()
     for (QLineEdit *box : { Text3, Text4, Text5, Text6, Text8, Text14 })
         box->clear();
     Text13->setText(initial.measureDate);
+    showMeasurementRecord(MeasurementRecord());
     Text16->setText(initial.measureHeightCm);
     Text15->setText(QString::number(InitialMeshSpacingCm));
 

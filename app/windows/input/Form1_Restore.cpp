@@ -75,6 +75,7 @@ void Form1::restoreFromSurvey(RestoreSource source)
     Text14->setText(survey.Instrument);
     Text13->setText(survey.MeasureDate);
     Text8->setText(survey.Measurer);
+    showMeasurementRecord(survey.Record);
     Text12->clear();
     Text17->clear();
 

@@ -92,6 +92,7 @@ Form5::Form5()
     createBottomRow();
     createMapOptions();
     createEvaluation();
+    createPostingButton();
     nameControls();
     connectHandlers();
     m_composer.setPicture([this] { return &Picture1->picture(); });

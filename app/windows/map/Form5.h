@@ -59,6 +59,7 @@ class QRadioButton;
 //   Command19           → "散乱線分布図印刷" → prints the page
 //   Command17           → "散乱線分布画像保存" → saves the page as PNG, PDF or SVG
 //   Command16           → "終 了" → back to the start window, asking first when unsaved
+//   PostingButton       → "掲示用印刷…" → prints the sheet posted at the room (A4 landscape)
 //   EvaluationButton    → "線量評価..." → opens the evaluation window (the "線量評価" panel) beside
 //                         the map window; its points are placed, dragged and deleted on the map
 class Form5 : public FormWindow {
@@ -151,6 +152,8 @@ public:
     void Command17_Click();
     void Command19_Click();
     void Command16_Click();
+    // "掲示用印刷…": the sheet posted at the room, on A4 landscape (Form5_Posting.cpp).
+    void PostingButton_Click();
     // Return to the input window (Form5_Return.cpp).
     void Command20_Click();
 
@@ -187,6 +190,7 @@ private:
     void createBottomRow();
     void createMapOptions();
     void createEvaluation();
+    void createPostingButton();
     void nameControls();
     void connectHandlers();
 
@@ -268,6 +272,7 @@ private:
     // The user's click at `at` in "評価点の追加": refused outside, else named and placed.
     void placeClickedPoint(QPointF at);
     QPushButton *EvaluationButton;
+    QPushButton *PostingButton = nullptr;
     QWidget *m_evaluationWindow = nullptr;
     QWidget *m_evaluationDock = nullptr; // the panel's place in this window on a narrow screen
     EvaluationPanel *m_evaluationPanel = nullptr;

@@ -240,3 +240,32 @@ TEST_F(HousekeepingTest, CloseBoxAsksTheSameQuestionAndThenReplacesTheWindow)
 }
 
 } // namespace
+
+TEST_F(HousekeepingTest, PostingSheetIsPrintedOnA4Landscape)
+{
+    QPushButton *posting = control<QPushButton>(Form5::instance(), "PostingButton");
+    EXPECT_EQ(posting->text(), QStringLiteral("掲示用印刷…"));
+    auto printing = std::make_unique<PdfPrinterDialogs>();
+    printing->pdfPath = workDir.filePath(QStringLiteral("posted.pdf"));
+    PdfPrinterDialogs &printDialogs = *printing;
+    setDialogService(std::move(printing));
+    posting->click();
+    EXPECT_EQ(printDialogs.printerRequests, 1);
+    EXPECT_EQ(printDialogs.messageTexts(),
+        std::vector<QString> { QStringLiteral(" 掲示用の用紙を印刷しました \n") + printDialogs.pdfPath });
+    QFile printed(printDialogs.pdfPath);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = printed.readAll();
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 841.") || bytes.contains("/MediaBox [0 0 842"))
+        << bytes.left(2000).toStdString();
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QProcess extract;
+    extract.start(pdftotext, { printDialogs.pdfPath, QStringLiteral("-") });
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    for (const char *shown : { "第１撮影室", "放射線測定結果（掲示用）", "次回測定予定日", "最大値" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+}

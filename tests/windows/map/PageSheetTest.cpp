@@ -4,6 +4,7 @@
 #include "MapTestSupport.h"
 
 #include "MapWindowDrawing.h"
+#include "model/SurveyLimits.h"
 #include "scene/PageLegend.h"
 #include "scene/PageTitleBlock.h"
 #include "ui/Canvas.h"
@@ -86,8 +87,8 @@ TEST_F(PageSheetTest, TitleBlockHoldsTheFilledFieldsAndLeavesOutTheEmptyOnes)
     DrawMapLayout();
     const QStringList texts = sheetTextList();
     for (const char *shown :
-        { "散乱線分布図", "検査室名", "第1透視室", "Ｘ線管電圧", "80 kV", "照射形式", "透視", "照射時間",
-            "連続", "ファントム", "水ファントム", "測定点床上", "100 cm", "測定者", "山田", "測定日",
+        { "散乱線分布図", "測定箇所", "第1透視室", "Ｘ線管電圧", "80 kV", "照射形式", "透視", "照射時間",
+            "連続", "ファントム", "水ファントム", "測定点床上", "100 cm", "測定者", "山田", "測定日時",
             "2026/12/13", "最大値", "5000 μSv/h", "最小値", "0.1 μSv/h", "作成日", "作成", "コメント" })
         EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
     for (const char *left : { "装置型名", "Ｘ線管電流", "線束方向", "測定機器", "連続 秒" })
@@ -118,6 +119,79 @@ TEST_F(PageSheetTest, TitleBlockHoldsTheFilledFieldsAndLeavesOutTheEmptyOnes)
         EXPECT_LT(t.pixel.x(), pagePixels.width()) << t.text.toStdString();
         EXPECT_LT(t.pixel.y(), pagePixels.height()) << t.text.toStdString();
     }
+}
+
+// The eight items of the record, in their order, each under its own caption; an item or part
+// left empty reads "（未記入）" in grey, and a filled record leaves none of them.
+TEST_F(PageSheetTest, TitleBlockIsTheRecordOfTheMeasurement)
+{
+    const char *const items[]
+        = { "測定日時", "測定方法", "測定器", "測定箇所", "測定条件", "測定結果", "測定者", "措置の概要" };
+    const auto captionsInOrder = [&items](const QStringList &texts) {
+        qsizetype at = -1;
+        for (const char *item : items) {
+            const qsizetype next = texts.indexOf(QString::fromUtf8(item));
+            if (next <= at)
+                return false;
+            at = next;
+        }
+        return true;
+    };
+
+    Survey().Record = MeasurementRecord();
+    DrawMapLayout();
+    QStringList texts = sheetTextList();
+    EXPECT_TRUE(captionsInOrder(texts)) << texts.join(QLatin1Char('|')).toStdString();
+    // The time, the method, the instrument and each of its parts, the actions; no condition.
+    EXPECT_EQ(texts.count(MissingItemText), 9) << texts.join(QLatin1Char('|')).toStdString();
+    const QColor grey(0x80, 0x80, 0x80);
+    int greyTexts = 0;
+    for (const CanvasPrimitive &p : page().primitives())
+        if (p.kind == CanvasPrimitiveKind::Text && p.text() == MissingItemText) {
+            EXPECT_EQ(p.color, grey);
+            ++greyTexts;
+        }
+    EXPECT_EQ(greyTexts, 9);
+    EXPECT_TRUE(texts.contains(QStringLiteral("次回測定予定日")));
+
+    MeasurementRecord &record = Survey().Record;
+    record.timeFrom = QStringLiteral("9:30");
+    record.timeTo = QStringLiteral("10:15");
+    record.method = QStringLiteral("格子点測定");
+    record.instrumentModel = QStringLiteral("ICS-1323");
+    record.serialNumber = QStringLiteral("A-0042");
+    record.calibrationDate = QStringLiteral("2025-03-01");
+    record.calibrationFactor = QStringLiteral("0.95");
+    record.applyFactor = true;
+    record.performance = QStringLiteral("30 keV - 2 MeV");
+    record.actions = QStringLiteral("遮へい扉を点検した");
+    Survey().Instrument = QStringLiteral("電離箱式サーベイメータ");
+    DrawMapLayout();
+    texts = sheetTextList();
+    EXPECT_TRUE(captionsInOrder(texts));
+    EXPECT_FALSE(texts.contains(MissingItemText)) << texts.join(QLatin1Char('|')).toStdString();
+    // A value may wrap onto the next line of its column: the texts are read as one, without blanks.
+    const QString whole = texts.join(QString()).remove(QLatin1Char(' '));
+    for (const char *shown : { "9:30 – 10:15", "格子点測定", "電離箱式サーベイメータ", "ICS-1323", "A-0042",
+             "2025-03-01", "0.95（測定値に適用）", "30 keV - 2 MeV", "遮へい扉を点検した",
+             "測定値 = 指示値 × 校正定数 0.95", "2027-06-13（6 か月ごと）" })
+        EXPECT_TRUE(whole.contains(QString::fromUtf8(shown).remove(QLatin1Char(' ')))) << shown;
+    Survey().Record = MeasurementRecord();
+}
+
+// The longest texts a file holds still fit: the block shrinks its type, then cuts with "…".
+TEST_F(PageSheetTest, TitleBlockCutsWhatDoesNotFitWithAnEllipsis)
+{
+    Survey().Record.actions = QString(SurveyLimits::LongestText, QChar(0x3042));
+    DrawMapLayout();
+    const std::vector<PageText> all = sheetTexts();
+    const auto cut = std::find_if(
+        all.begin(), all.end(), [](const PageText &t) { return t.text.endsWith(QChar(0x2026)); });
+    EXPECT_NE(cut, all.end());
+    const QSize pagePixels = page().pixelSize();
+    for (const PageText &t : all)
+        EXPECT_LT(t.pixel.y(), pagePixels.height()) << t.text.toStdString();
+    Survey().Record = MeasurementRecord();
 }
 
 TEST_F(PageSheetTest, ScaleBarIsARoundLengthOfTheMeshSpacingBesideTheMethodLine)
@@ -294,7 +368,7 @@ TEST(PageTitleBlockTest, FactsOfThePageAndTheSurveyDateInIsoForm)
     QStringList shown;
     for (const TitleField &field : fields)
         shown << field.caption + QLatin1Char('=') + field.text;
-    for (const char *line : { "測定日=04-15-2025 (2025-04-15)", "最大値=7.97 μGy/h", "最小値=0.0254 μGy/h",
+    for (const char *line : { "測定日時=04-15-2025 (2025-04-15)", "最大値=7.97 μGy/h", "最小値=0.0254 μGy/h",
              "データファイル=room.kvd", "作成日=2026-12-13", "作成=kelvo 1.2.0" })
         EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line;
 }

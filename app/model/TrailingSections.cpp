@@ -1,0 +1,37 @@
+#include "model/TrailingSections.h"
+
+#include "model/EvaluationSection.h"
+#include "model/RecordSection.h"
+#include "model/SurveyRecord.h"
+#include "model/SurveyTextReader.h"
+
+namespace TrailingSections {
+
+void write(SurveyTextWriter &writer, const SurveyRecord &record)
+{
+    if (record.Evaluation)
+        EvaluationSection::write(writer, *record.Evaluation);
+    if (!record.Record.isEmpty())
+        RecordSection::write(writer, record.Record);
+}
+
+bool read(SurveyTextReader &reader, SurveyRecord &record)
+{
+    record.Evaluation.reset();
+    record.Record = MeasurementRecord();
+    QString next;
+    while (reader.peekText(next)) {
+        if (next == RecordSection::Caption) {
+            if (!RecordSection::read(reader, record.Record))
+                return false;
+        } else if (next == EvaluationSection::Caption) {
+            if (!EvaluationSection::read(reader, record.Evaluation))
+                return false;
+        } else {
+            break;
+        }
+    }
+    return reader.error().isEmpty();
+}
+
+} // namespace TrailingSections
