@@ -57,8 +57,6 @@ void drawPointLabel(CanvasPicture &canvas, QPointF point, double value)
 void drawPointLabel(CanvasPicture &canvas, QPointF point, const QString &text)
 {
     canvas.drawCircle(point, 6, QColor(Qt::black));
-    canvas.setCurrentX(point.x() - 15);
-    canvas.setCurrentY(point.y() + 15);
     const QString canvasFont = canvas.fontName();
     const double canvasFontSize = canvas.fontSize();
     canvas.setFontName(pointLabelFontName(canvas, text));
@@ -67,6 +65,19 @@ void drawPointLabel(CanvasPicture &canvas, QPointF point, const QString &text)
     const double width = canvas.textSize(text).width();
     if (width > LabelRoom)
         canvas.setFontSize(canvasFontSize * LabelRoom / width);
+    // Below the point to the right; above it, or ending at its right, where the picture's edge
+    // would cut the value.
+    const QSizeF size = canvas.textSize(text);
+    const QRectF shown
+        = QRectF(canvas.scaleLeft(), canvas.scaleTop(), canvas.scaleWidth(), canvas.scaleHeight())
+              .normalized();
+    QPointF at(point.x() - 15, point.y() + 15);
+    if (at.y() + size.height() > shown.bottom())
+        at.setY(point.y() - 15 - size.height());
+    if (at.x() + size.width() > shown.right())
+        at.setX(point.x() + 15 - size.width());
+    canvas.setCurrentX(at.x());
+    canvas.setCurrentY(at.y());
     canvas.printText(text);
     canvas.setFontName(canvasFont);
     canvas.setFontSize(canvasFontSize);

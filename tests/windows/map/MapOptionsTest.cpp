@@ -275,3 +275,30 @@ TEST_F(MapOptionsTest, MeasuredValuesShowAtEachPointAboveLaterBands)
 }
 
 } // namespace
+
+namespace {
+
+// On a map that ends just past its last row and column of points, the values there are written
+// above their point and ending at it, inside the map rather than cut by its edge.
+TEST_F(MapOptionsTest, MeasuredValuesAtTheMapsEdgeStayInsideIt)
+{
+    SurveyRecord &r = Survey();
+    r.CanvasScaleWidth = Last + 100 + 20.0; // from −100 to 20 units past the last column
+    r.CanvasScaleHeight = Last + 100 + 20.0;
+    DrawMapLayout();
+    setOptions(false, true, false);
+    CanvasPicture &picture = map().picture();
+    const QRectF shown(picture.scaleLeft(), picture.scaleTop(), picture.scaleWidth(), picture.scaleHeight());
+    int values = 0;
+    for (const CanvasPrimitive &p : picture.annotations()) {
+        if (p.kind != CanvasPrimitiveKind::Text)
+            continue;
+        picture.setFontSize(p.detail->fontSize);
+        const QRectF box(p.from, picture.textSize(p.text()));
+        EXPECT_TRUE(shown.contains(box)) << p.text().toStdString();
+        ++values;
+    }
+    EXPECT_EQ(values, Points * Points);
+}
+
+} // namespace
