@@ -11,21 +11,6 @@ namespace {
 
 using namespace filetest;
 
-// A finished 2 × 2 survey as the map window saves it.
-void fillTwoByTwo(SurveyRecord &r)
-{
-    r.DataComment = QStringLiteral("評価付き");
-    r.PointCountX = 2.0;
-    r.PointCountY = 2.0;
-    r.MeshSpacingCm = 50;
-    r.MeasuredDose[1][1] = 1.0;
-    r.MeasuredDose[2][1] = 2.0;
-    r.MeasuredDose[1][2] = 3.0;
-    r.MeasuredDose[2][2] = 4.0;
-    r.DoseUnit = QStringLiteral("μSv/h");
-    recordGridSetUp(r, 1, 1);
-}
-
 // Every kind of item the section holds: a switched-off standard line, a line of the user's own,
 // a weekly limit, fractional positions, a name with a comma.
 DoseEvaluation sampleEvaluation()
@@ -51,7 +36,7 @@ protected:
 TEST_F(EvaluationFileTest, SurveyFileKeepsItsLinesAndAddsTheSectionAfterThem)
 {
     auto record = freshRecord();
-    fillTwoByTwo(*record);
+    fillTwoByTwo(*record, QStringLiteral("評価付き"));
     ASSERT_TRUE(SurveyDataFile::write(*record, path("plain.kvd")).ok());
     const QByteArray plain = fileBytes(path("plain.kvd"));
     EXPECT_EQ(linesOf(plain).size(), 70 + 2); // no section without an evaluation
@@ -86,7 +71,7 @@ TEST_F(EvaluationFileTest, SurveyFileKeepsItsLinesAndAddsTheSectionAfterThem)
 TEST_F(EvaluationFileTest, ProvisionalFilesKeepTheEvaluation)
 {
     auto record = freshRecord();
-    fillTwoByTwo(*record);
+    fillTwoByTwo(*record, QStringLiteral("評価付き"));
     enterEveryPoint(*record, 2, 2, 2.5);
     ASSERT_TRUE(ProvisionalFile::write(*record, QStringLiteral("途中"), path("plain.temp")).ok());
     const QByteArray plain = fileBytes(path("plain.temp"));
@@ -109,7 +94,7 @@ TEST_F(EvaluationFileTest, ProvisionalFilesKeepTheEvaluation)
 TEST_F(EvaluationFileTest, ReadersLeaveOtherTrailingLinesAloneAndRefuseABrokenSection)
 {
     auto record = freshRecord();
-    fillTwoByTwo(*record);
+    fillTwoByTwo(*record, QStringLiteral("評価付き"));
     record->Evaluation = sampleEvaluation();
     ASSERT_TRUE(SurveyDataFile::write(*record, path("with.kvd")).ok());
     const QList<QByteArray> lines = linesOf(fileBytes(path("with.kvd")));

@@ -87,6 +87,22 @@ inline void recordGridSetUp(SurveyRecord &record, double mx, double my)
     record.CanvasFontSize = 14;
 }
 
+// A finished 2 × 2 survey as the map window saves it (values 1 … 4 μSv/h, 50 cm apart), with
+// `comment` as its data comment.
+inline void fillTwoByTwo(SurveyRecord &r, const QString &comment)
+{
+    r.DataComment = comment;
+    r.PointCountX = 2.0;
+    r.PointCountY = 2.0;
+    r.MeshSpacingCm = 50;
+    r.MeasuredDose[1][1] = 1.0;
+    r.MeasuredDose[2][1] = 2.0;
+    r.MeasuredDose[1][2] = 3.0;
+    r.MeasuredDose[2][2] = 4.0;
+    r.DoseUnit = QStringLiteral("μSv/h");
+    recordGridSetUp(r, 1, 1);
+}
+
 // The grid of pointsX × pointsY points during input, every point holding `value`.
 inline void enterEveryPoint(SurveyRecord &record, int pointsX, int pointsY, double value)
 {

@@ -17,20 +17,6 @@ namespace {
 
 using namespace filetest;
 
-void fillTwoByTwo(SurveyRecord &r)
-{
-    r.DataComment = QStringLiteral("記録付き");
-    r.PointCountX = 2.0;
-    r.PointCountY = 2.0;
-    r.MeshSpacingCm = 50;
-    r.MeasuredDose[1][1] = 1.0;
-    r.MeasuredDose[2][1] = 2.0;
-    r.MeasuredDose[1][2] = 3.0;
-    r.MeasuredDose[2][2] = 4.0;
-    r.DoseUnit = QStringLiteral("μSv/h");
-    recordGridSetUp(r, 1, 1);
-}
-
 // Every field filled, the performance and the actions over several lines, a comma in a text.
 MeasurementRecord fullRecord()
 {
@@ -70,7 +56,7 @@ TEST_F(RecordFileTest, SurveyWithoutARecordIsWrittenByteForByteAsBefore)
 TEST_F(RecordFileTest, SurveyFileKeepsTheRecordAfterItsLastLineAndAfterTheEvaluation)
 {
     auto record = freshRecord();
-    fillTwoByTwo(*record);
+    fillTwoByTwo(*record, QStringLiteral("記録付き"));
     ASSERT_TRUE(SurveyDataFile::write(*record, path("plain.kvd")).ok());
     const QByteArray plain = fileBytes(path("plain.kvd"));
 
@@ -109,7 +95,7 @@ TEST_F(RecordFileTest, SurveyFileKeepsTheRecordAfterItsLastLineAndAfterTheEvalua
 TEST_F(RecordFileTest, ProvisionalFileAndRecoveryCopyKeepTheRecord)
 {
     auto record = freshRecord();
-    fillTwoByTwo(*record);
+    fillTwoByTwo(*record, QStringLiteral("記録付き"));
     record->Measured.clear(2, 2);
     for (int p = 0; p < 2; ++p)
         for (int q = 0; q < 2; ++q)
@@ -131,7 +117,7 @@ TEST_F(RecordFileTest, ProvisionalFileAndRecoveryCopyKeepTheRecord)
 TEST_F(RecordFileTest, ReadersRefuseABrokenSection)
 {
     auto record = freshRecord();
-    fillTwoByTwo(*record);
+    fillTwoByTwo(*record, QStringLiteral("記録付き"));
     record->Record = fullRecord();
     ASSERT_TRUE(SurveyDataFile::write(*record, path("with.kvd")).ok());
     const QList<QByteArray> lines = linesOf(fileBytes(path("with.kvd")));
@@ -167,7 +153,7 @@ TEST_F(RecordFileTest, CalibrationFactorScalesWhatTheMapReadsAndNotTheReadings)
     for (const bool applied : { true, false }) {
         SCOPED_TRACE(applied ? "applied" : "not applied");
         auto record = freshRecord();
-        fillTwoByTwo(*record);
+        fillTwoByTwo(*record, QStringLiteral("記録付き"));
         record->Record.calibrationFactor = QStringLiteral("0.5");
         record->Record.applyFactor = applied;
         ASSERT_TRUE(SurveyDataFile::write(*record, path("survey.kvd")).ok());
