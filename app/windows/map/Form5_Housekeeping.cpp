@@ -2,7 +2,6 @@
 // image, printing and leaving.
 #include "windows/map/Form5.h"
 
-#include "drawing/SheetFit.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyRecord.h"
 #include "ui/Canvas.h"
@@ -10,14 +9,11 @@
 #include "ui/PrintPageFile.h"
 #include "windows/input/InputIntents.h"
 #include "windows/map/Form10.h"
+#include "windows/map/SheetPrinter.h"
 #include "windows/start/StartIntents.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
 
 namespace {
 
@@ -110,41 +106,16 @@ void Form5::Command17_Click()
 
 void Form5::Command19_Click()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("散乱線分布図"));
-    // A4 with the sheet's margins, as the page files have them.
-    const double margin = SheetFit::SheetMarginMm;
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
-    if (!Dialogs().choosePrinter(this, printer))
+    SheetPrinter printer(
+        QStringLiteral("散乱線分布図"), QPageLayout::Portrait, QStringLiteral("散乱線分布図"));
+    if (!printer.choose(this))
         return;
+    // The page, then the measured values' table when the map is too dense for them.
     const PagePicture &sheet = Form10::instance().page();
-    const CanvasPicture &page = sheet.picture();
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        Dialogs().message(QStringLiteral("散乱線分布図を印刷できませんでした。"), MessageStyle::Warning);
-        return;
-    }
-    // The page fitted inside the margins with its proportions kept, at the top.
-    const QRectF area
-        = printer.pageLayout()
-              .paintRectPixels(printer.resolution())
-              .translated(-printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-    page.render(painter, SheetFit::fitted(QSizeF(page.printedPixelSize()), area));
-    // The measured values' table, when the map is too dense for them, on pages of its own.
+    std::vector<const CanvasPicture *> pages { &sheet.picture() };
     for (const CanvasPicture *next : sheet.followingPages())
-        if (printer.newPage())
-            next->render(painter, SheetFit::fitted(QSizeF(next->printedPixelSize()), area));
-    if (!painter.end()) {
-        Dialogs().message(QStringLiteral("散乱線分布図を印刷できませんでした。"), MessageStyle::Warning);
-        return;
-    }
-    // Where the page went, as the saves confirm theirs: a file, or the printer's queue.
-    Dialogs().message(printer.outputFileName().isEmpty()
-            ? QStringLiteral(" 散乱線分布図をプリンタ %1 に送りました ").arg(printer.printerName())
-            : QStringLiteral(" 散乱線分布図を印刷しました \n%1")
-                  .arg(QDir::toNativeSeparators(printer.outputFileName())),
-        MessageStyle::Ok);
+        pages.push_back(next);
+    printer.print(pages);
 }
 
 void Form5::Command16_Click()
