@@ -15,16 +15,11 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-// The survey's refined results as the evaluation reads them.
 EvaluationGrid evaluationGrid(const SurveyRecord &r)
 {
     return { fineGridView(r), r.PointCountX.toInt(), r.PointCountY.toInt(), r.DoseMin.toDouble(),
         r.DoseMax.toDouble() };
 }
-
-} // namespace
 
 std::vector<MeasuredValueMark> measuredValueMarks(const SurveyRecord &r)
 {

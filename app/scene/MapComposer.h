@@ -28,6 +28,9 @@ struct EvaluationDrawn {
     QString problem;
 };
 
+// The survey's refined results as the evaluation reads them.
+EvaluationGrid evaluationGrid(const SurveyRecord &survey);
+
 // The figures of the survey's evaluation block once its results are loaded, or why there are
 // none (`problem`): the page's block and the map window's table of points show them.
 std::optional<EvaluationBlock> evaluationBlockOf(const SurveyRecord &survey, QString &problem);

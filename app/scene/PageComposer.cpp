@@ -1,7 +1,6 @@
 #include "scene/PageComposer.h"
 
 #include "model/DoseEvaluation.h"
-#include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
 #include "scene/CanvasPicture.h"
 #include "scene/EvaluationDrawing.h"
@@ -142,9 +141,7 @@ private:
             = resultsLoaded ? evaluationBlockOf(r, problem) : std::optional<EvaluationBlock>();
         std::vector<BoundaryLine> keyed;
         if (resultsLoaded) {
-            const EvaluationGrid grid { fineGridView(r), r.PointCountX.toInt(), r.PointCountY.toInt(),
-                r.DoseMin.toDouble(), r.DoseMax.toDouble() };
-            ::drawEvaluation(m_picture, *r.Evaluation, scale, grid, look, &keyed);
+            ::drawEvaluation(m_picture, *r.Evaluation, scale, evaluationGrid(r), look, &keyed);
         } else {
             drawEvaluationPoints(m_picture, r.Evaluation->points, look);
         }
