@@ -14,17 +14,22 @@ constexpr int MapHeight = 833;
 
 } // namespace
 
+void setUpPaperPicture(CanvasPicture &picture, QSize layoutSize, double scaleSpan, double dpi)
+{
+    picture.setLayoutSize(layoutSize);
+    picture.setScaleSpan(scaleSpan);
+    picture.setImageDpi(dpi);
+    picture.setBackgroundColor(Qt::white);
+    picture.setForeColor(Qt::black);
+    picture.setFontName(QStringLiteral("メイリオ"));
+    styleLayoutOverlay(picture, { QColor(128, 128, 128), 3, 2 });
+}
+
 PagePicture::PagePicture(bool replayOnly)
 {
     m_picture.setReplayOnly(replayOnly);
-    m_picture.setLayoutSize(QSize(PageWidth, PageHeight));
     // The survey's scale spans the map; the sheet below continues it.
-    m_picture.setScaleSpan(MapHeight);
-    m_picture.setImageDpi(PageDpi);
-    m_picture.setBackgroundColor(Qt::white);
-    m_picture.setForeColor(Qt::black);
-    m_picture.setFontName(QStringLiteral("メイリオ"));
-    styleLayoutOverlay(m_picture, { QColor(128, 128, 128), 3, 2 });
+    setUpPaperPicture(m_picture, QSize(PageWidth, PageHeight), MapHeight, PageDpi);
 }
 
 void PagePicture::setSurveyFontSize(double points, double textScale)

@@ -6,6 +6,11 @@
 #include <memory>
 #include <vector>
 
+// A picture for paper: `layoutSize` in layout pixels, the survey's scale spanning `scaleSpan` of
+// its height, its image at `dpi`, black on white in the page's font, the room plan in the grey
+// outlines of paper.
+void setUpPaperPicture(CanvasPicture &picture, QSize layoutSize, double scaleSpan, double dpi);
+
 // The printed page: an A4 portrait picture at 300 dpi with the map at its top and, below it, the
 // sheet with the title block, the legend with values, the scale bar and the method line. The
 // survey's scale spans the map; the sheet continues it. A plain page prints the map alone, at

@@ -5,16 +5,15 @@
 #include "model/DoseEvaluation.h"
 #include "model/MeasurementSchedule.h"
 #include "model/SignificantText.h"
-#include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
 #include "scene/EvaluationDrawing.h"
-#include "scene/LayoutOverlayStyle.h"
 #include "scene/MapComposer.h"
 #include "scene/MapPainting.h"
 #include "scene/PageComposer.h"
 #include "scene/PageLegend.h"
 #include "scene/PageMapFrame.h"
 #include "scene/PageMapGeometry.h"
+#include "scene/PagePicture.h"
 #include "scene/PageSheet.h"
 #include "scene/PageTitleBlock.h"
 #include "scene/RoomPlanPlacement.h"
@@ -102,13 +101,7 @@ const QString PostingTitle = QStringLiteral("放射線測定結果（掲示用�
 
 PostingSheet::PostingSheet()
 {
-    m_picture.setLayoutSize(QSize(Width, Height));
-    m_picture.setScaleSpan(Height);
-    m_picture.setImageDpi(Dpi);
-    m_picture.setBackgroundColor(Qt::white);
-    m_picture.setForeColor(Qt::black);
-    m_picture.setFontName(QStringLiteral("メイリオ"));
-    styleLayoutOverlay(m_picture, { QColor(128, 128, 128), 3, 2 });
+    setUpPaperPicture(m_picture, QSize(Width, Height), Height, Dpi);
 }
 
 void composePostingSheet(PostingSheet &sheet, const SurveyRecord &survey, const MapScene &scene,
@@ -146,10 +139,9 @@ void composePostingSheet(PostingSheet &sheet, const SurveyRecord &survey, const 
         EvaluationLook look;
         look.fontSize = MapTextPoints;
         if (resultsLoaded) {
-            const EvaluationGrid grid { fineGridView(survey), survey.PointCountX.toInt(),
-                survey.PointCountY.toInt(), survey.DoseMin.toDouble(), survey.DoseMax.toDouble() };
             drawEvaluation(page, *survey.Evaluation,
-                EvaluationScale::of(*survey.Evaluation, survey.DoseUnit, problem), grid, look);
+                EvaluationScale::of(*survey.Evaluation, survey.DoseUnit, problem), evaluationGrid(survey),
+                look);
             block = evaluationBlockOf(survey, problem);
         } else {
             drawEvaluationPoints(page, survey.Evaluation->points, look);
