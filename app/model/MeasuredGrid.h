@@ -5,12 +5,13 @@
 
 struct SurveyRecord;
 
-// What a grid point's value is. The states to come (not measured, below the detection limit)
-// join this list.
+// What a grid point's value is.
 enum class PointState : unsigned char {
     NotEntered, // no value yet
     Measured, // typed, pasted, imported or read from a file
     Filled, // given by the missing-point fill
+    NotMeasured, // the point could not be reached (inside equipment, a wall, a closed door)
+    BelowLimit, // read below the detection limit; the value is that limit
 };
 
 // One grid point of the survey: its value (−1 while not entered) and what the value is.
