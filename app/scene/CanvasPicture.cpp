@@ -108,9 +108,13 @@ void CanvasPicture::setReplayOnly(bool replayOnly)
 {
     const bool paintRecorded = m_replayOnly && !replayOnly;
     m_replayOnly = replayOnly;
+    if (paintRecorded) {
+        // The one-pixel stand-in goes: the image is made afresh in the background colour, once.
+        endImagePainter();
+        m_image = QImage();
+    }
     ensureImage();
     if (paintRecorded) {
-        m_image.fill(m_background);
         QPainter &painter = imagePainter();
         for (const CanvasPrimitive &primitive : m_primitives)
             drawPrimitive(

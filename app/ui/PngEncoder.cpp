@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -49,68 +50,105 @@ void rgbRow(const QImage &image, int y, unsigned char *out)
     }
 }
 
-// The image data as one zlib stream: each row is filter type 0 (none) followed by its red,
-// green and blue bytes. Rows are made and handed to deflate one at a time, so no copy of the
-// whole image is made. Empty when deflate fails.
-QByteArray deflateRows(const QImage &rgb)
+bool rowsReadable(const QImage &image)
 {
-    z_stream stream {};
-    if (deflateInit(&stream, DeflateLevel) != Z_OK)
-        return QByteArray();
-    const std::size_t rowBytes = std::size_t(rgb.width()) * 3;
-    std::vector<unsigned char> row(rowBytes + 1, 0);
-    std::vector<unsigned char> piece(OutputPiece);
-    QByteArray compressed;
-    bool failed = false;
-    auto run = [&](int flush) {
-        do {
-            stream.next_out = piece.data();
-            stream.avail_out = uInt(piece.size());
-            const int status = deflate(&stream, flush);
-            if (status == Z_STREAM_ERROR) {
-                failed = true;
-                return;
-            }
-            compressed.append(
-                reinterpret_cast<const char *>(piece.data()), qsizetype(piece.size() - stream.avail_out));
-        } while (stream.avail_out == 0);
-    };
-    for (int y = 0; y < rgb.height() && !failed; ++y) {
-        rgbRow(rgb, y, row.data() + 1);
-        stream.next_in = row.data();
-        stream.avail_in = uInt(row.size());
-        run(Z_NO_FLUSH);
-    }
-    if (!failed)
-        run(Z_FINISH);
-    deflateEnd(&stream);
-    return failed ? QByteArray() : compressed;
+    return image.format() == QImage::Format_RGB888 || image.format() == QImage::Format_RGB32
+        || image.format() == QImage::Format_ARGB32;
 }
 
 } // namespace
 
-QByteArray encodePng(const QImage &image, int dotsPerMetre)
+// The image data as one zlib stream: each row is filter type 0 (none) followed by its red,
+// green and blue bytes. Rows are made and handed to deflate one at a time, so no copy of the
+// whole image is made.
+struct PngRowEncoder::Stream {
+    z_stream zlib {};
+    bool open = false;
+    bool failed = false;
+    std::vector<unsigned char> row;
+    std::vector<unsigned char> piece = std::vector<unsigned char>(OutputPiece);
+    QByteArray compressed;
+
+    void run(int flush)
+    {
+        do {
+            zlib.next_out = piece.data();
+            zlib.avail_out = uInt(piece.size());
+            if (deflate(&zlib, flush) == Z_STREAM_ERROR) {
+                failed = true;
+                return;
+            }
+            compressed.append(
+                reinterpret_cast<const char *>(piece.data()), qsizetype(piece.size() - zlib.avail_out));
+        } while (zlib.avail_out == 0);
+    }
+
+    ~Stream()
+    {
+        if (open)
+            deflateEnd(&zlib);
+    }
+};
+
+PngRowEncoder::PngRowEncoder(QSize size, int dotsPerMetre)
+    : m_stream(std::make_unique<Stream>())
+    , m_size(size)
+    , m_dotsPerMetre(dotsPerMetre)
 {
-    const bool rowsReadable = image.format() == QImage::Format_RGB888
-        || image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
-    const QImage rgb = rowsReadable ? image : image.convertToFormat(QImage::Format_RGB888);
-    const QByteArray compressed = deflateRows(rgb);
-    if (compressed.isEmpty())
+    m_stream->open = deflateInit(&m_stream->zlib, DeflateLevel) == Z_OK;
+    m_stream->failed = !m_stream->open || size.isEmpty();
+    m_stream->row.assign(std::size_t(std::max(0, size.width())) * 3 + 1, 0);
+}
+
+PngRowEncoder::~PngRowEncoder() = default;
+
+bool PngRowEncoder::addRows(const QImage &image, int rows)
+{
+    Stream &stream = *m_stream;
+    if (image.width() != m_size.width() || rows > image.height() || m_rowsAdded + rows > m_size.height()
+        || !rowsReadable(image))
+        stream.failed = true;
+    for (int y = 0; y < rows && !stream.failed; ++y) {
+        rgbRow(image, y, stream.row.data() + 1);
+        stream.zlib.next_in = stream.row.data();
+        stream.zlib.avail_in = uInt(stream.row.size());
+        stream.run(Z_NO_FLUSH);
+        ++m_rowsAdded;
+    }
+    return !stream.failed;
+}
+
+QByteArray PngRowEncoder::finish()
+{
+    Stream &stream = *m_stream;
+    if (m_rowsAdded != m_size.height())
+        stream.failed = true;
+    if (!stream.failed)
+        stream.run(Z_FINISH);
+    if (stream.failed)
         return QByteArray();
 
-    QByteArray header = bigEndian(quint32(rgb.width())) + bigEndian(quint32(rgb.height()));
+    QByteArray header = bigEndian(quint32(m_size.width())) + bigEndian(quint32(m_size.height()));
     header += char(8); // bits per sample
     header += char(2); // colour type: RGB
     header += char(0); // deflate
     header += char(0); // adaptive filtering (each row says its filter)
     header += char(0); // not interlaced
-    QByteArray density = bigEndian(quint32(dotsPerMetre)) + bigEndian(quint32(dotsPerMetre));
+    QByteArray density = bigEndian(quint32(m_dotsPerMetre)) + bigEndian(quint32(m_dotsPerMetre));
     density += char(1); // unit: metre
 
     QByteArray file("\x89PNG\r\n\x1a\n", 8);
     appendChunk(file, "IHDR", header);
     appendChunk(file, "pHYs", density);
-    appendChunk(file, "IDAT", compressed);
+    appendChunk(file, "IDAT", stream.compressed);
     appendChunk(file, "IEND", QByteArray());
     return file;
+}
+
+QByteArray encodePng(const QImage &image, int dotsPerMetre)
+{
+    const QImage rgb = rowsReadable(image) ? image : image.convertToFormat(QImage::Format_RGB888);
+    PngRowEncoder encoder(rgb.size(), dotsPerMetre);
+    encoder.addRows(rgb, rgb.height());
+    return encoder.finish();
 }

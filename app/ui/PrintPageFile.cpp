@@ -30,21 +30,36 @@ QSizeF pageSizeInScreenPixels(const CanvasPicture &page)
     return QSizeF(page.printedPixelSize()) / ratio;
 }
 
-// The page image on an A4 sheet image of the same resolution, inside the sheet's margins.
-QImage onSheet(const QImage &picture, double dpi)
+// Rows of the A4 sheet drawn and compressed at a time: the sheet is never held whole (35 MB at
+// 300 dpi, every page of it touched for the first time, a large share of a PNG file).
+constexpr int SheetStripRows = 128;
+
+// The page image on an A4 sheet image of the same resolution, inside the sheet's margins, as a
+// PNG file. The sheet is drawn strip by strip into one small image, each strip the same rows the
+// whole sheet would have.
+QByteArray sheetPng(const QImage &picture, double dpi)
 {
-    QImage sheet(SheetFit::a4Pixels(dpi).toSize(), QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(SheetFit::fitted(QSizeF(picture.size()), SheetFit::printableArea(dpi)), picture);
-    return sheet;
+    const QSize sheet = SheetFit::a4Pixels(dpi).toSize();
+    const QRectF placed = SheetFit::fitted(QSizeF(picture.size()), SheetFit::printableArea(dpi));
+    PngRowEncoder png(sheet, qRound(dpi / MetresPerInch));
+    QImage strip(sheet.width(), std::min(SheetStripRows, sheet.height()), QImage::Format_RGB32);
+    for (int top = 0; top < sheet.height(); top += strip.height()) {
+        strip.fill(Qt::white);
+        {
+            QPainter painter(&strip);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(0, -top);
+            painter.drawImage(placed, picture);
+        }
+        if (!png.addRows(strip, std::min(strip.height(), sheet.height() - top)))
+            return QByteArray();
+    }
+    return png.finish();
 }
 
 bool writePng(const QImage &picture, const CanvasPicture &page, QIODevice &device)
 {
-    const QByteArray png
-        = encodePng(onSheet(picture, page.imageDpi()), qRound(page.imageDpi() / MetresPerInch));
+    const QByteArray png = sheetPng(picture, page.imageDpi());
     return !png.isEmpty() && device.write(png) == png.size();
 }
 
