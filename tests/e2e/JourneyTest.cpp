@@ -403,7 +403,7 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     click(control<QPushButton>(map, "Command18")); // "散乱線分布クリア"
     choose(control<QRadioButton>(map, "Option2"));
     drawAllLevels(map);
-    Form10::instance().page(); // drawn afresh, as printing draws it
+    Form10::instance().page().paintImages(); // drawn afresh and painted, as for a PNG file
     expectBandsWhereTheValuesAre(page);
     const PageContents firstPage = pageContents(page);
 
@@ -442,7 +442,7 @@ TEST_F(JourneyTest, FromTheStartWindowToThePrintedMapAndBackFromTheDataFile)
     loadResultsWhenReady(map);
     choose(control<QRadioButton>(map, "Option2"));
     drawAllLevels(map);
-    Form10::instance().page(); // drawn afresh, as printing draws it
+    Form10::instance().page().paintImages(); // drawn afresh and painted, as for a PNG file
     expectBandsWhereTheValuesAre(page);
     const PageContents secondPage = pageContents(page);
     EXPECT_EQ(secondPage.plan, firstPage.plan);

@@ -8,7 +8,9 @@ Form10 &Form10::instance()
 }
 
 Form10::Form10()
-    : Picture1(std::make_unique<PagePicture>())
+    // Composed replay-only: printing and PDF or SVG files replay the drawing, and a PNG file
+    // paints the page image when it is made (Form5::Command17_Click).
+    : Picture1(std::make_unique<PagePicture>(true))
 {
     setWindowTitle(QStringLiteral("　散乱線分布図"));
 }
@@ -22,7 +24,8 @@ void Form10::setSurveyFontSize(double points, double textScale)
 PagePicture &Form10::page()
 {
     // Drawn again in place (the composition clears it first), so that a page taken before stays
-    // a valid page.
+    // a valid page; replay-only again when its image was painted for a PNG file.
+    Picture1->picture().setReplayOnly(true);
     Picture1->setSurveyFontSize(m_fontPoints, m_textScale);
     Form5::instance().composePrintPage(*Picture1);
     return *Picture1;

@@ -21,7 +21,8 @@ public:
 
     static constexpr double PageDpi = PagePicture::PageDpi;
 
-    // The page (Picture1) of the map window's survey as it is now, drawn afresh on each call.
+    // The page (Picture1) of the map window's survey as it is now, drawn afresh on each call,
+    // replay-only (PagePicture::paintImages paints its image).
     PagePicture &page();
     // The page's texts at `textScale` times the survey's font size `points`.
     void setSurveyFontSize(double points, double textScale);

@@ -94,8 +94,12 @@ void Form5::Command17_Click()
     if (path.isEmpty())
         return;
     const PageFileFormat format = imageFormatOf(path);
-    const PagePicture &page = Form10::instance().page();
-    const QString error = PrintPageFile::write(page.picture(), path, format, page.followingPages());
+    // The page is composed afresh for this file alone: a PNG paints its image and takes it
+    // without a copy.
+    PagePicture &page = Form10::instance().page();
+    if (format == PageFileFormat::Png)
+        page.paintImages();
+    const QString error = PrintPageFile::writeAndDrop(page.picture(), path, format, page.followingPages());
     if (!error.isEmpty()) {
         Dialogs().message(
             QStringLiteral("散乱線分布画像を保存できませんでした。\n%1").arg(error), MessageStyle::Warning);

@@ -89,8 +89,9 @@ TEST_F(HousekeepingTest, ClearRemovesTheLevelsButKeepsValuesAndResults)
     };
     ASSERT_EQ(bandPixel(control<Canvas>(form, "Picture1")->picture()), LevelTwo);
     form.Command18_Click();
-    for (CanvasPicture *canvas :
-        { &control<Canvas>(form, "Picture1")->picture(), &Form10::instance().page().picture() }) {
+    PagePicture &page = Form10::instance().page();
+    page.paintImages(); // as for a PNG file
+    for (CanvasPicture *canvas : { &control<Canvas>(form, "Picture1")->picture(), &page.picture() }) {
         EXPECT_EQ(bandPixel(*canvas), QColor(Qt::white));
         for (const CanvasPrimitive &p : canvas->primitives()) {
             EXPECT_NE(p.kind, CanvasPrimitiveKind::Raster);
