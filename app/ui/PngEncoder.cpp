@@ -1,20 +1,15 @@
 #include "ui/PngEncoder.h"
 
+#include "ui/RowDeflate.h"
+
 #include <QtEndian>
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace {
-
-// Deflate level: the fastest; on flat colour the file stays within about half again of the
-// smallest size.
-constexpr int DeflateLevel = 1;
-// Compressed data is taken from deflate in pieces of this size.
-constexpr std::size_t OutputPiece = 64 * 1024;
 
 QByteArray bigEndian(quint32 value)
 {
@@ -59,45 +54,23 @@ bool rowsReadable(const QImage &image)
 } // namespace
 
 // The image data as one zlib stream: each row is filter type 0 (none) followed by its red,
-// green and blue bytes. Rows are made and handed to deflate one at a time, so no copy of the
-// whole image is made.
+// green and blue bytes. Rows are made and compressed one at a time, so no copy of the whole
+// image is made.
 struct PngRowEncoder::Stream {
-    z_stream zlib {};
-    bool open = false;
+    explicit Stream(int width)
+        : rows(std::size_t(width) * 3 + 1, 3)
+    {
+    }
+    RowDeflate rows;
     bool failed = false;
-    std::vector<unsigned char> row;
-    std::vector<unsigned char> piece = std::vector<unsigned char>(OutputPiece);
-    QByteArray compressed;
-
-    void run(int flush)
-    {
-        do {
-            zlib.next_out = piece.data();
-            zlib.avail_out = uInt(piece.size());
-            if (deflate(&zlib, flush) == Z_STREAM_ERROR) {
-                failed = true;
-                return;
-            }
-            compressed.append(
-                reinterpret_cast<const char *>(piece.data()), qsizetype(piece.size() - zlib.avail_out));
-        } while (zlib.avail_out == 0);
-    }
-
-    ~Stream()
-    {
-        if (open)
-            deflateEnd(&zlib);
-    }
 };
 
 PngRowEncoder::PngRowEncoder(QSize size, int dotsPerMetre)
-    : m_stream(std::make_unique<Stream>())
+    : m_stream(std::make_unique<Stream>(std::max(0, size.width())))
     , m_size(size)
     , m_dotsPerMetre(dotsPerMetre)
 {
-    m_stream->open = deflateInit(&m_stream->zlib, DeflateLevel) == Z_OK;
-    m_stream->failed = !m_stream->open || size.isEmpty();
-    m_stream->row.assign(std::size_t(std::max(0, size.width())) * 3 + 1, 0);
+    m_stream->failed = size.isEmpty();
 }
 
 PngRowEncoder::~PngRowEncoder() = default;
@@ -109,10 +82,10 @@ bool PngRowEncoder::addRows(const QImage &image, int rows)
         || !rowsReadable(image))
         stream.failed = true;
     for (int y = 0; y < rows && !stream.failed; ++y) {
-        rgbRow(image, y, stream.row.data() + 1);
-        stream.zlib.next_in = stream.row.data();
-        stream.zlib.avail_in = uInt(stream.row.size());
-        stream.run(Z_NO_FLUSH);
+        unsigned char *row = stream.rows.nextRow();
+        row[0] = 0; // filter type: none
+        rgbRow(image, y, row + 1);
+        stream.rows.addRow();
         ++m_rowsAdded;
     }
     return !stream.failed;
@@ -123,8 +96,6 @@ QByteArray PngRowEncoder::finish()
     Stream &stream = *m_stream;
     if (m_rowsAdded != m_size.height())
         stream.failed = true;
-    if (!stream.failed)
-        stream.run(Z_FINISH);
     if (stream.failed)
         return QByteArray();
 
@@ -140,7 +111,7 @@ QByteArray PngRowEncoder::finish()
     QByteArray file("\x89PNG\r\n\x1a\n", 8);
     appendChunk(file, "IHDR", header);
     appendChunk(file, "pHYs", density);
-    appendChunk(file, "IDAT", stream.compressed);
+    appendChunk(file, "IDAT", stream.rows.finish());
     appendChunk(file, "IEND", QByteArray());
     return file;
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -61,6 +62,37 @@ TEST(PrintPageFileTest, WritesEachFormatFromAPictureWithoutAWidget)
     ASSERT_EQ(PrintPageFile::writeAndDrop(page, dropped, PageFileFormat::Png), QString());
     EXPECT_EQ(
         QImage(dropped).convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
+}
+
+// The PNG's sheet is drawn in strips of rows: it is the sheet drawn whole, pixel for pixel, at
+// the seams too (smooth scaling of a picture with edges on every row).
+TEST(PrintPageFileTest, APngSheetIsTheSheetDrawnWhole)
+{
+    CanvasPicture page;
+    page.setLayoutSize(QSize(300, 400));
+    page.setImageDpi(300);
+    page.setScaleWidth(300);
+    page.setScaleHeight(400);
+    page.clear();
+    page.setLineWidth(2);
+    for (int k = 0; k < 40; ++k)
+        page.drawLine({ 0, 10.0 * k }, { 300, 10.0 * k + 97 }, QColor::fromHsv(9 * k, 255, 200));
+    page.drawCircle({ 150, 200 }, 120, Qt::black);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.png"));
+    ASSERT_EQ(PrintPageFile::write(page, path, PageFileFormat::Png), QString());
+
+    QImage whole(SheetFit::a4Pixels(300).toSize(), QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    {
+        const QImage picture = page.renderImage();
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(SheetFit::fitted(QSizeF(picture.size()), SheetFit::printableArea(300)), picture);
+    }
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), whole);
 }
 
 // A page that follows (the measured values' table) is the PDF's second page, and a file of its
