@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 constexpr const char *Title = " ---   スプライン補間計算   ---";
+constexpr const char *MonotoneTitle = " ---   形状保存補間計算   ---";
 }
 
 MeasuredGrid readLogarithms(const std::filesystem::path &measuredGrid)
@@ -24,9 +25,10 @@ MeasuredGrid readLogarithms(const std::filesystem::path &measuredGrid)
     return grid;
 }
 
-bool refineGrid(const MeasuredGrid &logarithms, int factor, const RefinedLine &line)
+bool refineGrid(
+    const MeasuredGrid &logarithms, int factor, const RefinedLine &line, InterpolationMethod method)
 {
-    GridRefiner refiner(logarithms, factor);
+    GridRefiner refiner(logarithms, factor, method);
     std::vector<float> values(refiner.refinedCountY());
     const int count = static_cast<int>(values.size());
     for (int i = 0; i < refiner.refinedCountX(); ++i) {
@@ -40,25 +42,31 @@ bool refineGrid(const MeasuredGrid &logarithms, int factor, const RefinedLine &l
     return true;
 }
 
-void writeRefinedGrid(const MeasuredGrid &logarithms, int factor, const std::filesystem::path &target)
+void writeRefinedGrid(const MeasuredGrid &logarithms, int factor, const std::filesystem::path &target,
+    InterpolationMethod method)
 {
     ResultFileWriter writer(target);
     writer.writeCounts(logarithms.countX, logarithms.countY);
-    refineGrid(logarithms, factor, [&writer](int, const float *values, int count) {
-        writer.writeValues(values, count);
-        return true;
-    });
+    refineGrid(
+        logarithms, factor,
+        [&writer](int, const float *values, int count) {
+            writer.writeValues(values, count);
+            return true;
+        },
+        method);
     writer.commit();
 }
 
-int runEngine(const std::filesystem::path &folder, std::ostream &console, std::ostream &errors)
+int runEngine(const std::filesystem::path &folder, std::ostream &console, std::ostream &errors,
+    InterpolationMethod method)
 {
-    console << "\n\n" << Title << "\n --- しばらくお待ちください ---\n\n" << std::flush;
+    const char *title = method == InterpolationMethod::Monotone ? MonotoneTitle : Title;
+    console << "\n\n" << title << "\n --- しばらくお待ちください ---\n\n" << std::flush;
     removeStaleTemporaries(folder);
     try {
         const MeasuredGrid grid = readLogarithms(folder / MeasuredGridName);
-        writeRefinedGrid(grid, 10, folder / TenFoldName);
-        writeRefinedGrid(grid, 100, folder / HundredFoldName);
+        writeRefinedGrid(grid, 10, folder / TenFoldName, method);
+        writeRefinedGrid(grid, 100, folder / HundredFoldName, method);
     } catch (const EngineError &error) {
         errors << "sub_kelvo: " << error.what() << std::endl;
         return 1;
@@ -67,7 +75,7 @@ int runEngine(const std::filesystem::path &folder, std::ostream &console, std::o
         errors << "sub_kelvo: 補間計算を続けられません（" << error.what() << "）。" << std::endl;
         return 1;
     }
-    console << Title << "\n ---        計算終了        ---\nStop - Program terminated.\n" << std::flush;
+    console << title << "\n ---        計算終了        ---\nStop - Program terminated.\n" << std::flush;
     return 0;
 }
 

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-GridRefiner::GridRefiner(const MeasuredGrid &logarithms, int factor)
-    : m_countY(logarithms.countY)
+GridRefiner::GridRefiner(const MeasuredGrid &logarithms, int factor, InterpolationMethod method)
+    : m_method(method)
+    , m_countY(logarithms.countY)
     , m_refinedCountX(factor * (logarithms.countX - 1) + 1)
     , m_refinedCountY(factor * (logarithms.countY - 1) + 1)
     , m_alongX(static_cast<std::size_t>(m_refinedCountX) * m_countY)
@@ -20,9 +21,7 @@ GridRefiner::GridRefiner(const MeasuredGrid &logarithms, int factor)
     for (int q = 0; q < m_countY; ++q) {
         for (int p = 0; p < countX; ++p)
             m_ordinates[p] = logarithms.at(p, q);
-        m_spline.build(m_knots.data(), m_ordinates.data(), countX);
-        m_spline.evaluateAtIntegers(
-            m_refinedCountX, &m_alongX[static_cast<std::size_t>(q) * m_refinedCountX]);
+        interpolate(countX, m_refinedCountX, &m_alongX[static_cast<std::size_t>(q) * m_refinedCountX]);
     }
 }
 
@@ -30,8 +29,18 @@ void GridRefiner::lineAtX(int i, float *out)
 {
     for (int q = 0; q < m_countY; ++q)
         m_ordinates[q] = m_alongX[static_cast<std::size_t>(q) * m_refinedCountX + i];
-    m_spline.build(m_knots.data(), m_ordinates.data(), m_countY);
-    m_spline.evaluateAtIntegers(m_refinedCountY, out);
+    interpolate(m_countY, m_refinedCountY, out);
+}
+
+void GridRefiner::interpolate(int n, int count, float *out)
+{
+    if (m_method == InterpolationMethod::Monotone) {
+        m_monotone.build(m_knots.data(), m_ordinates.data(), n);
+        m_monotone.evaluateAtIntegers(count, out);
+    } else {
+        m_spline.build(m_knots.data(), m_ordinates.data(), n);
+        m_spline.evaluateAtIntegers(count, out);
+    }
 }
 
 } // namespace engine

@@ -1,29 +1,14 @@
 #include "NotAKnotSpline.h"
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace engine {
 
 void NotAKnotSpline::build(const double *x, const double *f, int n)
 {
-    if (n < 2)
-        throw std::invalid_argument("a spline needs at least two data points");
-    for (int k = 0; k + 1 < n; ++k) {
-        if (!(x[k] < x[k + 1]))
-            throw std::invalid_argument("spline abscissas must be strictly increasing");
-    }
+    HermitePieces::checkData(x, n);
     solveSlopes(x, f, n);
-
-    // Hermite form of each piece from the values and slopes at its two ends.
-    m_pieces.resize(n - 1);
-    for (int k = 0; k + 1 < n; ++k) {
-        const double h = x[k + 1] - x[k];
-        const double secant = (f[k + 1] - f[k]) / h;
-        const double excess = (m_slopes[k] + m_slopes[k + 1] - 2 * secant) / h;
-        m_pieces[k] = { x[k], f[k], m_slopes[k], (secant - m_slopes[k]) / h - excess, excess / h };
-    }
+    m_pieces.build(x, f, m_slopes.data(), n);
 }
 
 // Slopes at the data points. Two points give the line, three the parabola through them (the
@@ -82,28 +67,6 @@ void NotAKnotSpline::solveSlopes(const double *x, const double *f, int n)
     m_slopes[n - 1] = m_rhs[n - 1];
     for (int row = n - 2; row >= 0; --row)
         m_slopes[row] = m_rhs[row] - m_upper[row] * m_slopes[row + 1];
-}
-
-double NotAKnotSpline::operator()(double t) const
-{
-    // Piece k serves x[k] <= t < x[k+1]; the end pieces also serve everything beyond them.
-    const auto after = std::upper_bound(m_pieces.begin() + 1, m_pieces.end(), t,
-        [](double value, const Piece &piece) { return value < piece.left; });
-    return (after - 1)->at(t);
-}
-
-void NotAKnotSpline::evaluateAtIntegers(int count, float *out) const
-{
-    int t = 0;
-    const auto pieceCount = m_pieces.size();
-    for (std::size_t k = 0; k < pieceCount; ++k) {
-        const bool last = k + 1 == pieceCount;
-        const int end
-            = last ? count : static_cast<int>(std::min<double>(count, std::ceil(m_pieces[k + 1].left)));
-        const Piece piece = m_pieces[k];
-        for (; t < end; ++t)
-            out[t] = static_cast<float>(piece.at(t));
-    }
 }
 
 void SplineInterpolate(int n, const float *x, const float *f, int m, const float *t, float *v)

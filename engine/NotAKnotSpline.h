@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HermitePieces.h"
+
 #include <vector>
 
 namespace engine {
@@ -13,25 +15,15 @@ public:
     void build(const double *x, const double *f, int n);
 
     // Value at t; t below x[0] or above x[n-1] extends the first or last piece.
-    double operator()(double t) const;
+    double operator()(double t) const { return m_pieces(t); }
 
     // Values at t = 0, 1, ..., count-1, piece by piece (the engine's refined grid positions).
-    void evaluateAtIntegers(int count, float *out) const;
+    void evaluateAtIntegers(int count, float *out) const { m_pieces.evaluateAtIntegers(count, out); }
 
 private:
-    // Piece k: f[k] + dt * (slope + dt * (quadratic + dt * cubic)), dt = t - x[k].
-    struct Piece {
-        double left, value, slope, quadratic, cubic;
-        double at(double t) const
-        {
-            const double dt = t - left;
-            return value + dt * (slope + dt * (quadratic + dt * cubic));
-        }
-    };
-
     void solveSlopes(const double *x, const double *f, int n);
 
-    std::vector<Piece> m_pieces;
+    HermitePieces m_pieces;
     // Work arrays of the slope system, kept to avoid reallocating for every line.
     std::vector<double> m_slopes, m_upper, m_rhs;
 };

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -24,14 +26,18 @@ const QString PointsOption = QStringLiteral("--points");
 const QString ContinuousOption = QStringLiteral("--continuous");
 const QString TracedOption = QStringLiteral("--traced");
 const QString PostingOption = QStringLiteral("--posting");
+const QString MethodOption = QStringLiteral("--method");
+const QString GridOutOption = QStringLiteral("--grid-out");
+const QString CrossCheckOption = QStringLiteral("--cross-check");
 
 constexpr int MaxLevels = 11;
 
 bool isBatchOption(const QString &argument)
 {
-    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption,
-             LabelsOption, PointsOption, ContinuousOption, TracedOption, PostingOption, OutOption,
-             OutDirOption, FormatOption, ConvertOption, SpacingOption, UnitOption })
+    for (const QString &option :
+        { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption, LabelsOption, PointsOption,
+            ContinuousOption, TracedOption, PostingOption, OutOption, OutDirOption, FormatOption,
+            ConvertOption, SpacingOption, UnitOption, MethodOption, GridOutOption, CrossCheckOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return BatchEvaluation::isOption(argument.section(QLatin1Char('='), 0, 0));
@@ -89,12 +95,47 @@ bool isCsv(const QString &path)
     return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
 }
 
+// --method spline|monotone.
+bool parseMethod(const QString &value, BatchOptions &options, QString &error)
+{
+    if (value == QLatin1String("spline"))
+        options.method = engine::InterpolationMethod::Spline;
+    else if (value == QLatin1String("monotone"))
+        options.method = engine::InterpolationMethod::Monotone;
+    else {
+        error = QStringLiteral("--method の値「%1」は spline か monotone にして下さい").arg(value);
+        return false;
+    }
+    return true;
+}
+
 bool given(const QStringList &arguments, const QString &option)
 {
     for (const QString &argument : arguments)
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return false;
+}
+
+// --grid-out and --cross-check: a CSV file each, for a single survey drawn (a booklet's surveys
+// would all write to the one file).
+bool checkTableOptions(const QStringList &arguments, const BatchOptions &options, QString &error)
+{
+    const std::pair<QString, QString> tables[]
+        = { { GridOutOption, options.gridOutPath }, { CrossCheckOption, options.crossCheckPath } };
+    for (const auto &[option, path] : tables) {
+        if (!given(arguments, option))
+            continue;
+        if (!isCsv(path)) {
+            error = QStringLiteral("%1 の出力ファイルの拡張子は .csv にして下さい: %2").arg(option, path);
+            return false;
+        }
+        if (options.booklet()) {
+            error = QStringLiteral("%1 は一つのデータと --out で指定して下さい").arg(option);
+            return false;
+        }
+    }
+    return true;
 }
 
 // A CSV grid needs its spacing; a survey has its own spacing and unit; a conversion draws nothing.
@@ -115,8 +156,8 @@ bool checkGridOptions(const QStringList &arguments, const BatchOptions &options,
         return false;
     }
     if (options.convert) {
-        for (const QString &option :
-            QStringList { LevelsOption, FillOption, RepairOption, BatchEvaluation::workloadOption() }
+        for (const QString &option : QStringList { LevelsOption, FillOption, RepairOption, MethodOption,
+                                         GridOutOption, CrossCheckOption, BatchEvaluation::workloadOption() }
                 + BatchEvaluation::companionOptions()) {
             if (given(arguments, option)) {
                 error = QStringLiteral("--convert に %1 は指定できません").arg(option);
@@ -203,6 +244,14 @@ QString BatchOptions::help()
                           "  --spacing CM           CSV の格子のメッシュ間隔 (cm、999 以下)\n"
                           "  --unit UNIT            CSV の線量の単位 (省略時は μSv/h)\n"
                           "\n"
+                          "補間 (--render、一つのデータ):\n"
+                          "  --method METHOD        補間の方法: spline (対数スプライン補間、既定) または\n"
+                          "                         monotone (形状保存補間: 隣り合う測定値の範囲を\n"
+                          "                         超えません)\n"
+                          "  --grid-out GRID.csv    補間格子 (メッシュ間隔の 1/10) を CSV に書き出します\n"
+                          "  --cross-check T.csv    交差検証: 各測定点を除いて補間した予測値と測定値の比\n"
+                          "                         の表を CSV に書き出します\n"
+                          "\n"
                           "線量評価 (--render):\n"
                           "  --workload H|N         週あたりの照射時間 (時間、線量率の単位) または照射回数\n"
                           "                         (回、線量の単位) から境界線と評価表を求めます\n"
@@ -236,6 +285,7 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
     bool workloadGiven = false;
     std::optional<PageFileFormat> formatGiven;
     bool takingSurveys = false;
+    std::set<QString> seenOnce; // the options that may be given only once
     for (int i = 0; i < arguments.size(); ++i) {
         QString name = arguments[i];
         std::optional<QString> value;
@@ -253,7 +303,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         takingSurveys = name == RenderOption;
         const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption
             || name == OutDirOption || name == FormatOption || name == ConvertOption || name == SpacingOption
-            || name == UnitOption || BatchEvaluation::isOption(name);
+            || name == UnitOption || name == MethodOption || name == GridOutOption || name == CrossCheckOption
+            || BatchEvaluation::isOption(name);
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 の後に値がありません").arg(name);
@@ -274,6 +325,17 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
                 return std::nullopt;
         } else if (name == UnitOption) {
             options.unit = *value;
+        } else if (name == MethodOption || name == GridOutOption || name == CrossCheckOption) {
+            if (!seenOnce.insert(name).second) {
+                error = QStringLiteral("%1 が二回指定されています").arg(name);
+                return std::nullopt;
+            }
+            if (name == MethodOption && !parseMethod(*value, options, error))
+                return std::nullopt;
+            if (name == GridOutOption)
+                options.gridOutPath = *value;
+            if (name == CrossCheckOption)
+                options.crossCheckPath = *value;
         } else if (name == OutOption) {
             options.outputPath = *value;
         } else if (name == OutDirOption) {
@@ -333,6 +395,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         error = QStringLiteral("--render で散乱線分布データ (.kvd / .bnp) を指定して下さい");
         return std::nullopt;
     }
+    if (!checkTableOptions(arguments, options, error))
+        return std::nullopt;
     if (options.posting && options.booklet()) {
         error = QStringLiteral("--posting は一つのデータと --out で指定して下さい");
         return std::nullopt;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "InterpolationMethod.h"
+
 #include <optional>
 
 // The command line of the batch mode:
@@ -18,6 +20,8 @@
 //   kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd
 // A render also takes the evaluation: --workload HOURS_OR_EXPOSURES_PER_WEEK [--weeks 13]
 //   [--gy-to-sv F] [--boundaries 1.3mSv/3m,250uSv/3m,1mSv/w]
+// and, for one survey, the interpolation and its files: [--method spline|monotone]
+//   [--grid-out GRID.csv] [--cross-check TABLE.csv]
 struct BatchOptions {
     // The survey drawn; for several, the first (each is drawn with its own copy of the options).
     QString surveyPath;
@@ -46,6 +50,11 @@ struct BatchOptions {
     // The levels as continuous curves ("連続曲線"), unless --traced asks for the window's trace
     // (--continuous, the default, is still accepted).
     bool traced = false;
+    // --method: the interpolation of the refined grids (the not-a-knot spline unless told).
+    engine::InterpolationMethod method = engine::InterpolationMethod::Spline;
+    // --grid-out: the tenfold refined grid as a CSV file; --cross-check: the cross-check's table.
+    QString gridOutPath;
+    QString crossCheckPath;
     // The evaluation options; without them the survey's stored evaluation is drawn.
     std::optional<BatchEvaluation> evaluation;
     QString outputPath;

@@ -8,9 +8,14 @@
 #include "batch/BatchSignals.h"
 #include "batch/GridConversion.h"
 #include "batch/InProcessRefinement.h"
+#include "model/CellMask.h"
+#include "model/CrossCheck.h"
 #include "model/LevelSteps.h"
+#include "model/RefinedGridCsv.h"
 #include "model/RefinedGrids.h"
+#include "model/SafeFileWrite.h"
 #include "model/SurveyDataFile.h"
+#include "model/SurveyGrids.h"
 #include "model/SurveyLimits.h"
 #include "model/SurveyOpening.h"
 #include "model/SurveyRecord.h"
@@ -35,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,6 +135,7 @@ public:
         const std::function<QString()> steps[] = {
             [this] { return load(); },
             [this] { return refine(); },
+            [this] { return writeTables(); },
             [this] { return drawLevels(); },
             [this] {
                 // Continuous curves have no breaks to mend.
@@ -270,11 +277,13 @@ private:
         QElapsedTimer refining;
         refining.start();
         bool late = false;
-        const InProcessRefinement::Outcome outcome
-            = InProcessRefinement::refineInto(*m_survey, m_work.filePath(WorkFiles::EngineInput), [&] {
-                  late = refining.elapsed() >= limitMilliseconds;
-                  return !late && BatchSignals::received() == 0;
-              });
+        const InProcessRefinement::Outcome outcome = InProcessRefinement::refineInto(
+            *m_survey, m_work.filePath(WorkFiles::EngineInput),
+            [&] {
+                late = refining.elapsed() >= limitMilliseconds;
+                return !late && BatchSignals::received() == 0;
+            },
+            m_options.method);
         switch (outcome.step) {
         case InProcessRefinement::Outcome::Step::Refined:
             break;
@@ -284,6 +293,33 @@ private:
             return QString(); // a signal, which run() reports
         case InProcessRefinement::Outcome::Step::Failed:
             return QStringLiteral("補間計算に失敗しました: %1").arg(outcome.problem);
+        }
+        return QString();
+    }
+
+    // --grid-out and --cross-check, each written whole or not at all.
+    QString writeTables()
+    {
+        const double spacing = m_survey->MeshSpacingCm.toDouble();
+        const ValueGrid measured = CrossCheck::measuredValues(*m_survey);
+        const auto write = [](const QString &path, const QByteArray &bytes, const QString &what) {
+            const SafeWriteOutcome written = writeFileSafely(QFileInfo(path).absoluteFilePath(), bytes);
+            return written
+                ? QString()
+                : QStringLiteral("%1を書き込めません: %2 (%3)").arg(what, shown(path), written.reason);
+        };
+        if (!m_options.gridOutPath.isEmpty()) {
+            const QByteArray grid = RefinedGridCsv::write(
+                doseValueView(std::as_const(*m_survey)), measured, spacing, CellMask::of(m_survey->Measured));
+            if (QString error = write(m_options.gridOutPath, grid, QStringLiteral("補間格子"));
+                !error.isEmpty())
+                return error;
+        }
+        if (!m_options.crossCheckPath.isEmpty()) {
+            const QByteArray table = CrossCheck::of(measured, m_options.method).csv(spacing);
+            if (QString error = write(m_options.crossCheckPath, table, QStringLiteral("交差検証の表"));
+                !error.isEmpty())
+                return error;
         }
         return QString();
     }

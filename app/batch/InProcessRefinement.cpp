@@ -34,55 +34,58 @@ constexpr int LinesPerBlock = 8;
 
 // One refined grid into `target`: each value as the engine's field says it, limited to
 // [low, high]. False when stopped or when the engine's writing would have failed.
-bool refineInto(const engine::MeasuredGrid &logarithms, int factor, const GridView &target, double low,
-    double high, const std::function<bool()> &keepGoing)
+bool refineInto(const engine::MeasuredGrid &logarithms, int factor, engine::InterpolationMethod method,
+    const GridView &target, double low, double high, const std::function<bool()> &keepGoing)
 {
     const int lastX = factor * (logarithms.countX - 1);
     std::vector<engine::ResultDigits> digits;
     std::vector<double> block; // line j of the block at j · count
     int blockStart = 0;
-    return engine::refineGrid(logarithms, factor, [&](int x, const float *values, int count) {
-        if (!keepGoing())
-            return false;
-        if (count <= 0)
-            return true;
-        digits.resize(std::size_t(count));
-        block.resize(std::size_t(LinesPerBlock) * std::size_t(count));
-        engine::roundResultValues(values, count, digits.data());
-        double *held = &block[std::size_t(x - blockStart) * std::size_t(count)];
-        for (int y = 0; y < count; ++y) {
-            double value = 0;
-            // The field's digits taken as the reader takes them from the text; the rare field
-            // beyond that (a sign, a huge exponent) goes through the text itself.
-            const engine::ResultDigits &rounded = digits[std::size_t(y)];
-            if (rounded.negative || !engineFieldValue(rounded.digits, rounded.exponent, value)) {
-                char field[engine::ResultValueWidth];
-                engine::formatResultValue(values[y], field);
-                // The engine writes only numbers; the reader's refusal is kept all the same.
-                if (!readResultField(field, field + engine::ResultValueWidth, value))
-                    return false;
+    return engine::refineGrid(
+        logarithms, factor,
+        [&](int x, const float *values, int count) {
+            if (!keepGoing())
+                return false;
+            if (count <= 0)
+                return true;
+            digits.resize(std::size_t(count));
+            block.resize(std::size_t(LinesPerBlock) * std::size_t(count));
+            engine::roundResultValues(values, count, digits.data());
+            double *held = &block[std::size_t(x - blockStart) * std::size_t(count)];
+            for (int y = 0; y < count; ++y) {
+                double value = 0;
+                // The field's digits taken as the reader takes them from the text; the rare field
+                // beyond that (a sign, a huge exponent) goes through the text itself.
+                const engine::ResultDigits &rounded = digits[std::size_t(y)];
+                if (rounded.negative || !engineFieldValue(rounded.digits, rounded.exponent, value)) {
+                    char field[engine::ResultValueWidth];
+                    engine::formatResultValue(values[y], field);
+                    // The engine writes only numbers; the reader's refusal is kept all the same.
+                    if (!readResultField(field, field + engine::ResultValueWidth, value))
+                        return false;
+                }
+                held[y] = limitedResultValue(value, low, high);
             }
-            held[y] = limitedResultValue(value, low, high);
-        }
-        const int lines = x - blockStart + 1;
-        if (lines < LinesPerBlock && x < lastX)
+            const int lines = x - blockStart + 1;
+            if (lines < LinesPerBlock && x < lastX)
+                return true;
+            // The block into the grid through one address per row: the view checks its first and
+            // last element.
+            static_cast<void>(target(x, count - 1));
+            double *row = &target(blockStart, 0);
+            for (int y = 0; y < count; ++y, row += target.strideY())
+                for (int j = 0; j < lines; ++j)
+                    row[j * target.strideX()] = block[std::size_t(j) * std::size_t(count) + std::size_t(y)];
+            blockStart = x + 1;
             return true;
-        // The block into the grid through one address per row: the view checks its first and
-        // last element.
-        static_cast<void>(target(x, count - 1));
-        double *row = &target(blockStart, 0);
-        for (int y = 0; y < count; ++y, row += target.strideY())
-            for (int j = 0; j < lines; ++j)
-                row[j * target.strideX()] = block[std::size_t(j) * std::size_t(count) + std::size_t(y)];
-        blockStart = x + 1;
-        return true;
-    });
+        },
+        method);
 }
 
 } // namespace
 
-InProcessRefinement::Outcome InProcessRefinement::refineInto(
-    SurveyRecord &survey, const QString &engineInput, const std::function<bool()> &keepGoing)
+InProcessRefinement::Outcome InProcessRefinement::refineInto(SurveyRecord &survey, const QString &engineInput,
+    const std::function<bool()> &keepGoing, engine::InterpolationMethod method)
 {
     Outcome outcome;
     std::optional<RefinedGrids> grids;
@@ -93,8 +96,8 @@ InProcessRefinement::Outcome InProcessRefinement::refineInto(
         const double low = survey.DoseMin.toDouble();
         const double high = survey.DoseMax.toDouble();
         grids = RefinedGrids::filled([&](const GridView &tenFold, const GridView &hundredFold) {
-            return ::refineInto(logarithms, 10, tenFold, low, high, keepGoing)
-                && ::refineInto(logarithms, 100, hundredFold, low, high, keepGoing);
+            return ::refineInto(logarithms, 10, method, tenFold, low, high, keepGoing)
+                && ::refineInto(logarithms, 100, method, hundredFold, low, high, keepGoing);
         });
     } catch (const std::exception &error) {
         // The engine's reasons, as sub_kelvo prints them.
@@ -107,5 +110,6 @@ InProcessRefinement::Outcome InProcessRefinement::refineInto(
         return outcome;
     }
     grids->moveInto(survey);
+    survey.RefinedBy = method;
     return outcome;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "InterpolationMethod.h"
+
 #include <functional>
 
 struct SurveyRecord;
@@ -21,10 +23,12 @@ struct Outcome {
 };
 
 // Refines the measured grid of `engineInput` (the "B2F.dat" written for `survey`) by 10 and by
-// 100 and, when both are complete, puts them into the survey's grids as RefinedGrids::moveInto
-// does (each value limited to the survey's measured range). `keepGoing` is asked before each
-// refined line; once it says false the refinement stops (Stopped) and the survey keeps the
-// grids it held. So does a grid the engine refuses (Failed).
-Outcome refineInto(SurveyRecord &survey, const QString &engineInput, const std::function<bool()> &keepGoing);
+// 100 with `method` (as sub_kelvo does with or without --monotone) and, when both are complete, puts them
+// into the survey's grids as RefinedGrids::moveInto does (each value limited to the survey's measured range).
+// `keepGoing` is asked before each refined line; once it says false the refinement stops (Stopped) and the
+// survey keeps the grids it held. So does a grid the engine refuses (Failed). Refined, the survey records the
+// method.
+Outcome refineInto(SurveyRecord &survey, const QString &engineInput, const std::function<bool()> &keepGoing,
+    engine::InterpolationMethod method = engine::InterpolationMethod::Spline);
 
 } // namespace InProcessRefinement

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "EngineArguments.h"
+
 #include <cstring>
 
 namespace {
@@ -37,10 +39,12 @@ void EngineProgram::setFolder(const QString &folder)
     folderOverride() = folder;
 }
 
-bool EngineProgram::start(QProcess &process)
+bool EngineProgram::start(QProcess &process, engine::InterpolationMethod method)
 {
     process.setProgram(path());
-    process.setArguments({});
+    process.setArguments(method == engine::InterpolationMethod::Monotone
+            ? QStringList { QString::fromLatin1(engine::MonotoneOption) }
+            : QStringList());
     process.setWorkingDirectory(QDir::currentPath());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start();

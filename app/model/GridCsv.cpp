@@ -196,6 +196,11 @@ QByteArray GridCsv::write(const ValueGrid &grid, double spacingCm)
             row << (grid.at(x, y) >= 0 ? valueText(grid.at(x, y)) : QString());
         rows.push_back(row);
     }
+    return fileOf(rows);
+}
+
+QByteArray GridCsv::fileOf(const std::vector<QStringList> &rows)
+{
     return QByteArray("\xEF\xBB\xBF")
         + GridText::join(rows, QLatin1Char(','), QStringLiteral("\r\n")).toUtf8();
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -44,6 +45,10 @@ GridCsvReading readFile(const QString &path, double spacingCm = 0);
 // CR LF, a header row and column of the distances in cm for `spacingCm`, empty cells for points
 // without a value.
 QByteArray write(const ValueGrid &grid, double spacingCm);
+
+// The bytes of a CSV file of `rows` as kelvo writes every CSV file: UTF-8 with byte order mark,
+// commas, CR LF.
+QByteArray fileOf(const std::vector<QStringList> &rows);
 
 // A value as the file and the clipboard carry it: the shortest text that reads back as the
 // same number, without exponent.

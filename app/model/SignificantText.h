@@ -8,3 +8,5 @@
 // 7.967 → "7.97", 1104 → "1100", 0.6 → "0.6", 250000 → "250000"). The survey files keep their own
 // forms (NumberFormat).
 QString significantText(double value);
+// The same rounded to `digits` significant digits (the refined grid's CSV file takes four).
+QString significantText(double value, int digits);

@@ -7,6 +7,8 @@
 #include "model/SurveyValue.h"
 #include "model/ZeroedPages.h"
 
+#include "InterpolationMethod.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -136,6 +138,8 @@ struct SurveyRecord {
     MeasuredGrid Measured;
     // The refined grids of the engine's results: layer 0 of DoseGrid the tenfold-refined grid.
     DoseCellGrid DoseGrid;
+    // The method the refined grids were interpolated with, which the page names.
+    engine::InterpolationMethod RefinedBy = engine::InterpolationMethod::Spline;
     // The measured values as the survey data file holds them ("E10.3", four significant digits),
     // used 1-based: [i][j] is the point (i − 1, j − 1). What the map draws and saves.
     SurveyValue MeasuredDose[MaxPoints + 1][MaxPoints + 1];

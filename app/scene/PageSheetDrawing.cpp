@@ -1,6 +1,7 @@
 #include "scene/PageSheetDrawing.h"
 
 #include "drawing/ScaleBar.h"
+#include "model/CrossCheck.h"
 #include "model/EvaluationBlock.h"
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
@@ -54,13 +55,34 @@ PageFacts pageFacts(const SurveyRecord &survey)
         version.isEmpty() ? QStringLiteral("kelvo") : QStringLiteral("kelvo %1").arg(version) };
 }
 
+// The interpolation the refined grids were made with, then how far it is off at the measured
+// points left out one at a time (the cross-check): the median deviation and the worst one with its
+// point, named as the value table names it.
+QString interpolationText(const SurveyRecord &survey)
+{
+    QString text = survey.RefinedBy == engine::InterpolationMethod::Monotone
+        ? QStringLiteral("対数形状保存補間")
+        : QStringLiteral("対数スプライン補間");
+    const CrossCheck check = CrossCheck::of(CrossCheck::measuredValues(survey), survey.RefinedBy);
+    const std::optional<double> median = check.medianDeviation();
+    const std::optional<CrossCheck::Point> worst = check.worst();
+    if (!median || !worst)
+        return text;
+    return text
+        + QStringLiteral("、交差検証のずれ 中央値 %1 倍・最大 %2 倍 (X%3 Y%4)")
+              .arg(significantText(*median), significantText(CrossCheck::deviation(worst->ratio)))
+              .arg(worst->x + 1)
+              .arg(worst->y + 1);
+}
+
 // The points measured and the interpolation, then the evaluation when the survey has one whose
 // workload fits its unit.
 QString methodLine(const SurveyRecord &survey)
 {
-    QString line = QStringLiteral("測定 %1 × %2 点、対数スプライン補間")
+    QString line = QStringLiteral("測定 %1 × %2 点、%3")
                        .arg(survey.PointCountX.toInt())
-                       .arg(survey.PointCountY.toInt());
+                       .arg(survey.PointCountY.toInt())
+                       .arg(interpolationText(survey));
     if (!survey.Evaluation)
         return line;
     QString error;

@@ -1083,3 +1083,78 @@ TEST(SurveyFactsTest, SaysTheMaximumAndTheVerdicts)
         EXPECT_EQ(facts.verdicts, QString::fromUtf8(c.verdicts));
     }
 }
+
+TEST(BatchOptionsTest, ReadsTheInterpolationOptionsForOneSurvey)
+{
+    QString error;
+    const auto defaults = BatchOptions::parse({ "--render", "a.kvd", "--out", "m.png" }, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->method, engine::InterpolationMethod::Spline);
+    EXPECT_TRUE(defaults->gridOutPath.isEmpty() && defaults->crossCheckPath.isEmpty());
+
+    const auto options = BatchOptions::parse({ "--render", "a.kvd", "--method=monotone", "--grid-out",
+                                                 "g.CSV", "--cross-check", "c.csv", "--out", "m.png" },
+        error);
+    ASSERT_TRUE(options) << error.toStdString();
+    EXPECT_EQ(options->method, engine::InterpolationMethod::Monotone);
+    EXPECT_EQ(options->gridOutPath, QStringLiteral("g.CSV"));
+    EXPECT_EQ(options->crossCheckPath, QStringLiteral("c.csv"));
+    EXPECT_TRUE(BatchOptions::requested({ "--method", "spline" }));
+}
+
+// A mistake in the interpolation options: status 2, one line naming the option, nothing written.
+TEST_F(BatchRenderTest, InterpolationOptionMistakesNameTheOption)
+{
+    const struct {
+        QStringList arguments;
+        const char *errorPart;
+    } cases[] = {
+        { { "--method", "cubic" }, "--method の値「cubic」は spline か monotone にして下さい" },
+        { { "--method", "spline", "--method", "monotone" }, "--method が二回指定されています" },
+        { { "--method" }, "--method の後に値がありません" },
+        { { "--grid-out", "grid.txt" }, "--grid-out の出力ファイルの拡張子は .csv にして下さい" },
+        { { "--cross-check", "table" }, "--cross-check の出力ファイルの拡張子は .csv にして下さい" },
+        { { "--cross-check", "t.csv", "--out-dir", "." },
+            "--cross-check は一つのデータと --out で指定して下さい" },
+        { { "--grid-out", "g.csv", "--out-dir", "." }, "--grid-out は一つのデータと --out で指定して下さい" },
+    };
+    for (const auto &c : cases) {
+        const KelvoRun run
+            = kelvo(QStringList { "--render", SampleSurvey, "--out", "map.png" } + c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.errorPart;
+        EXPECT_EQ(run.errors.count(QLatin1Char('\n')), 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.errorPart))) << run.errors.toStdString();
+        EXPECT_EQ(entries(), QStringList()) << c.errorPart;
+    }
+    const KelvoRun converted
+        = kelvo({ "--convert", "g.csv", "--spacing", "50", "--method", "monotone", "--out", "s.kvd" });
+    EXPECT_EQ(converted.exitCode, 2);
+    EXPECT_TRUE(converted.errors.contains(QStringLiteral("--convert に --method は指定できません")));
+}
+
+// The monotone method named on the page with the cross-check's figures; the refined grid and the
+// cross-check's table written beside the map.
+TEST_F(BatchRenderTest, MonotoneMethodWritesTheGridAndTheCrossCheck)
+{
+    const KelvoRun run = kelvo({ "--render", SampleSurvey, "--method", "monotone", "--grid-out", "grid.csv",
+        "--cross-check", "check.csv", "--out", "page.pdf" });
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QStringList grid = QString::fromUtf8(bytes(path("grid.csv")).mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_GT(grid.size(), 12);
+    EXPECT_TRUE(grid[0].startsWith(QStringLiteral("Y\\X,0,5,10,"))) << grid[0].toStdString();
+    EXPECT_TRUE(grid[1].startsWith(QStringLiteral("0,"))) << grid[1].toStdString();
+    const QStringList table
+        = QString::fromUtf8(bytes(path("check.csv")).mid(3)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(table[0], QStringLiteral("X番号,Y番号,X (cm),Y (cm),測定値,予測値,比 (予測値/測定値)"));
+    EXPECT_TRUE(table[1].startsWith(QStringLiteral("1,1,0,0,"))) << table[1].toStdString();
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QProcess extract;
+    extract.start(pdftotext, { path("page.pdf"), QStringLiteral("-") });
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("対数形状保存補間、交差検証のずれ 中央値")))
+        << text.toStdString();
+}

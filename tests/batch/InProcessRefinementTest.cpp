@@ -17,6 +17,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,33 +95,39 @@ TEST(InProcessRefinementTest, GridsEqualThoseReadFromTheEngineProgramsResultFile
             [](int p, int q) { return q == 3 ? (p == 1 ? 150000.0 : 0.0) : 0.5 + 0.125 * p * q; }, 0.5,
             150000 },
     };
-    for (const Grid &grid : grids) {
-        SCOPED_TRACE(grid.name);
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        const QDir work(folder.path());
-        QFile input(work.filePath(WorkFiles::EngineInput));
-        ASSERT_TRUE(input.open(QIODevice::WriteOnly));
-        input.write(engineInput(grid));
-        input.close();
+    // Either method: the engine program's option and the batch mode's choice refine alike.
+    for (const auto &[method, options] : { std::pair { engine::InterpolationMethod::Spline, QStringList() },
+             std::pair { engine::InterpolationMethod::Monotone, QStringList { "--monotone" } } })
+        for (const Grid &grid : grids) {
+            SCOPED_TRACE(std::string(grid.name) + (options.isEmpty() ? "" : ", monotone"));
+            QTemporaryDir folder;
+            ASSERT_TRUE(folder.isValid());
+            const QDir work(folder.path());
+            QFile input(work.filePath(WorkFiles::EngineInput));
+            ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+            input.write(engineInput(grid));
+            input.close();
 
-        QProcess engine;
-        engine.setWorkingDirectory(folder.path());
-        engine.start(QStringLiteral(KELVO_BIN_DIR "/sub_kelvo"), {});
-        ASSERT_TRUE(engine.waitForFinished(60000));
-        ASSERT_EQ(engine.exitCode(), 0) << engine.readAllStandardError().toStdString();
-        const auto fromFiles = surveyOf(grid);
-        RefinedGrids::Read read = RefinedGrids::read(work.filePath(WorkFiles::TenFoldResult),
-            work.filePath(WorkFiles::HundredFoldResult), { grid.countX, grid.countY }, grid.low, grid.high);
-        ASSERT_EQ(read.outcome, ResultLoad::Loaded);
-        read.grids->moveInto(*fromFiles);
+            QProcess engine;
+            engine.setWorkingDirectory(folder.path());
+            engine.start(QStringLiteral(KELVO_BIN_DIR "/sub_kelvo"), options);
+            ASSERT_TRUE(engine.waitForFinished(60000));
+            ASSERT_EQ(engine.exitCode(), 0) << engine.readAllStandardError().toStdString();
+            const auto fromFiles = surveyOf(grid);
+            RefinedGrids::Read read = RefinedGrids::read(work.filePath(WorkFiles::TenFoldResult),
+                work.filePath(WorkFiles::HundredFoldResult), { grid.countX, grid.countY }, grid.low,
+                grid.high);
+            ASSERT_EQ(read.outcome, ResultLoad::Loaded);
+            read.grids->moveInto(*fromFiles);
 
-        const auto inProcess = surveyOf(grid);
-        const InProcessRefinement::Outcome outcome
-            = InProcessRefinement::refineInto(*inProcess, input.fileName(), always);
-        ASSERT_EQ(outcome.step, InProcessRefinement::Outcome::Step::Refined) << outcome.problem.toStdString();
-        expectSameGrids(*fromFiles, *inProcess);
-    }
+            const auto inProcess = surveyOf(grid);
+            const InProcessRefinement::Outcome outcome
+                = InProcessRefinement::refineInto(*inProcess, input.fileName(), always, method);
+            ASSERT_EQ(outcome.step, InProcessRefinement::Outcome::Step::Refined)
+                << outcome.problem.toStdString();
+            expectSameGrids(*fromFiles, *inProcess);
+            EXPECT_EQ(inProcess->RefinedBy, method);
+        }
 }
 
 // A refinement stopped half-way (a signal, the time limit) or refused by the engine leaves the

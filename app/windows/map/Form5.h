@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CrossCheck.h"
+#include "model/SafeFileWrite.h"
 #include "scene/LevelStroke.h"
 #include "scene/MapComposer.h"
 #include "scene/MapOutcomes.h"
@@ -60,6 +62,9 @@ class QRadioButton;
 //   Command17           → "散乱線分布画像保存" → saves the page as PNG, PDF or SVG
 //   Command16           → "終 了" → back to the start window, asking first when unsaved
 //   PostingButton       → "掲示用印刷…" → prints the sheet posted at the room (A4 landscape)
+//   MonotoneCheck       → "形状保存補間" → step ① runs the engine with the monotone method
+//   GridCsvButton       → "補間格子をCSVで保存…" → saves the tenfold refined grid as CSV
+//   CrossCheckCheck     → "交差検証" → rings the measured points the others predict badly
 //   EvaluationButton    → "線量評価..." → opens the evaluation window (the "線量評価" panel) beside
 //                         the map window; its points are placed, dragged and deleted on the map
 class Form5 : public FormWindow {
@@ -122,6 +127,21 @@ public:
     void composePrintPage(PagePicture &page) const;
     // "処理結果読込" has loaded the engine's results: the levels can be drawn.
     bool resultsLoaded() const;
+
+    // The interpolation (Form5_Interpolation.cpp).
+    // The method "形状保存補間" chooses for the next engine run; the results loaded name the
+    // method of the run that made them.
+    engine::InterpolationMethod chosenMethod() const;
+    void chooseMethod(engine::InterpolationMethod method);
+    // The loaded tenfold grid as "補間格子をCSVで保存…" writes it, without asking.
+    SafeWriteOutcome saveRefinedGrid(const QString &path) const;
+    // The measured points whose cross-check ratio lies outside ½…2, for the method of the
+    // loaded results (before loading, the method chosen).
+    std::vector<CrossCheck::Point> uncertainPoints() const;
+    void GridCsvButton_Click();
+    // "交差検証" ticked: rings around the uncertain points and a message naming them; unticked:
+    // the rings go.
+    void CrossCheckCheck_Click();
 
     // Level table (Form5.cpp).
     void Command1_Click();
@@ -191,6 +211,9 @@ private:
     void createMapOptions();
     void createEvaluation();
     void createPostingButton();
+    void createInterpolationOptions();
+    // The cross-check's rings on the map as "交差検証" says (taken off when it is not ticked).
+    void showCrossCheckRings();
     void nameControls();
     void connectHandlers();
 
@@ -273,6 +296,11 @@ private:
     void placeClickedPoint(QPointF at);
     QPushButton *EvaluationButton;
     QPushButton *PostingButton = nullptr;
+    QCheckBox *MonotoneCheck = nullptr;
+    QPushButton *GridCsvButton = nullptr;
+    QCheckBox *CrossCheckCheck = nullptr;
+    // The method of the engine run started last, which the results loaded next come from.
+    engine::InterpolationMethod m_startedMethod = engine::InterpolationMethod::Spline;
     QWidget *m_evaluationWindow = nullptr;
     QWidget *m_evaluationDock = nullptr; // the panel's place in this window on a narrow screen
     EvaluationPanel *m_evaluationPanel = nullptr;

@@ -18,7 +18,8 @@ void Form5::Command13_Click()
     // Owned by the window and not waited for: the window stays usable while the engine runs, and
     // a failed run is reported when it ends.
     auto *engine = new QProcess(this);
-    if (!EngineProgram::start(*engine)) {
+    m_startedMethod = chosenMethod();
+    if (!EngineProgram::start(*engine, m_startedMethod)) {
         delete engine;
         Dialogs().message(QStringLiteral("補間計算プログラムを起動できませんでした。\n%1")
                               .arg(QDir::toNativeSeparators(EngineProgram::path())),
@@ -46,6 +47,7 @@ ResultLoad Form5::loadResults()
     m_resultProblem = read.problem;
     if (read.outcome != ResultLoad::Loaded)
         return read.outcome;
+    Survey().RefinedBy = m_startedMethod;
     for (int k = 1; k <= LevelCount; ++k)
         levelButton(k)->setEnabled(true);
     Command12->setEnabled(true);

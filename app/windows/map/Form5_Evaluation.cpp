@@ -232,6 +232,8 @@ void Form5::drawEvaluation()
     m_evaluationPanel->showFigures(drawn.block ? drawn.block->points : std::vector<PointRow>());
     m_evaluationPanel->showReport(report);
     markChosenPoint();
+    // The evaluation redrawn may have been drawn over them.
+    showCrossCheckRings();
 }
 
 void Form5::markChosenPoint()

@@ -215,7 +215,10 @@ TEST_F(PageSheetTest, ScaleBarIsARoundLengthOfTheMeshSpacingBesideTheMethodLine)
         const QStringList texts = sheetTextList();
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.label)));
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.spacing)));
-        EXPECT_TRUE(texts.contains(QStringLiteral("測定 13 × 11 点、対数スプライン補間")));
+        // The method line goes on with the cross-check's figures.
+        EXPECT_EQ(
+            texts.filter(QRegularExpression(QStringLiteral("^測定 13 × 11 点、対数スプライン補間"))).size(),
+            1);
         // The bar: the one thick black line.
         std::vector<const CanvasPrimitive *> bars;
         for (const CanvasPrimitive &p : page().primitives())
