@@ -250,6 +250,7 @@ private:
         m_pageOptions = pageOptions;
         // The composer only records the scene: the page is drawn from it once it is complete.
         m_composer.emplace(*m_survey, pageOptions);
+        m_composer->setCellMask(notMeasuredCells(*m_survey));
         m_composer->drawLayout();
     }
 

@@ -33,7 +33,7 @@ QString GridConversion::convert(
             .arg(shownPath);
     for (int y = 0; y < grid.rows; ++y)
         for (int x = 0; x < grid.columns; ++x)
-            if (grid.at(x, y) < 0)
+            if (!reading.points.points[x][y].hasValue())
                 return QStringLiteral("値のない点があります: %1 (Ｘ軸 %2、Ｙ軸 %3) %4")
                     .arg(reading.cellPlace(x, y))
                     .arg(x)
@@ -43,9 +43,9 @@ QString GridConversion::convert(
     // A record of its own: the conversion leaves the program's survey alone.
     const auto record = std::make_unique<SurveyRecord>();
     SurveyRecord &survey = *record;
-    fillSurveyFromGrid(survey, grid, spacingCm, unit);
+    fillSurveyFromGrid(survey, reading.points, spacingCm, unit);
     survey.DataComment = QFileInfo(csvPath).fileName();
-    if (const FileResult written = SurveyDataFile::write(survey, surveyPath, measuredGridOf(grid)); !written)
+    if (const FileResult written = SurveyDataFile::write(survey, surveyPath, reading.points); !written)
         return QStringLiteral("散乱線分布データを書き込めません: %1").arg(written.error);
     return QString();
 }

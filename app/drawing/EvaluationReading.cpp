@@ -1,5 +1,7 @@
 #include "drawing/EvaluationReading.h"
 
+#include "drawing/MaskedCells.h"
+
 #include <cmath>
 
 namespace {
@@ -46,7 +48,11 @@ std::vector<std::optional<double>> valuesAtPoints(
 {
     std::vector<std::optional<double>> values;
     values.reserve(points.size());
-    for (const EvaluationPoint &point : points)
-        values.push_back(valueAtPoint(fine, measured, QPointF(point.x, point.y)));
+    // A point where nothing was measured (a cell with a corner not measured) reads no value.
+    const CellMask mask = CellMask::of(measured);
+    for (const EvaluationPoint &point : points) {
+        const QPointF at(point.x, point.y);
+        values.push_back(MaskedCells::covers(mask, at) ? std::nullopt : valueAtPoint(fine, measured, at));
+    }
     return values;
 }

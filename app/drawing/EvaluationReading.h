@@ -22,6 +22,7 @@ bool insideSurveyedArea(const MeasuredGrid &measured, QPointF point);
 // for a point outside the surveyed area.
 std::optional<double> valueAtPoint(const ConstGridView &fine, const MeasuredGrid &measured, QPointF point);
 
-// valueAtPoint for each of the evaluation's points, in order: what the page's table lists.
+// valueAtPoint for each of the evaluation's points, in order: what the page's table lists; none for
+// a point in a mesh cell with a corner not measured (CellMask of `measured`).
 std::vector<std::optional<double>> valuesAtPoints(
     const ConstGridView &fine, const MeasuredGrid &measured, const std::vector<EvaluationPoint> &points);

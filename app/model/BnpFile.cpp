@@ -31,12 +31,12 @@ FileResult BnpFile::parse(SurveyRecord &record, const QByteArray &content)
                 return reader.result();
         }
     }
-    SurveySections::recordDoseRange(record, meshX + 1, meshY + 1);
     record.Measured.pointsX = meshX + 1;
     record.Measured.pointsY = meshY + 1;
     for (int i = 1; i <= meshX + 1; ++i)
         for (int j = 1; j <= meshY + 1; ++j)
             record.Measured.points[i - 1][j - 1] = MeasuredPoint(record.MeasuredDose[i][j].toDouble());
+    SurveySections::recordDoseRange(record, meshX + 1, meshY + 1);
 
     int levels = 0;
     if (!reader.readCount(0, SurveyRecord::LevelCount, levels))

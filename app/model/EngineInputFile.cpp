@@ -1,6 +1,7 @@
 #include "model/EngineInputFile.h"
 
 #include "model/CalibratedMeasures.h"
+#include "model/EngineFill.h"
 #include "model/NumberFormat.h"
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
@@ -14,9 +15,11 @@ FileResult EngineInputFile::write(const MeasuredGrid &grid, Counts counts, const
     SurveyTextWriter writer;
     writer.formatted(countPicture(grid.pointsX));
     writer.formatted(countPicture(grid.pointsY));
+    // The points not measured get values the engine's spline can pass through quietly.
+    const MeasuredGrid engine = EngineFill::forEngine(grid);
     for (int p = 0; p < grid.pointsX; ++p) {
         for (int q = 0; q < grid.pointsY; ++q)
-            writer.formatted(NumberFormat::sixDotThree(grid.value(p, q)));
+            writer.formatted(NumberFormat::sixDotThree(engine.value(p, q)));
     }
     return writer.save(path);
 }

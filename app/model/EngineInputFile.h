@@ -14,7 +14,8 @@ public:
     // How the count lines are printed: " 05" at input completion, "005" when a saved survey is
     // opened.
     enum class Counts { AtInputCompletion, ForOpenedSurvey };
-    // Writes the points of `grid` (its counts) with the count picture `counts`.
+    // Writes the points of `grid` (its counts) with the count picture `counts`, the points not
+    // measured with the values of EngineFill.
     static FileResult write(const MeasuredGrid &grid, Counts counts, const QString &path);
     // `readings` as the map reads them: times the survey's calibration factor when one is applied.
     static FileResult writeCalibrated(

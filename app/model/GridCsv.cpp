@@ -14,9 +14,14 @@
 
 namespace {
 
+// A cell of values: a number, empty, or a mark of a point not measured or below the limit.
 bool isNumberOrEmpty(const QString &cell)
 {
-    return cell.trimmed().isEmpty() || readTypedNumber(cell).has_value();
+    if (cell.trimmed().isEmpty() || readTypedNumber(cell).has_value())
+        return true;
+    const PointValueReading::Status status = readPointValue(cell).status;
+    return status == PointValueReading::Status::NotMeasured
+        || status == PointValueReading::Status::BelowLimit;
 }
 
 // Which of the first row and the first column are headers. Each is one when a cell of it other
@@ -159,17 +164,25 @@ GridCsvReading GridCsv::parse(const QByteArray &content, double spacingCm)
         return failure(QStringLiteral("値がありません"));
 
     reading.grid = ValueGrid(columns, rowCount);
+    reading.points.clear(columns, rowCount);
     for (int y = 0; y < rowCount; ++y) {
         const GridText::Row &row = rows[firstRow + std::size_t(y)];
         reading.lines.push_back(row.line);
         for (int x = 0; x + skippedColumns < row.cells.size(); ++x) {
-            const PointValueReading value = readPointValue(row.cells[x + skippedColumns]);
+            const QString &cell = row.cells[x + skippedColumns];
+            // An empty cell between separators: a point the survey could not measure.
+            const PointValueReading value = cell.trimmed().isEmpty()
+                ? PointValueReading { PointValueReading::Status::NotMeasured, 0 }
+                : readPointValue(cell);
             if (!value.accepted()) {
                 reading.error = reading.cellPlace(x, y) + QStringLiteral("：") + value.refusal().trimmed();
                 reading.grid = ValueGrid();
+                reading.points = MeasuredGrid();
                 return reading;
             }
-            reading.grid.at(x, y) = value.value;
+            reading.points.points[x][y] = value.point();
+            if (value.status != PointValueReading::Status::NotMeasured)
+                reading.grid.at(x, y) = value.value;
         }
     }
     return reading;
@@ -185,15 +198,22 @@ GridCsvReading GridCsv::readFile(const QString &path, double spacingCm)
 
 QByteArray GridCsv::write(const ValueGrid &grid, double spacingCm)
 {
+    MeasuredGrid measured;
+    measured.assign(grid);
+    return write(measured, spacingCm);
+}
+
+QByteArray GridCsv::write(const MeasuredGrid &grid, double spacingCm)
+{
     std::vector<QStringList> rows;
     QStringList header { QStringLiteral("Y＼X") };
-    for (int x = 0; x < grid.columns; ++x)
+    for (int x = 0; x < grid.pointsX; ++x)
         header << distanceText(x * spacingCm);
     rows.push_back(header);
-    for (int y = 0; y < grid.rows; ++y) {
+    for (int y = 0; y < grid.pointsY; ++y) {
         QStringList row { distanceText(y * spacingCm) };
-        for (int x = 0; x < grid.columns; ++x)
-            row << (grid.at(x, y) >= 0 ? valueText(grid.at(x, y)) : QString());
+        for (int x = 0; x < grid.pointsX; ++x)
+            row << pointText(grid.points[x][y]);
         rows.push_back(row);
     }
     return fileOf(rows);
@@ -203,6 +223,22 @@ QByteArray GridCsv::fileOf(const std::vector<QStringList> &rows)
 {
     return QByteArray("\xEF\xBB\xBF")
         + GridText::join(rows, QLatin1Char(','), QStringLiteral("\r\n")).toUtf8();
+}
+
+QString GridCsv::pointText(const MeasuredPoint &point)
+{
+    switch (point.state) {
+    case PointState::NotEntered:
+        return QString();
+    case PointState::NotMeasured:
+        return QStringLiteral("-");
+    case PointState::BelowLimit:
+        return QLatin1Char('<') + valueText(point.value);
+    case PointState::Measured:
+    case PointState::Filled:
+        break;
+    }
+    return valueText(point.value);
 }
 
 QString GridCsv::valueText(double value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FileResult.h"
+#include "model/MeasuredGrid.h"
 #include "model/ValueGrid.h"
 
 #include <QByteArray>
@@ -14,11 +15,13 @@
 // row and a first column that are not all numbers (coordinates with units, labels, or numeric
 // coordinates under a corner caption such as "Y＼X") are headers and skipped; so is, when the
 // mesh spacing s is known, a first row or column of the distances 0, s, 2s, … Every value is read
-// as a typed point value: an empty cell is a point without a value, a refused one fails naming its
-// line and column. A grid beyond 25 rows or columns (besides the headers) is refused while the
-// file is read.
+// as a typed point value ("-" or "未測定" a point not measured, "<0.1" a reading below the
+// detection limit); an empty cell between separators is a point not measured, a cell missing at
+// the end of a short row a point without a value; a refused one fails naming its line and column.
+// A grid beyond 25 rows or columns (besides the headers) is refused while the file is read.
 struct GridCsvReading {
-    ValueGrid grid;
+    ValueGrid grid; // the values, −1 where there is none (not entered, not measured)
+    MeasuredGrid points; // the same points with their states
     QString error; // empty when read
     // Where the grid's cells stand in the file: the line of each row, the column of X = 0 (1 for
     // the first).
@@ -45,6 +48,8 @@ GridCsvReading readFile(const QString &path, double spacingCm = 0);
 // CR LF, a header row and column of the distances in cm for `spacingCm`, empty cells for points
 // without a value.
 QByteArray write(const ValueGrid &grid, double spacingCm);
+// The same with the points' states: "-" for a point not measured, "<0.1" below the limit.
+QByteArray write(const MeasuredGrid &grid, double spacingCm);
 
 // The bytes of a CSV file of `rows` as kelvo writes every CSV file: UTF-8 with byte order mark,
 // commas, CR LF.
@@ -53,5 +58,8 @@ QByteArray fileOf(const std::vector<QStringList> &rows);
 // A value as the file and the clipboard carry it: the shortest text that reads back as the
 // same number, without exponent.
 QString valueText(double value);
+// A point as the file and the clipboard carry it: its value text, "-" when not measured, "<0.1"
+// below the limit, empty without a value; readPointValue reads it back.
+QString pointText(const MeasuredPoint &point);
 
 } // namespace GridCsv

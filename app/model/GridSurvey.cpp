@@ -44,19 +44,25 @@ void clearConditionsAndLayout(SurveyRecord &record)
 
 void fillSurveyFromGrid(SurveyRecord &record, const ValueGrid &grid, double spacingCm, const QString &unit)
 {
-    record.PointCountX = double(grid.columns);
-    record.PointCountY = double(grid.rows);
-    record.MeshCountX = double(grid.columns - 1);
-    record.MeshCountY = double(grid.rows - 1);
+    fillSurveyFromGrid(record, measuredGridOf(grid), spacingCm, unit);
+}
+
+void fillSurveyFromGrid(SurveyRecord &record, const MeasuredGrid &grid, double spacingCm, const QString &unit)
+{
+    const int columns = grid.pointsX, rows = grid.pointsY;
+    record.PointCountX = double(columns);
+    record.PointCountY = double(rows);
+    record.MeshCountX = double(columns - 1);
+    record.MeshCountY = double(rows - 1);
     record.MeshSpacingCm = spacingCm;
     record.DoseUnit = unit;
-    for (int x = 0; x < grid.columns; ++x)
-        for (int y = 0; y < grid.rows; ++y)
-            record.MeasuredDose[x + 1][y + 1] = grid.at(x, y);
-    record.Measured.assign(grid);
-    SurveySections::recordDoseRange(record, grid.columns, grid.rows);
+    for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < rows; ++y)
+            record.MeasuredDose[x + 1][y + 1] = grid.value(x, y);
+    record.Measured = grid;
+    SurveySections::recordDoseRange(record, columns, rows);
 
-    const CanvasGridScale scale = CanvasGridScale::forMeshCounts(grid.columns - 1, grid.rows - 1);
+    const CanvasGridScale scale = CanvasGridScale::forMeshCounts(columns - 1, rows - 1);
     record.CanvasScaleHeight = float(scale.height);
     record.CanvasScaleWidth = float(scale.width);
     record.CanvasScaleTop = float(scale.top);

@@ -14,6 +14,9 @@
 // a map can be drawn at once. `grid` must be 2 … 25 points along each axis with a
 // value at every point.
 void fillSurveyFromGrid(SurveyRecord &record, const ValueGrid &grid, double spacingCm, const QString &unit);
+// The same with the points' states (not measured, below the detection limit).
+void fillSurveyFromGrid(
+    SurveyRecord &record, const MeasuredGrid &grid, double spacingCm, const QString &unit);
 
 // The dose rows of the survey data file for such a survey.
 MeasuredGrid measuredGridOf(const ValueGrid &grid);

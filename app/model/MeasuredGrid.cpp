@@ -61,15 +61,36 @@ ValueGrid MeasuredGrid::values() const
     return grid;
 }
 
+void MeasuredGrid::takeStates(const MeasuredGrid &typed)
+{
+    for (int p = 0; p < pointsX && p < typed.pointsX; ++p)
+        for (int q = 0; q < pointsY && q < typed.pointsY; ++q) {
+            MeasuredPoint &point = points[p][q];
+            const PointState state = typed.points[p][q].state;
+            if (!point.hasValue() || state == PointState::NotEntered)
+                continue;
+            point.state = state;
+            if (state == PointState::NotMeasured)
+                point.value = 0;
+        }
+}
+
 FileResult MeasuredGrid::fromMeasuredDose(const SurveyRecord &record, MeasuredGrid &grid)
 {
     if (!wholeNumberIn(record.PointCountX, 2, MaxPoints, grid.pointsX)
         || !wholeNumberIn(record.PointCountY, 2, MaxPoints, grid.pointsY))
         return FileResult::failure(QStringLiteral("測定点の数 (%1 × %2) が正しくありません。")
                                        .arg(record.PointCountX.toText(), record.PointCountY.toText()));
+    const MeasuredGrid &kept = record.Measured;
+    const bool keptStates = kept.pointsX == grid.pointsX && kept.pointsY == grid.pointsY;
     for (int p = 0; p < grid.pointsX; ++p) {
-        for (int q = 0; q < grid.pointsY; ++q)
-            grid.points[p][q] = MeasuredPoint(record.MeasuredDose[p + 1][q + 1].toDouble());
+        for (int q = 0; q < grid.pointsY; ++q) {
+            const PointState state = keptStates ? kept.points[p][q].state : PointState::Measured;
+            MeasuredPoint point(record.MeasuredDose[p + 1][q + 1].toDouble());
+            if (point.hasValue() && state != PointState::NotEntered)
+                point.state = state;
+            grid.points[p][q] = point;
+        }
     }
     return FileResult::success();
 }

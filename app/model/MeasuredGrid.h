@@ -60,7 +60,19 @@ struct MeasuredGrid {
     void assign(const ValueGrid &values);
     // The values of the points of the counts.
     ValueGrid values() const;
+    // The states of `typed` (of the same counts) on these values, read back from a work file that
+    // holds values alone; a point not measured takes 0, what the survey file's dose rows hold.
+    void takeStates(const MeasuredGrid &typed);
 
-    // From MeasuredDose[p + 1][q + 1] of a survey opened for the map (PointCountX/Y its counts).
+    // Whether a point's value is a reading: measured, or below the detection limit (at its limit);
+    // not a value filled in, nor a point not measured.
+    static bool isReading(const MeasuredPoint &point)
+    {
+        return point.state == PointState::Measured || point.state == PointState::BelowLimit;
+    }
+
+    // From MeasuredDose[p + 1][q + 1] of a survey opened for the map (PointCountX/Y its counts),
+    // each point in the state the survey's grid Measured gives it when that grid has the same
+    // counts (the files read the states into it), else measured.
     static FileResult fromMeasuredDose(const SurveyRecord &record, MeasuredGrid &grid);
 };

@@ -88,12 +88,16 @@ void PointWalk::end()
 
 void PointWalk::enter(double value)
 {
+    enter(MeasuredPoint(value));
+}
+
+void PointWalk::enter(const MeasuredPoint &after)
+{
     if (!m_current)
         return;
     const GridPoint at = *m_current;
     std::vector<PointChange> changes;
     const MeasuredPoint before = point(at);
-    const MeasuredPoint after(value);
     if (before != after)
         changes.push_back({ at.i, at.j, before, after });
     change(changes, nextInWalk(at));

@@ -80,6 +80,8 @@ public:
     // Stores `value` at the current point and moves on in the order of the walk, the walk ending
     // after the last point; one step of the history when the value changed.
     void enter(double value);
+    // The same with a point of any state (not measured, below the limit).
+    void enter(const MeasuredPoint &entered);
     // Applies `changes` as one step and makes `currentAfter` current (none ends the walk).
     void change(const std::vector<PointChange> &changes, std::optional<GridPoint> currentAfter);
 

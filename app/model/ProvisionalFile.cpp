@@ -27,7 +27,7 @@ FileResult ProvisionalFile::write(const SurveyRecord &record, const QString &com
     SurveySections::writeConditions(writer, record);
     SurveySections::writeLayoutAndScale(writer, record);
     SurveySections::writeRatios(writer, record);
-    TrailingSections::write(writer, record);
+    TrailingSections::write(writer, record, grid);
     return writer.save(path);
 }
 

@@ -40,7 +40,7 @@ FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path
     SurveySections::writeRatios(writer, record);
     for (int level = 1; level <= SurveyRecord::LevelCount; ++level)
         writer.plainNumber(record.LevelValues[level]);
-    TrailingSections::write(writer, record);
+    TrailingSections::write(writer, record, grid);
     return writer.save(path);
 }
 
@@ -74,7 +74,8 @@ FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content
                 return reader.result();
         }
     }
-    SurveySections::recordDoseRange(record, pointsX, pointsY);
+    // The states a section after the last line gives them, and none of an earlier survey's.
+    record.Measured.clear(pointsX, pointsY);
     MeasuredGrid::fromMeasuredDose(record, record.Measured);
 
     if (!SurveySections::readConditions(reader, record) || !SurveySections::readLayoutAndScale(reader, record)
@@ -86,6 +87,7 @@ FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content
     }
     if (!TrailingSections::read(reader, record))
         return reader.result();
+    SurveySections::recordDoseRange(record, pointsX, pointsY);
     CalibratedMeasures::calibrateDoseRange(record);
 
     record.MeshCountX = double(pointsX - 1);

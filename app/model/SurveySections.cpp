@@ -114,11 +114,26 @@ bool readLayoutAndScale(SurveyTextReader &reader, SurveyRecord &record)
 
 void recordDoseRange(SurveyRecord &record, int pointsX, int pointsY)
 {
+    // The readings only, when the grid's states say which points are readings and some are.
+    const MeasuredGrid &states = record.Measured;
+    bool anyReading = false;
+    if (states.pointsX == pointsX && states.pointsY == pointsY)
+        for (int p = 0; p < pointsX; ++p)
+            for (int q = 0; q < pointsY; ++q)
+                anyReading = anyReading || MeasuredGrid::isReading(states.points[p][q]);
+    const auto counted
+        = [&](int i, int j) { return !anyReading || MeasuredGrid::isReading(states.points[i - 1][j - 1]); };
     const SurveyValue *largest = &record.MeasuredDose[1][1];
     const SurveyValue *smallest = largest;
+    bool first = true;
     for (int j = 1; j <= pointsY; ++j) {
         for (int i = 1; i <= pointsX; ++i) {
+            if (!counted(i, j))
+                continue;
             const SurveyValue &value = record.MeasuredDose[i][j];
+            if (first)
+                largest = smallest = &value;
+            first = false;
             if (value.toDouble() > largest->toDouble())
                 largest = &value;
             if (value.toDouble() < smallest->toDouble())

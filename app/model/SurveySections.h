@@ -26,7 +26,8 @@ bool readConditions(SurveyTextReader &reader, SurveyRecord &record);
 void writeLayoutAndScale(SurveyTextWriter &writer, const SurveyRecord &record);
 bool readLayoutAndScale(SurveyTextReader &reader, SurveyRecord &record);
 
-// DoseMax and DoseMin ← the largest and smallest of MeasuredDose[1..pointsX][1..pointsY].
+// DoseMax and DoseMin ← the largest and smallest of MeasuredDose[1..pointsX][1..pointsY]: of the
+// readings alone when the grid Measured (of these counts) says which points are readings.
 void recordDoseRange(SurveyRecord &record, int pointsX, int pointsY);
 
 // CanvasRatioA and CanvasRatioB with the picture "00.000".

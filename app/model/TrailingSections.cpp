@@ -1,18 +1,21 @@
 #include "model/TrailingSections.h"
 
 #include "model/EvaluationSection.h"
+#include "model/PointStateSection.h"
 #include "model/RecordSection.h"
 #include "model/SurveyRecord.h"
 #include "model/SurveyTextReader.h"
 
 namespace TrailingSections {
 
-void write(SurveyTextWriter &writer, const SurveyRecord &record)
+void write(SurveyTextWriter &writer, const SurveyRecord &record, const MeasuredGrid &grid)
 {
     if (record.Evaluation)
         EvaluationSection::write(writer, *record.Evaluation);
     if (!record.Record.isEmpty())
         RecordSection::write(writer, record.Record);
+    if (PointStateSection::needed(grid))
+        PointStateSection::write(writer, grid);
 }
 
 bool read(SurveyTextReader &reader, SurveyRecord &record)
@@ -23,6 +26,9 @@ bool read(SurveyTextReader &reader, SurveyRecord &record)
     while (reader.peekText(next)) {
         if (next == RecordSection::Caption) {
             if (!RecordSection::read(reader, record.Record))
+                return false;
+        } else if (next == PointStateSection::Caption) {
+            if (!PointStateSection::read(reader, record.Measured))
                 return false;
         } else if (next == EvaluationSection::Caption) {
             if (!EvaluationSection::read(reader, record.Evaluation))

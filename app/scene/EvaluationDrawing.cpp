@@ -2,6 +2,7 @@
 
 #include "drawing/ContinuousIsoline.h"
 #include "drawing/CurveLabels.h"
+#include "drawing/MaskedCells.h"
 #include "drawing/PageObstacles.h"
 #include "drawing/TextWrap.h"
 #include "scene/CanvasPicture.h"
@@ -248,8 +249,10 @@ std::vector<BoundaryTrace> drawBoundaryLines(CanvasPicture &picture, const DoseE
     if (xmax < 1 || ymax < 1)
         return {};
     const IsolineGrid contours(grid.fine, xmax, ymax);
-    const std::vector<BoundaryTrace> traces
+    std::vector<BoundaryTrace> traces
         = traceBoundaryLines(contours, evaluation, scale, grid.measuredMin, grid.measuredMax);
+    for (BoundaryTrace &trace : traces)
+        trace.curves = MaskedCells::curvesOutside(trace.curves, grid.mask);
 
     DrawingStateGuard state(picture);
     picture.setLayer(CanvasPicture::Layer::Annotations);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/BoundaryLines.h"
+#include "model/CellMask.h"
 #include "model/DoseEvaluation.h"
 #include "model/EvaluationBlock.h"
 #include "model/GridView.h"
@@ -37,6 +38,7 @@ struct EvaluationGrid {
     int pointsY = 0;
     double measuredMin = 0;
     double measuredMax = 0;
+    CellMask mask; // the cells no boundary line crosses
 };
 
 // The inks of the boundary lines (with their labels) and of the evaluation points. Nothing else

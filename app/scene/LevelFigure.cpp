@@ -4,6 +4,7 @@
 #include "drawing/ContinuousIsoline.h"
 #include "drawing/CurveBreakSweeps.h"
 #include "drawing/IsodoseTrace.h"
+#include "drawing/MaskedCells.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
 #include "scene/FineContours.h"
@@ -31,7 +32,9 @@ std::vector<QPolygonF> bandRings(const IsolineGrid &contours, const LevelStroke 
 
 } // namespace
 
-TracedLevel traceLevel(
+namespace {
+
+TracedLevel traceWholeLevel(
     const SurveyRecord &r, const LevelStroke &stroke, const LevelFigureStyle &style, FineContours &fine)
 {
     TracedLevel traced;
@@ -80,7 +83,20 @@ TracedLevel traceLevel(
     return traced;
 }
 
-std::vector<QRectF> curveBreakMarkers(const SurveyRecord &r, const LevelStroke &stroke)
+} // namespace
+
+TracedLevel traceLevel(const SurveyRecord &r, const LevelStroke &stroke, const LevelFigureStyle &style,
+    FineContours &fine, const CellMask &mask)
+{
+    TracedLevel traced = traceWholeLevel(r, stroke, style, fine);
+    SceneLevel &level = traced.level;
+    level.segments = MaskedCells::segmentsOutside(level.segments, mask);
+    level.curves = MaskedCells::curvesOutside(level.curves, mask);
+    level.bandRings = MaskedCells::regionOutside(level.bandRings, mask);
+    return traced;
+}
+
+std::vector<QRectF> curveBreakMarkers(const SurveyRecord &r, const LevelStroke &stroke, const CellMask &mask)
 {
     const int xmax = lastRefinedIndex(r.PointCountX.toInt(), 100, FineCellGrid::Size);
     const int ymax = lastRefinedIndex(r.PointCountY.toInt(), 100, FineCellGrid::Size);
@@ -93,5 +109,5 @@ std::vector<QRectF> curveBreakMarkers(const SurveyRecord &r, const LevelStroke &
         // Kept as given (a leftward marker has a negative width), as the box is filled.
         markers.emplace_back(corner, opposite);
     });
-    return markers;
+    return MaskedCells::boxesOutside(markers, mask);
 }

@@ -29,10 +29,12 @@ struct TracedLevel {
     // The mesh goes over the figure again once it is drawn; not over an incomplete trace.
     bool meshAgain = true;
 };
-// `contours` keeps the refined grid's preparation for the next level.
+// `contours` keeps the refined grid's preparation for the next level. Nothing of the figure lies
+// in a cell of `mask`.
 TracedLevel traceLevel(const SurveyRecord &survey, const LevelStroke &stroke, const LevelFigureStyle &style,
-    FineContours &contours);
+    FineContours &contours, const CellMask &mask);
 
 // "曲線の途切れ補修": a box at each crossing of the stroke's value along the rows and columns of
-// the hundredfold grid.
-std::vector<QRectF> curveBreakMarkers(const SurveyRecord &survey, const LevelStroke &stroke);
+// the hundredfold grid, none in a cell of `mask`.
+std::vector<QRectF> curveBreakMarkers(
+    const SurveyRecord &survey, const LevelStroke &stroke, const CellMask &mask);

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <limits>
 
-EvaluationGrid evaluationGrid(const SurveyRecord &r)
+EvaluationGrid evaluationGrid(const SurveyRecord &r, const CellMask &mask)
 {
     return { fineGridView(r), r.PointCountX.toInt(), r.PointCountY.toInt(), r.DoseMin.toDouble(),
-        r.DoseMax.toDouble() };
+        r.DoseMax.toDouble(), mask };
 }
 
 std::vector<MeasuredValueMark> measuredValueMarks(const SurveyRecord &r)
@@ -26,11 +26,40 @@ std::vector<MeasuredValueMark> measuredValueMarks(const SurveyRecord &r)
     std::vector<MeasuredValueMark> marks;
     const int nx = std::min(r.PointCountX.toInt(), SurveyRecord::MaxPoints);
     const int ny = std::min(r.PointCountY.toInt(), SurveyRecord::MaxPoints);
+    MeasuredGrid measured;
+    CalibratedMeasures::grid(r, measured);
     for (int i = 0; i < nx; ++i)
-        for (int j = 0; j < ny; ++j)
-            marks.push_back(
-                { QPointF(100.0 * i, 100.0 * j), significantText(CalibratedMeasures::at(r, i + 1, j + 1)) });
+        for (int j = 0; j < ny; ++j) {
+            const PointState state
+                = measured.contains(i, j) ? measured.points[i][j].state : PointState::Measured;
+            marks.push_back({ QPointF(100.0 * i, 100.0 * j),
+                markedValueText(CalibratedMeasures::at(r, i + 1, j + 1), state), state });
+        }
     return marks;
+}
+
+QString markedValueText(double value, PointState state)
+{
+    switch (state) {
+    case PointState::NotMeasured:
+        return QString();
+    case PointState::BelowLimit:
+        return QStringLiteral("< ") + significantText(value);
+    case PointState::Filled:
+        return QLatin1Char('(') + significantText(value) + QLatin1Char(')');
+    case PointState::NotEntered:
+    case PointState::Measured:
+        break;
+    }
+    return significantText(value);
+}
+
+CellMask notMeasuredCells(const SurveyRecord &r)
+{
+    MeasuredGrid measured;
+    if (!CalibratedMeasures::grid(r, measured))
+        return CellMask();
+    return CellMask::of(measured);
 }
 
 std::optional<EvaluationBlock> evaluationBlockOf(const SurveyRecord &r, QString &problem)
@@ -88,6 +117,7 @@ void MapComposer::drawLayout()
         picture->setLineWidth(1);
         placeRoomPlan(*picture, r);
         paintMesh(*picture, m_scene.meshCountX, m_scene.meshCountY);
+        paintMaskedCells(*picture, m_scene.mask);
         paintColourStrip(*picture, m_scene.doseUnit);
     }
     showMeasuredPoints();
@@ -142,8 +172,8 @@ void MapComposer::forgetLevels()
 LevelDrawStatus MapComposer::drawStroke(const LevelStroke &stroke, MapDisplayStyle style)
 {
     m_scene.fill = style == MapDisplayStyle::Fill;
-    const TracedLevel traced
-        = traceLevel(m_survey, stroke, { m_scene.fill, m_options.continuous, m_options.labels }, m_contours);
+    const TracedLevel traced = traceLevel(
+        m_survey, stroke, { m_scene.fill, m_options.continuous, m_options.labels }, m_contours, m_scene.mask);
     SceneLevel level = traced.level;
     level.complete = traced.meshAgain;
     paintSceneLevel(level);
@@ -196,7 +226,7 @@ void MapComposer::repairBreaks(const LevelStroke &stroke)
 {
     SceneLevel markers;
     markers.stroke = stroke;
-    markers.breakMarkers = curveBreakMarkers(m_survey, stroke);
+    markers.breakMarkers = curveBreakMarkers(m_survey, stroke, m_scene.mask);
     for (CanvasPicture *picture : pictures())
         paintBreakMarkers(*picture, markers);
     paintMeshAgain();
@@ -255,7 +285,7 @@ EvaluationDrawn MapComposer::drawEvaluation(bool resultsLoaded)
     for (CanvasPicture *picture : all) {
         const EvaluationLook look = evaluationLook(*picture);
         if (resultsLoaded)
-            ::drawEvaluation(*picture, evaluation, scale, evaluationGrid(r), look);
+            ::drawEvaluation(*picture, evaluation, scale, evaluationGrid(r, m_scene.mask), look);
         else
             drawEvaluationPoints(*picture, evaluation.points, look);
     }

@@ -28,8 +28,8 @@ struct EvaluationDrawn {
     QString problem;
 };
 
-// The survey's refined results as the evaluation reads them.
-EvaluationGrid evaluationGrid(const SurveyRecord &survey);
+// The survey's refined results as the evaluation reads them; its lines cross no cell of `mask`.
+EvaluationGrid evaluationGrid(const SurveyRecord &survey, const CellMask &mask = CellMask());
 
 // The figures of the survey's evaluation block once its results are loaded, or why there are
 // none (`problem`): the page's block and the map window's table of points show them.
@@ -54,6 +54,9 @@ public:
     void setEvaluationPoints(double points) { m_evaluationPoints = points; }
 
     const MapPageOptions &options() const { return m_options; }
+    // The mesh cells to leave undrawn from the next layout on (notMeasuredCells of the survey, or
+    // the cells of two surveys compared): hatched grey, crossed by no band, curve or line.
+    void setCellMask(const CellMask &mask) { m_scene.mask = mask; }
     // Labels and continuous curves apply to the levels drawn next; redraw() or
     // showMeasuredPoints() and removeCurveLabels() apply them to what is drawn.
     void setOptions(const MapPageOptions &options) { m_options = options; }
@@ -115,5 +118,11 @@ private:
     FineContours m_contours;
 };
 
-// The measured values as the map writes them, one per measured point (significantText).
+// The measured values as the map writes them, one per measured point (significantText), each
+// with its point's state.
 std::vector<MeasuredValueMark> measuredValueMarks(const SurveyRecord &survey);
+// A point's value as the map writes it: "12.3" measured, "< 0.1" below the detection limit,
+// "(12.3)" filled, nothing for a point not measured.
+QString markedValueText(double value, PointState state);
+// The mesh cells of the survey with a corner not measured.
+CellMask notMeasuredCells(const SurveyRecord &survey);

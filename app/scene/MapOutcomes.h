@@ -58,5 +58,6 @@ struct MapShowOptions {
 enum class EvaluationPointOutcome {
     Placed,
     OutsideSurveyedArea, // not inside the rectangle of the measured points: nothing placed
+    InNotMeasuredCell, // in a mesh cell with a corner not measured, which has no value: nothing placed
     NoName, // the name is empty (the input box was cancelled): nothing placed
 };

@@ -2,6 +2,7 @@
 
 #include "drawing/CurveLabels.h"
 #include "drawing/LevelColors.h"
+#include "drawing/MaskedCells.h"
 #include "drawing/PageObstacles.h"
 #include "model/SignificantText.h"
 #include "scene/CanvasPicture.h"
@@ -10,6 +11,7 @@
 namespace {
 
 const QColor MeshColor(128, 128, 128);
+constexpr double HatchStep = 20; // survey units between the lines of a masked cell's hatching
 constexpr int CurveLineWidth = 2;
 constexpr int LevelCount = 11;
 // The halo around a label's text, added to the text's size on each side as a share of its
@@ -55,6 +57,23 @@ void paintMesh(CanvasPicture &picture, int meshCountX, int meshCountY)
         picture.drawLine(QPointF(100.0 * i, -20), QPointF(100.0 * i, 100.0 * meshCountY + 50), MeshColor);
     for (int j = 0; j <= meshCountY; ++j)
         picture.drawLine(QPointF(-20, 100.0 * j), QPointF(100.0 * meshCountX + 50, 100.0 * j), MeshColor);
+}
+
+void paintMaskedCells(CanvasPicture &picture, const CellMask &mask)
+{
+    const int lineWidth = picture.lineWidth();
+    picture.setLineWidth(1);
+    for (const QRectF &cell : MaskedCells::rectangles(mask)) {
+        picture.fillBox(cell.topLeft(), cell.bottomRight(), MaskedCells::Fill);
+        // Hatching at 45°, each line cut at the cell's edges.
+        const double side = cell.width();
+        for (double d = HatchStep; d < 2 * side; d += HatchStep) {
+            const QPointF from = d <= side ? QPointF(d, 0) : QPointF(side, d - side);
+            const QPointF to = d <= side ? QPointF(0, d) : QPointF(d - side, side);
+            picture.drawLine(cell.topLeft() + from, cell.topLeft() + to, MaskedCells::Hatch);
+        }
+    }
+    picture.setLineWidth(lineWidth);
 }
 
 void paintColourStrip(CanvasPicture &picture, const QString &doseUnit)
@@ -117,7 +136,7 @@ void paintMeasuredValues(CanvasPicture &picture, const std::vector<MeasuredValue
         return;
     onAnnotations(picture, [&] {
         for (const MeasuredValueMark &mark : marks)
-            drawPointLabel(picture, mark.point, mark.text);
+            drawPointLabel(picture, mark.point, mark.text, markerOf(mark.state));
     });
 }
 

@@ -13,6 +13,8 @@ class CanvasPicture;
 
 // The grey mesh lines through the measured points, a little beyond the last ones.
 void paintMesh(CanvasPicture &picture, int meshCountX, int meshCountY);
+// The masked cells hatched in grey: "未測定", nothing drawn there.
+void paintMaskedCells(CanvasPicture &picture, const CellMask &mask);
 // Eleven boxes in the level colours along the lower edge of the user scale, then the dose unit.
 void paintColourStrip(CanvasPicture &picture, const QString &doseUnit);
 // A level's value in its cell of the colour strip, just above its colour box.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CellMask.h"
+#include "model/MeasuredGrid.h"
 #include "scene/LevelStroke.h"
 
 #include <QLineF>
@@ -29,10 +31,12 @@ struct SceneLevel {
     bool complete = true;
 };
 
-// A measured point as the map writes it: where it lies and its value.
+// A measured point as the map writes it: where it lies and its value ("< 0.1" below the
+// detection limit, "(12.3)" filled, "×" alone for a point not measured).
 struct MeasuredValueMark {
     QPointF point;
     QString text;
+    PointState state = PointState::Measured;
 };
 
 // Everything the map shows beyond its room plan, in survey coordinates: the mesh of the layout,
@@ -46,6 +50,8 @@ struct MapScene {
     bool fill = false; // the levels were last drawn as bands
     std::vector<SceneLevel> levels; // in drawing order
     std::vector<MeasuredValueMark> measuredValues; // empty when not shown
+    // The mesh cells left undrawn (a corner not measured): hatched grey, crossed by no figure.
+    CellMask mask;
 
     // Level k as drawn now, or nothing when it is not drawn.
     const SceneLevel *level(int k) const;

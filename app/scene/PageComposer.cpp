@@ -87,6 +87,7 @@ private:
         page.setLineWidth(1);
         placeRoomPlan(page, r);
         paintMesh(page, m_scene.meshCountX, m_scene.meshCountY);
+        paintMaskedCells(page, m_scene.mask);
         writeEdgeCoordinates(page, m_scene.meshCountX, m_scene.meshCountY, spacing());
         drawMeasuredValues();
         composePageSheet(page, r);
@@ -124,6 +125,8 @@ private:
             if (lowest == 0 || level.stroke.value < lowest)
                 lowest = level.stroke.value;
         m_page.legend().addBelowRow(m_picture, m_scene.doseUnit, m_scene.fill ? lowest : 0);
+        if (m_scene.mask.any())
+            m_page.legend().addNotMeasuredRow(m_picture);
     }
 
     void drawEvaluation(bool resultsLoaded)
@@ -141,7 +144,7 @@ private:
             = resultsLoaded ? evaluationBlockOf(r, problem) : std::optional<EvaluationBlock>();
         std::vector<BoundaryLine> keyed;
         if (resultsLoaded) {
-            ::drawEvaluation(m_picture, *r.Evaluation, scale, evaluationGrid(r), look, &keyed);
+            ::drawEvaluation(m_picture, *r.Evaluation, scale, evaluationGrid(r, m_scene.mask), look, &keyed);
         } else {
             drawEvaluationPoints(m_picture, r.Evaluation->points, look);
         }
@@ -238,7 +241,7 @@ std::vector<SceneLevel> pageLevels(
             level = *drawn;
             level.labelled = level.labelled && style.labels;
         } else {
-            const TracedLevel traced = traceLevel(survey, stroke, style, contours);
+            const TracedLevel traced = traceLevel(survey, stroke, style, contours, scene.mask);
             level = traced.level;
             level.complete = traced.meshAgain;
             level.breakMarkers = drawn->breakMarkers;
@@ -258,6 +261,7 @@ void composePage(PagePicture &page, const SurveyRecord &survey, const MapScene &
     }
     // The plain page is the map alone, drawn as the map window draws it, with no pages after it.
     MapComposer map(survey, options);
+    map.setCellMask(scene.mask);
     map.setPicture([&page] { return &page.picture(); });
     map.setEvaluationPoints(PageEvaluationPoints);
     map.drawLayout();

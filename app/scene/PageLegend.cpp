@@ -1,6 +1,7 @@
 #include "scene/PageLegend.h"
 
 #include "drawing/LevelColors.h"
+#include "drawing/MaskedCells.h"
 #include "model/SignificantText.h"
 #include "scene/CanvasPicture.h"
 #include "scene/LevelStroke.h"
@@ -18,6 +19,8 @@ constexpr double SwatchWidth = 28;
 constexpr double SwatchGap = 10;
 constexpr double RowSpacing = 1.3;
 constexpr double TitleGap = 6;
+const QString NotMeasuredCaption = QStringLiteral("未測定");
+constexpr double HatchStep = 6; // page pixels between the lines of the swatch's hatching
 
 bool perHour(const QString &unit)
 {
@@ -111,6 +114,22 @@ void PageLegend::addBelowRow(CanvasPicture &page, const QString &unit, double lo
         });
     page.setAnnotationGroup(PageAnnotationGroup::None);
     page.setLayer(CanvasPicture::Layer::Image);
+    m_moreRows += written ? 1 : 0;
+}
+
+void PageLegend::addNotMeasuredRow(CanvasPicture &page)
+{
+    const bool written = writeRow(
+        page, m_rows.size() + m_moreRows, NotMeasuredCaption, [](SheetPen &pen, const QRectF &swatch) {
+            pen.box(swatch, MaskedCells::Fill);
+            // Hatching at 45° as on the map, cut at the swatch's edges.
+            const double h = swatch.height();
+            for (double x = swatch.left() + HatchStep - h; x < swatch.right(); x += HatchStep) {
+                const double from = std::max(x, swatch.left()), to = std::min(x + h, swatch.right());
+                pen.line(QPointF(from, swatch.bottom() - (from - x)), QPointF(to, swatch.bottom() - (to - x)),
+                    MaskedCells::Hatch);
+            }
+        });
     m_moreRows += written ? 1 : 0;
 }
 

@@ -34,6 +34,8 @@ public:
     // The row of the white area below `lowest`, the lowest level drawn, after the rows; none when
     // `lowest` is 0.
     void addBelowRow(CanvasPicture &page, const QString &unit, double lowest);
+    // The row "未測定" of the masked cells, with a sample of their grey hatching.
+    void addNotMeasuredRow(CanvasPicture &page);
     // A row with a dashed sample of a boundary line in `ink` and its caption.
     void addBoundaryRow(CanvasPicture &page, const QString &caption, const QColor &ink);
 

@@ -6,6 +6,7 @@
 #include "scene/CanvasPicture.h"
 #include "scene/PageAnnotations.h"
 #include "scene/PageMapGeometry.h"
+#include "scene/PointLabel.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ bool paintPageMeasuredValues(
     const double radius = MarkerRadius / geometry.pixelsPerUnitX();
     page.setFontSize(ValuePoints * layout.share);
     for (std::size_t k = 0; k < marks.size(); ++k) {
-        page.drawCircle(marks[k].point, radius, Qt::black);
-        if (!layout.fits || k >= layout.boxes.size())
+        drawPointMarker(page, marks[k].point, radius, markerOf(marks[k].state));
+        if (!layout.fits || k >= layout.boxes.size() || marks[k].text.isEmpty())
             continue;
         const QRectF box = geometry.toUser(layout.boxes[k]);
         page.setCurrentX(box.left());

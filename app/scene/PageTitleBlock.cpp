@@ -1,6 +1,8 @@
 #include "scene/PageTitleBlock.h"
 
+#include "model/CalibratedMeasures.h"
 #include "model/MeasurementSchedule.h"
+#include "model/PointStateCounts.h"
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "model/TypedNumber.h"
@@ -81,6 +83,11 @@ FieldLines wrapFields(const SheetPen &pen, const std::vector<TitleField> &fields
 
 const QString MissingItemText = QStringLiteral("（未記入）");
 
+QString pointStatesLine(const MeasuredGrid &grid)
+{
+    return PointStateCounts::of(grid).text();
+}
+
 QString isoSurveyDate(const QString &stored)
 {
     static const QRegularExpression monthDayYear(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{4})$"));
@@ -102,8 +109,19 @@ std::vector<TitleField> titleBlockFields(const SurveyRecord &survey, const PageF
     if (const QString iso = isoSurveyDate(surveyDate); !iso.isEmpty())
         surveyDate += QStringLiteral(" (%1)").arg(iso);
     const bool measured = survey.DoseMax.toDouble() > 0;
-    const QString maximum = measured ? withUnit(survey.DoseMax.toDouble()) : QString();
-    const QString minimum = measured ? withUnit(survey.DoseMin.toDouble()) : QString();
+    // The extremes are of the readings alone; one read below the detection limit is "< limit".
+    MeasuredGrid points;
+    CalibratedMeasures::grid(survey, points);
+    const auto extreme = [&](double value) {
+        for (int p = 0; p < points.pointsX; ++p)
+            for (int q = 0; q < points.pointsY; ++q)
+                if (points.points[p][q].state == PointState::BelowLimit && points.value(p, q) == value)
+                    return QStringLiteral("< ") + withUnit(value);
+        return withUnit(value);
+    };
+    const QString maximum = measured ? extreme(survey.DoseMax.toDouble()) : QString();
+    const QString minimum = measured ? extreme(survey.DoseMin.toDouble()) : QString();
+    const QString pointStates = pointStatesLine(points);
     const QString madeOn = facts.madeOn.isValid() ? facts.madeOn.toString(Qt::ISODate) : QString();
     const QString from = record.timeFrom.trimmed(), to = record.timeTo.trimmed();
     const QString time = from.isEmpty() && to.isEmpty() ? QString() : from + QStringLiteral(" – ") + to;
@@ -146,6 +164,7 @@ std::vector<TitleField> titleBlockFields(const SurveyRecord &survey, const PageF
         { Heading, "測定結果", QString(), "" },
         { Part, "最大値", maximum, "" },
         { Part, "最小値", minimum, "" },
+        { Part, "測定点", pointStates, "" },
         { Condition, "校正", applied, "" },
         { Item, "測定者", survey.Measurer, "" },
         { Item, "措置の概要", record.actions, "" },

@@ -56,7 +56,8 @@ std::vector<std::unique_ptr<CanvasPicture>> composeValueTablePages(const CanvasP
     request.pointsY = pointsY;
     // The scene lists the values X-major, as the table takes them.
     for (const MeasuredValueMark &mark : marks)
-        request.values.push_back(mark.text);
+        request.values.push_back(
+            mark.state == PointState::NotMeasured ? QStringLiteral("未測定") : mark.text);
     request.spacingCm = spacingCm;
     request.area
         = QRectF(QPointF(0, 0), QSizeF(page.layoutSize())).adjusted(EdgeGap, EdgeGap, -EdgeGap, -EdgeGap);

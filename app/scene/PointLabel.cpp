@@ -56,7 +56,50 @@ void drawPointLabel(CanvasPicture &canvas, QPointF point, double value)
 
 void drawPointLabel(CanvasPicture &canvas, QPointF point, const QString &text)
 {
-    canvas.drawCircle(point, 6, QColor(Qt::black));
+    drawPointLabel(canvas, point, text, PointMarker::Ring);
+}
+
+PointMarker markerOf(PointState state)
+{
+    switch (state) {
+    case PointState::Filled:
+        return PointMarker::HollowSquare;
+    case PointState::NotMeasured:
+        return PointMarker::Cross;
+    case PointState::NotEntered:
+    case PointState::Measured:
+    case PointState::BelowLimit:
+        break;
+    }
+    return PointMarker::Ring;
+}
+
+void drawPointMarker(CanvasPicture &canvas, QPointF point, double half, PointMarker marker)
+{
+    const QColor ink(Qt::black);
+    switch (marker) {
+    case PointMarker::Ring:
+        canvas.drawCircle(point, half, ink);
+        break;
+    case PointMarker::HollowSquare: {
+        const QPointF corners[] = { point + QPointF(-half, -half), point + QPointF(half, -half),
+            point + QPointF(half, half), point + QPointF(-half, half) };
+        for (int k = 0; k < 4; ++k)
+            canvas.drawLine(corners[k], corners[(k + 1) % 4], ink);
+        break;
+    }
+    case PointMarker::Cross:
+        canvas.drawLine(point + QPointF(-half, -half), point + QPointF(half, half), ink);
+        canvas.drawLine(point + QPointF(-half, half), point + QPointF(half, -half), ink);
+        break;
+    }
+}
+
+void drawPointLabel(CanvasPicture &canvas, QPointF point, const QString &text, PointMarker marker)
+{
+    drawPointMarker(canvas, point, 6, marker);
+    if (text.isEmpty())
+        return;
     const QString canvasFont = canvas.fontName();
     const double canvasFontSize = canvas.fontSize();
     canvas.setFontName(pointLabelFontName(canvas, text));

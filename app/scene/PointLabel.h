@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/MeasuredGrid.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -16,3 +18,12 @@ QString pointLabelFontName(const CanvasPicture &canvas, const QString &labelText
 void drawPointLabel(CanvasPicture &canvas, QPointF point, double value);
 // The same with the value written as `text` (the map writes its own number form).
 void drawPointLabel(CanvasPicture &canvas, QPointF point, const QString &text);
+
+// The mark of a point on the map: the ring of a reading, a hollow square for a value filled in,
+// a small "×" for a point not measured.
+enum class PointMarker { Ring, HollowSquare, Cross };
+PointMarker markerOf(PointState state);
+// The mark alone, `half` user units from its centre to its edge.
+void drawPointMarker(CanvasPicture &canvas, QPointF point, double half, PointMarker marker);
+// The label with the mark `marker`; an empty `text` writes no value.
+void drawPointLabel(CanvasPicture &canvas, QPointF point, const QString &text, PointMarker marker);

@@ -125,6 +125,7 @@ void composePostingSheet(PostingSheet &sheet, const SurveyRecord &survey, const 
     page.setLineWidth(1);
     placeRoomPlan(page, survey);
     paintMesh(page, mx, my);
+    paintMaskedCells(page, scene.mask);
     writeEdgeCoordinates(page, mx, my, spacing);
     const std::vector<SceneLevel> levels = pageLevels(survey, scene, options);
     for (const SceneLevel &level : levels) {
@@ -140,8 +141,8 @@ void composePostingSheet(PostingSheet &sheet, const SurveyRecord &survey, const 
         look.fontSize = MapTextPoints;
         if (resultsLoaded) {
             drawEvaluation(page, *survey.Evaluation,
-                EvaluationScale::of(*survey.Evaluation, survey.DoseUnit, problem), evaluationGrid(survey),
-                look);
+                EvaluationScale::of(*survey.Evaluation, survey.DoseUnit, problem),
+                evaluationGrid(survey, scene.mask), look);
             block = evaluationBlockOf(survey, problem);
         } else {
             drawEvaluationPoints(page, survey.Evaluation->points, look);

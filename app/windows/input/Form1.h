@@ -323,7 +323,7 @@ private:
     // The axis captions of the input canvas.
     void drawAxisCaptions();
     // The label of an entered point: its circle and value, drawn over what the canvas shows.
-    void drawPointLabel(int i, int j, double value);
+    void drawPointLabel(int i, int j, const MeasuredPoint &point);
     // The red marker of the walk's current point on the input canvas (the source has its own dot).
     OverlayShape &walkMarker() const;
     void createWalkMarker();
@@ -336,9 +336,9 @@ private:
     // A new walk over the values of the survey record, paused at `start` or else at the first
     // missing point (the last point when none is missing); the focus in the dose box.
     void restartWalkFromRecord(std::optional<GridPoint> start);
-    // Reads a typed dose(rate) with the messages of the dose box; `value` is set for Stored and
-    // Cleared.
-    DoseEntry readTypedDose(const QString &text, double &value);
+    // Reads a typed dose(rate) with the messages of the dose box; `point` is set for Stored and
+    // Cleared (a value, a point not measured or below the limit, or no value).
+    DoseEntry readTypedDose(const QString &text, MeasuredPoint &point);
 
     // The tool button of a layout element (nullptr for a code without one).
     QPushButton *toolButton(int tool) const;

@@ -44,6 +44,7 @@ bool Form1::writeAndReadBackWorkFiles()
         = EngineInputFile::write(typed, EngineInputFile::Counts::AtInputCompletion, engineInput);
     if (result)
         result = EngineInputFile::read(engineInput, staging);
+    staging.takeStates(typed);
     if (result)
         result = SurveyDataFile::write(survey, handOver, staging);
     if (result)

@@ -16,11 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
-
-constexpr double NotEntered = -1;
 
 // The largest point indices of the survey's grid.
 int lastPointX()
@@ -125,13 +125,13 @@ void Form1::Text11_KeyDown(int keyCode)
         showIndexRangeMessage();
         return;
     }
-    double value = NotEntered;
+    MeasuredPoint point;
     // The value as shown, untouched: the point keeps its value exactly, not the rounded text.
     const bool shownValue = m_walk.current() == std::optional<GridPoint>(GridPoint { i, j })
-        && m_walk.value({ i, j }) >= 0 && Text11->text() == m_shownDose;
-    const DoseEntry entry = shownValue ? DoseEntry::Stored : readTypedDose(Text11->text(), value);
+        && m_walk.point({ i, j }).hasValue() && Text11->text() == m_shownDose;
+    const DoseEntry entry = shownValue ? DoseEntry::Stored : readTypedDose(Text11->text(), point);
     if (shownValue)
-        value = m_walk.value({ i, j });
+        point = m_walk.point({ i, j });
     switch (entry) {
     case DoseEntry::Stored:
     case DoseEntry::Cleared:
@@ -150,23 +150,25 @@ void Form1::Text11_KeyDown(int keyCode)
     // The indices in the boxes name the point, also when typed without Enter.
     if (m_walk.current() != std::optional<GridPoint>(GridPoint { i, j }))
         m_walk.select({ i, j });
-    m_walk.enter(value);
+    m_walk.enter(point);
     if (m_walk.current())
         Text11->setFocus();
     else
         Command3->setFocus();
 }
 
-Form1::DoseEntry Form1::readTypedDose(const QString &text, double &value)
+Form1::DoseEntry Form1::readTypedDose(const QString &text, MeasuredPoint &point)
 {
     const PointValueReading reading = readPointValue(text);
     switch (reading.status) {
     case PointValueReading::Status::Value:
-        value = reading.value;
+    case PointValueReading::Status::NotMeasured:
+    case PointValueReading::Status::BelowLimit:
+        point = reading.point();
         return DoseEntry::Stored;
     case PointValueReading::Status::Empty:
         Dialogs().message(QStringLiteral(" この点の線量(率)を未入力とします "), MessageStyle::Ok);
-        value = NotEntered;
+        point = MeasuredPoint();
         return DoseEntry::Cleared;
     case PointValueReading::Status::Negative:
         Dialogs().message(reading.refusal(), MessageStyle::Warning);
@@ -187,10 +189,10 @@ Form1::DoseEntry Form1::storeTypedDose(int i, int j, const QString &text)
         showIndexRangeMessage();
         return DoseEntry::NotAPoint;
     }
-    double value = NotEntered;
-    const DoseEntry entry = readTypedDose(text, value);
+    MeasuredPoint point;
+    const DoseEntry entry = readTypedDose(text, point);
     if (entry == DoseEntry::Stored || entry == DoseEntry::Cleared)
-        m_walk.change({ { i, j, m_walk.point({ i, j }), value } }, m_walk.current());
+        m_walk.change({ { i, j, m_walk.point({ i, j }), point } }, m_walk.current());
     return entry;
 }
 
@@ -245,17 +247,19 @@ void Form1::Command3_Click()
         != DialogAnswer::Yes)
         return;
 
+    // The range of the readings: neither a point not measured nor a value filled in.
     const MeasuredGrid &grid = m_walk.grid();
-    double largest = grid.value(0, 0);
-    double smallest = largest;
+    std::optional<double> largest, smallest;
     for (int i = 0; i < grid.pointsX; ++i) {
         for (int j = 0; j < grid.pointsY; ++j) {
-            largest = std::max(largest, grid.value(i, j));
-            smallest = std::min(smallest, grid.value(i, j));
+            if (!MeasuredGrid::isReading(grid.points[i][j]))
+                continue;
+            largest = std::max(largest.value_or(grid.value(i, j)), grid.value(i, j));
+            smallest = std::min(smallest.value_or(grid.value(i, j)), grid.value(i, j));
         }
     }
-    survey.DoseMax = largest;
-    survey.DoseMin = smallest;
+    survey.DoseMax = largest.value_or(grid.value(0, 0));
+    survey.DoseMin = smallest.value_or(grid.value(0, 0));
     openLayoutStep();
 }
 
@@ -263,12 +267,18 @@ void Form1::Command19_Click()
 {
     const int lastX = lastPointX();
     const int lastY = lastPointY();
+    // A point not measured is no support of the fill (its 0 is no reading), nor filled by it.
     MissingPointFill::Grid grid {};
     for (int i = 0; i <= lastX; ++i)
         for (int j = 0; j <= lastY; ++j)
-            grid[i][j] = m_walk.value({ i, j });
+            grid[i][j] = m_walk.point({ i, j }).state == PointState::NotMeasured ? ValueGrid::Missing
+                                                                                 : m_walk.value({ i, j });
 
-    switch (MissingPointFill::fill(grid, lastX, lastY)) {
+    // Points not measured are no points to fill.
+    const MissingPointFill::Outcome outcome = m_walk.firstMissing()
+        ? MissingPointFill::fill(grid, lastX, lastY)
+        : MissingPointFill::Outcome::NothingMissing;
+    switch (outcome) {
     case MissingPointFill::Outcome::NothingMissing:
         Dialogs().message(QStringLiteral("未入力点はありません"), MessageStyle::Ok);
         return;

@@ -107,7 +107,7 @@ void Form1::restoreFromSurvey(RestoreSource source)
     for (int i = 0; i < grid.pointsX; ++i) {
         for (int j = 0; j < grid.pointsY; ++j) {
             if (grid.points[i][j].hasValue())
-                drawPointLabel(i, j, grid.value(i, j));
+                drawPointLabel(i, j, grid.points[i][j]);
         }
     }
 

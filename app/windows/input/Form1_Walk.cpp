@@ -38,10 +38,10 @@ void Form1::createWalkMarker()
 void Form1::showWalkUpdate(const PointWalk::Update &update)
 {
     for (const GridPoint &point : update.changedPoints) {
-        const double value = m_walk.value(point);
+        const MeasuredPoint shown = m_walk.point(point);
         clearPointLabelArea(point.i, point.j);
-        if (value >= 0)
-            drawPointLabel(point.i, point.j, value);
+        if (shown.hasValue())
+            drawPointLabel(point.i, point.j, shown);
     }
     if (!update.changedPoints.empty())
         noteChange();
@@ -69,8 +69,7 @@ void Form1::showCurrentPoint()
     }
     Text9->setText(QString::number(current->i));
     Text10->setText(QString::number(current->j));
-    const double value = m_walk.value(*current);
-    m_shownDose = value >= 0 ? formatPointValue(value) : QString();
+    m_shownDose = pointEntryText(m_walk.point(*current));
     Text11->setText(m_shownDose);
     Text11->setEnabled(true);
     // Selected, so that typing replaces the value shown instead of adding to it.
@@ -86,20 +85,20 @@ void Form1::clearPointLabelArea(int i, int j)
         { 100.0 * i - 15, 100.0 * j + 18 }, { 100.0 * i + 80, 100.0 * j + 80 }, paletteColor(15));
 }
 
-void Form1::drawPointLabel(int i, int j, double value)
+void Form1::drawPointLabel(int i, int j, const MeasuredPoint &point)
 {
-    ::drawPointLabel(Picture1->picture(), { 100.0 * i, 100.0 * j }, value);
+    ::drawPointLabel(Picture1->picture(), { 100.0 * i, 100.0 * j }, pointEntryText(point));
 }
 
 void Form1::redrawPointLabels()
 {
     Picture1->setLineWidth(1);
     drawAxisCaptions();
-    const ValueGrid &values = m_walk.values();
-    for (int i = 0; i < values.columns; ++i)
-        for (int j = 0; j < values.rows; ++j)
-            if (values.at(i, j) >= 0)
-                drawPointLabel(i, j, values.at(i, j));
+    const MeasuredGrid &grid = m_walk.grid();
+    for (int i = 0; i < grid.pointsX; ++i)
+        for (int j = 0; j < grid.pointsY; ++j)
+            if (grid.points[i][j].hasValue())
+                drawPointLabel(i, j, grid.points[i][j]);
 }
 
 void Form1::restartWalkFromRecord(std::optional<GridPoint> start)

@@ -1,7 +1,7 @@
 #include "windows/input/PointTableModel.h"
 
 #include "model/GridCsv.h"
-#include "model/NumberPattern.h"
+#include "model/PointValue.h"
 
 #include <QBrush>
 #include <QColor>
@@ -10,6 +10,8 @@ namespace {
 
 // The tint of a point without a value.
 const QColor MissingTint(255, 226, 214);
+// The grey of a point not measured, as its cells are hatched on the map.
+const QColor NotMeasuredTint(222, 222, 222);
 
 } // namespace
 
@@ -19,19 +21,19 @@ PointTableModel::PointTableModel(Edit edit, QObject *parent)
 {
 }
 
-void PointTableModel::setGrid(const ValueGrid &values, double spacingCm)
+void PointTableModel::setGrid(const MeasuredGrid &grid, double spacingCm)
 {
     beginResetModel();
-    m_values = values;
+    m_grid = grid;
     m_spacingCm = spacingCm;
     endResetModel();
 }
 
-void PointTableModel::setValue(int i, int j, double value)
+void PointTableModel::setPoint(int i, int j, const MeasuredPoint &point)
 {
-    if (i < 0 || j < 0 || i >= m_values.columns || j >= m_values.rows)
+    if (!m_grid.contains(i, j))
         return;
-    m_values.at(i, j) = value;
+    m_grid.points[i][j] = point;
     const QModelIndex cell = index(j, i);
     emit dataChanged(cell, cell);
 }
@@ -43,27 +45,28 @@ void PointTableModel::setEditable(bool editable)
 
 int PointTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_values.rows;
+    return parent.isValid() ? 0 : m_grid.pointsY;
 }
 
 int PointTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_values.columns;
+    return parent.isValid() ? 0 : m_grid.pointsX;
 }
 
 QVariant PointTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    const double value = m_values.at(index.column(), index.row());
-    const bool hasValue = value >= 0;
+    const MeasuredPoint &point = m_grid.points[index.column()][index.row()];
     switch (role) {
     case Qt::DisplayRole:
-        return hasValue ? formatPointValue(value) : QString();
+        return pointEntryText(point);
     case Qt::EditRole:
-        return hasValue ? GridCsv::valueText(value) : QString();
+        return GridCsv::pointText(point);
     case Qt::BackgroundRole:
-        return hasValue ? QVariant() : QVariant(QBrush(MissingTint));
+        if (point.state == PointState::NotMeasured)
+            return QVariant(QBrush(NotMeasuredTint));
+        return point.hasValue() ? QVariant() : QVariant(QBrush(MissingTint));
     case Qt::TextAlignmentRole:
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:

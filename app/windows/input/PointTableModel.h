@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/MeasuredGrid.h"
 #include "model/ValueGrid.h"
 
 #include <QAbstractTableModel>
@@ -8,17 +9,18 @@
 
 // The point values as a table: one row per Y index, one column per X index, headed by the index
 // and the distance in cm. A cell shows its value as the point label does and edits the exact
-// value; a point without a value is an empty, tinted cell. An edit goes to the table window,
-// which stores it or refuses it.
+// value; a point without a value is an empty, tinted cell, a point not measured a grey "未測定". An edit goes
+// to the table window, which stores it or refuses it.
 class PointTableModel : public QAbstractTableModel {
 public:
     using Edit = std::function<bool(int i, int j, const QString &text)>;
 
     PointTableModel(Edit edit, QObject *parent);
 
-    void setGrid(const ValueGrid &values, double spacingCm);
-    void setValue(int i, int j, double value);
-    const ValueGrid &values() const { return m_values; }
+    void setGrid(const MeasuredGrid &grid, double spacingCm);
+    void setPoint(int i, int j, const MeasuredPoint &point);
+    const MeasuredGrid &grid() const { return m_grid; }
+    ValueGrid values() const { return m_grid.values(); }
     void setEditable(bool editable);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -30,7 +32,7 @@ public:
 
 private:
     Edit m_edit;
-    ValueGrid m_values;
+    MeasuredGrid m_grid;
     double m_spacingCm = 0;
     bool m_editable = false;
 };

@@ -173,11 +173,11 @@ void PointTableWindow::undoOrRedo(bool redo)
 
 void PointTableWindow::reload()
 {
-    const ValueGrid &values = m_walk.values();
-    m_model->setGrid(values, Survey().MeshSpacingCm.toDouble());
+    const MeasuredGrid &grid = m_walk.grid();
+    m_model->setGrid(grid, Survey().MeshSpacingCm.toDouble());
     m_view->resizeRowsToContents();
     updateEditable();
-    if (values.isEmpty())
+    if (grid.isEmpty())
         hide();
 }
 
@@ -187,7 +187,7 @@ void PointTableWindow::showWalkUpdate(const PointWalk::Update &update)
         reload();
     } else {
         for (const GridPoint &point : update.changedPoints)
-            m_model->setValue(point.i, point.j, m_walk.value(point));
+            m_model->setPoint(point.i, point.j, m_walk.point(point));
         updateEditable();
     }
     if (const std::optional<GridPoint> current = m_walk.current()) {
@@ -231,14 +231,14 @@ std::pair<int, int> PointTableWindow::currentCell() const
     return current.isValid() ? std::make_pair(current.column(), current.row()) : std::make_pair(0, 0);
 }
 
-std::vector<PointChange> PointTableWindow::changesTo(const ValueGrid &values, int i0, int j0) const
+std::vector<PointChange> PointTableWindow::changesTo(const MeasuredGrid &points, int i0, int j0) const
 {
     std::vector<PointChange> changes;
-    for (int y = 0; y < values.rows; ++y) {
-        for (int x = 0; x < values.columns; ++x) {
-            const double before = m_walk.value({ i0 + x, j0 + y });
-            if (values.at(x, y) != before)
-                changes.push_back({ i0 + x, j0 + y, before, values.at(x, y) });
+    for (int y = 0; y < points.pointsY; ++y) {
+        for (int x = 0; x < points.pointsX; ++x) {
+            const MeasuredPoint before = m_walk.point({ i0 + x, j0 + y });
+            if (points.points[x][y] != before)
+                changes.push_back({ i0 + x, j0 + y, before, points.points[x][y] });
         }
     }
     return changes;
@@ -254,12 +254,12 @@ bool PointTableWindow::editCell(int i, int j, const QString &text)
         keepRefusedText(i, j, text);
         return false;
     }
-    const double before = m_walk.value({ i, j });
-    if (reading.value != before && reading.status == PointValueReading::Status::Empty)
+    const MeasuredPoint before = m_walk.point({ i, j });
+    if (before.hasValue() && reading.status == PointValueReading::Status::Empty)
         Dialogs().message(
             aboutPoint(i, j, QStringLiteral(" この点の線量(率)を未入力とします ")), MessageStyle::Ok);
     // The edited cell is the current point: the dose box and the marker show it.
-    m_walk.change({ { i, j, before, reading.value } }, GridPoint { i, j });
+    m_walk.change({ { i, j, before, reading.point() } }, GridPoint { i, j });
     return true;
 }
 
@@ -288,14 +288,15 @@ bool PointTableWindow::pasteText(const QString &text)
     if (rows.empty())
         return false;
     const auto [i0, j0] = currentCell();
-    const ValueGrid &grid = m_model->values();
+    const ValueGrid grid = m_model->values();
     int columns = 0;
     for (const GridText::Row &row : rows)
         columns = std::max(columns, int(row.cells.size()));
-    ValueGrid block(columns, int(rows.size()));
+    MeasuredGrid block;
+    block.clear(columns, int(rows.size()));
     // Row by row, X fastest, as the walk goes: the first cell outside the grid or refused is named.
-    for (int y = 0; y < block.rows; ++y) {
-        for (int x = 0; x < block.columns; ++x) {
+    for (int y = 0; y < block.pointsY; ++y) {
+        for (int x = 0; x < block.pointsX; ++x) {
             const int i = i0 + x;
             const int j = j0 + y;
             if (i >= grid.columns || j >= grid.rows) {
@@ -303,8 +304,8 @@ bool PointTableWindow::pasteText(const QString &text)
                 Dialogs().message(
                     aboutPoint(i0, j0,
                         QStringLiteral("貼り付ける %1×%2 の値が表（Ｘ軸 0～%3、Ｙ軸 0～%4）に収まりません")
-                            .arg(block.columns)
-                            .arg(block.rows)
+                            .arg(block.pointsX)
+                            .arg(block.pointsY)
                             .arg(grid.columns - 1)
                             .arg(grid.rows - 1)),
                     MessageStyle::Warning);
@@ -317,7 +318,7 @@ bool PointTableWindow::pasteText(const QString &text)
                     aboutPoint(i, j, reading.refusal(Survey().DoseUnit)), MessageStyle::Warning);
                 return false;
             }
-            block.at(x, y) = reading.value;
+            block.points[x][y] = reading.point();
         }
     }
     // The corner is the current point: the dose box shows its new value.
@@ -372,7 +373,7 @@ bool PointTableWindow::importCsvFile(const QString &path)
         return false;
     }
     const ValueGrid &file = reading.grid;
-    const ValueGrid &grid = m_model->values();
+    const ValueGrid grid = m_model->values();
     if (file.columns != grid.columns || file.rows != grid.rows) {
         const QString sizes = QStringLiteral("%1×%2").arg(file.columns).arg(file.rows);
         const bool fits = file.columns >= 2 && file.rows >= 2 && file.columns <= SurveyRecord::MaxPoints
@@ -396,7 +397,7 @@ bool PointTableWindow::importCsvFile(const QString &path)
         if (!m_owner.setUpEmptyGrid(file.columns, file.rows))
             return refuse();
     }
-    m_walk.change(changesTo(file, 0, 0), m_walk.current());
+    m_walk.change(changesTo(reading.points, 0, 0), m_walk.current());
     // Headings recognised by their content are said, so that a row of values taken for one shows.
     if (const QString headings = reading.headings(); !headings.isEmpty())
         Dialogs().message(QStringLiteral(" %1 ").arg(headings), MessageStyle::Ok);
@@ -410,7 +411,7 @@ bool PointTableWindow::exportCsv()
     if (path.isEmpty())
         return false;
     const SafeWriteOutcome written
-        = writeFileSafely(path, GridCsv::write(m_model->values(), Survey().MeshSpacingCm.toDouble()));
+        = writeFileSafely(path, GridCsv::write(m_model->grid(), Survey().MeshSpacingCm.toDouble()));
     if (!written) {
         Dialogs().message(
             QStringLiteral(" CSVファイルを保存できません：%1 ").arg(written.reason), MessageStyle::Warning);

@@ -60,7 +60,7 @@ private:
     // The top-left cell of the selection, or (0, 0).
     std::pair<int, int> currentCell() const;
     // Changes of every point whose value differs in `values` (a block with its corner at (i0, j0)).
-    std::vector<PointChange> changesTo(const ValueGrid &values, int i0, int j0) const;
+    std::vector<PointChange> changesTo(const MeasuredGrid &points, int i0, int j0) const;
 
     Form1 &m_owner;
     PointWalk &m_walk;

@@ -308,5 +308,6 @@ private:
     QSize m_undockedSize; // the window's size before the panel was docked
     int m_draggedPoint = -1; // the point being dragged, −1 for none
     QPointF m_dragOffset; // from the pointer to the dragged point's centre
+    QPointF m_dragFrom; // where the dragged point was taken
     bool m_dragMoved = false;
 };

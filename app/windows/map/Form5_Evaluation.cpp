@@ -3,6 +3,7 @@
 #include "windows/map/Form5.h"
 
 #include "drawing/EvaluationReading.h"
+#include "drawing/MaskedCells.h"
 #include "model/EvaluationBlock.h"
 #include "model/MeasuredGrid.h"
 #include "model/SurveyGrids.h"
@@ -38,6 +39,8 @@ constexpr double GripPixels = 10;
 constexpr int DeleteKeyCode = 46; // as key-down handlers receive it
 
 const QString OutsideMessage = QStringLiteral(" 評価点は測定範囲（測定点で囲まれた範囲）の中に置いて下さい ");
+const QString NotMeasuredMessage = QStringLiteral(
+    " ここは角に未測定の点がある区画で、線量の値がありません。評価点は測定された区画に置いて下さい ");
 
 // The surveyed area of the record's grid, for the area checks.
 MeasuredGrid surveyedGrid(const SurveyRecord &r)
@@ -268,6 +271,8 @@ EvaluationPointOutcome Form5::addEvaluationPoint(QPointF at, const QString &name
     SurveyRecord &r = Survey();
     if (!insideSurveyedArea(surveyedGrid(r), at))
         return EvaluationPointOutcome::OutsideSurveyedArea;
+    if (MaskedCells::covers(m_composer.scene().mask, at))
+        return EvaluationPointOutcome::InNotMeasuredCell;
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return EvaluationPointOutcome::NoName;
@@ -344,6 +349,7 @@ void Form5::mapMouseDown(Qt::MouseButton button, QPointF at)
     // The point keeps its place under the pointer, wherever on its marker it was taken.
     const EvaluationPoint &point = Survey().Evaluation->points[std::size_t(m_draggedPoint)];
     m_dragOffset = QPointF(point.x, point.y) - at;
+    m_dragFrom = QPointF(point.x, point.y);
     m_dragMoved = false;
 }
 
@@ -378,10 +384,16 @@ void Form5::mapMouseUp(Qt::MouseButton button, QPointF at)
         return;
     // Let go within a few pixels of a measured point, the point lands on it, as a click does.
     EvaluationPoint &point = Survey().Evaluation->points[std::size_t(dropped)];
-    const QPointF place = snappedToMeasuredPoint(QPointF(point.x, point.y), SnapPixels * mapUnitsPerPixel());
+    QPointF place = snappedToMeasuredPoint(QPointF(point.x, point.y), SnapPixels * mapUnitsPerPixel());
+    // Let go where nothing was measured, the point goes back to where it was taken.
+    const bool refused = MaskedCells::covers(m_composer.scene().mask, place);
+    if (refused)
+        place = m_dragFrom;
     point.x = place.x();
     point.y = place.y();
     evaluationChangedOnMap();
+    if (refused)
+        Dialogs().message(NotMeasuredMessage, MessageStyle::Warning);
 }
 
 void Form5::placeClickedPoint(QPointF at)
@@ -390,6 +402,10 @@ void Form5::placeClickedPoint(QPointF at)
     const QPointF place = snappedToMeasuredPoint(at, SnapPixels * mapUnitsPerPixel());
     if (!insideSurveyedArea(surveyedGrid(Survey()), place)) {
         Dialogs().message(OutsideMessage, MessageStyle::Warning);
+        return;
+    }
+    if (MaskedCells::covers(m_composer.scene().mask, place)) {
+        Dialogs().message(NotMeasuredMessage, MessageStyle::Warning);
         return;
     }
     const DoseEvaluation shown = Survey().Evaluation.value_or(m_evaluationPanel->evaluation());

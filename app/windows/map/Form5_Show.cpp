@@ -66,6 +66,8 @@ void Form5::showSurvey(SurveyRecord &survey, const MapShowOptions &options)
     Form10::instance().setSurveyFontSize(fontSize, options.pageCanvasFontScale);
     // The layout gives the map the survey's scale.
     m_composer.clearDrawnLevels();
+    // The cells with a corner not measured stay undrawn.
+    m_composer.setCellMask(notMeasuredCells(survey));
     m_composer.drawLayout();
 
     lockDrawingCommands();
