@@ -24,6 +24,7 @@ const QString PointsOption = QStringLiteral("--points");
 const QString ContinuousOption = QStringLiteral("--continuous");
 const QString TracedOption = QStringLiteral("--traced");
 const QString PostingOption = QStringLiteral("--posting");
+const QString CompareOption = QStringLiteral("--compare");
 
 constexpr int MaxLevels = 11;
 
@@ -31,7 +32,7 @@ bool isBatchOption(const QString &argument)
 {
     for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption,
              LabelsOption, PointsOption, ContinuousOption, TracedOption, PostingOption, OutOption,
-             OutDirOption, FormatOption, ConvertOption, SpacingOption, UnitOption })
+             OutDirOption, FormatOption, ConvertOption, SpacingOption, UnitOption, CompareOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return BatchEvaluation::isOption(argument.section(QLatin1Char('='), 0, 0));
@@ -115,8 +116,8 @@ bool checkGridOptions(const QStringList &arguments, const BatchOptions &options,
         return false;
     }
     if (options.convert) {
-        for (const QString &option :
-            QStringList { LevelsOption, FillOption, RepairOption, BatchEvaluation::workloadOption() }
+        for (const QString &option : QStringList { LevelsOption, FillOption, RepairOption, CompareOption,
+                                         BatchEvaluation::workloadOption() }
                 + BatchEvaluation::companionOptions()) {
             if (given(arguments, option)) {
                 error = QStringLiteral("--convert に %1 は指定できません").arg(option);
@@ -153,6 +154,24 @@ bool checkEvaluationOptions(const QStringList &arguments, const BatchOptions &op
     return true;
 }
 
+// A comparison draws one ratio map of one survey against a saved survey, without an evaluation
+// (a ratio has none) and not as the sheet to post.
+bool checkCompareOptions(const BatchOptions &options, QString &error)
+{
+    if (options.comparePath.isEmpty())
+        return true;
+    if (isCsv(options.comparePath))
+        error = QStringLiteral("--compare には散乱線分布データ (.kvd / .bnp) を指定して下さい");
+    else if (options.booklet())
+        error = QStringLiteral("--compare は一つのデータと --out で指定して下さい");
+    else if (options.posting)
+        error = QStringLiteral("--compare と --posting は一緒に指定できません");
+    else if (options.evaluation)
+        error
+            = QStringLiteral("--compare と %1 は一緒に指定できません").arg(BatchEvaluation::workloadOption());
+    return error.isEmpty();
+}
+
 } // namespace
 
 bool BatchOptions::requested(const QStringList &arguments)
@@ -170,6 +189,7 @@ QString BatchOptions::usage()
         "  kelvo --render GRID.csv --spacing CM [--unit UNIT] [OPTION...]\n"
         "        --out MAP.png|MAP.pdf|MAP.svg\n"
         "  kelvo --render SURVEY.kvd [OPTION...] --posting --out SHEET.png|SHEET.pdf|SHEET.svg\n"
+        "  kelvo --render SURVEY.kvd --compare OTHER.kvd [OPTION...] --out RATIO.png|RATIO.pdf|RATIO.svg\n"
         "  kelvo --render SURVEY... [OPTION...] --out BOOK.pdf|SUMMARY.png|SUMMARY.svg\n"
         "  kelvo --render SURVEY... [OPTION...] --out-dir DIR [--format pdf|png|svg]\n"
         "  kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd\n");
@@ -196,6 +216,9 @@ QString BatchOptions::help()
                           "  --posting              散乱線分布図の代わりに掲示用の用紙 (A4 横) を書き出し\n"
                           "                         ます: 室名、地図、凡例、最大値とその位置、評価点、\n"
                           "                         測定日と次回測定予定日\n"
+                          "  --compare OTHER        FILE と同じ格子の OTHER (.kvd / .bnp) を比べ、比\n"
+                          "                         (本測定 / 比較測定) の地図を書き出します。レベルの\n"
+                          "                         既定は 5, 2, 1.25, 0.8, 0.5, 0.2, 0.1\n"
                           "  --labels               曲線に値を付けます (数値ラベル)\n"
                           "  --points               測定点に測定値を表示します (測定値表示)\n"
                           "  --traced               画面の「全描画」と同じ追跡で曲線を描きます\n"
@@ -253,7 +276,7 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         takingSurveys = name == RenderOption;
         const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption
             || name == OutDirOption || name == FormatOption || name == ConvertOption || name == SpacingOption
-            || name == UnitOption || BatchEvaluation::isOption(name);
+            || name == UnitOption || name == CompareOption || BatchEvaluation::isOption(name);
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 の後に値がありません").arg(name);
@@ -269,6 +292,12 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             options.surveyPath = *value;
             options.surveyPaths = QStringList { *value };
             options.convert = name == ConvertOption;
+        } else if (name == CompareOption) {
+            if (!options.comparePath.isEmpty()) {
+                error = QStringLiteral("--compare が二回指定されています");
+                return std::nullopt;
+            }
+            options.comparePath = *value;
         } else if (name == SpacingOption) {
             if (!parseGridOption(name, *value, options, error))
                 return std::nullopt;
@@ -337,6 +366,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         error = QStringLiteral("--posting は一つのデータと --out で指定して下さい");
         return std::nullopt;
     }
+    if (!checkCompareOptions(options, error))
+        return std::nullopt;
     if (!options.outputDir.isEmpty()) {
         if (!options.outputPath.isEmpty()) {
             error = QStringLiteral("--out と --out-dir は一つだけ指定して下さい");

@@ -93,6 +93,7 @@ Form5::Form5()
     createMapOptions();
     createEvaluation();
     createPostingButton();
+    createCompareButton();
     nameControls();
     connectHandlers();
     m_composer.setPicture([this] { return &Picture1->picture(); });

@@ -14,6 +14,7 @@
 #include <vector>
 
 class Canvas;
+class ComparisonWindow;
 class PagePicture;
 class EvaluationPanel;
 struct DoseEvaluation;
@@ -60,6 +61,7 @@ class QRadioButton;
 //   Command17           → "散乱線分布画像保存" → saves the page as PNG, PDF or SVG
 //   Command16           → "終 了" → back to the start window, asking first when unsaved
 //   PostingButton       → "掲示用印刷…" → prints the sheet posted at the room (A4 landscape)
+//   CompareButton       → "比較…" → opens the ratio map of this survey ÷ another saved survey
 //   EvaluationButton    → "線量評価..." → opens the evaluation window (the "線量評価" panel) beside
 //                         the map window; its points are placed, dragged and deleted on the map
 class Form5 : public FormWindow {
@@ -154,6 +156,12 @@ public:
     void Command16_Click();
     // "掲示用印刷…": the sheet posted at the room, on A4 landscape (Form5_Posting.cpp).
     void PostingButton_Click();
+    // "比較…": asks for another saved survey of the same grid and opens the window of the ratio
+    // map (Form5_Comparison.cpp); a survey of another grid, or one that does not read, is refused
+    // with a message, the differences drawn with are said before.
+    void CompareButton_Click();
+    // The window opened by "比較…" last, while it is open.
+    ComparisonWindow *comparisonWindow() const { return m_comparisonWindow; }
     // Return to the input window (Form5_Return.cpp).
     void Command20_Click();
 
@@ -191,6 +199,7 @@ private:
     void createMapOptions();
     void createEvaluation();
     void createPostingButton();
+    void createCompareButton();
     void nameControls();
     void connectHandlers();
 
@@ -273,6 +282,8 @@ private:
     void placeClickedPoint(QPointF at);
     QPushButton *EvaluationButton;
     QPushButton *PostingButton = nullptr;
+    QPushButton *CompareButton = nullptr;
+    ComparisonWindow *m_comparisonWindow = nullptr;
     QWidget *m_evaluationWindow = nullptr;
     QWidget *m_evaluationDock = nullptr; // the panel's place in this window on a narrow screen
     EvaluationPanel *m_evaluationPanel = nullptr;
