@@ -88,7 +88,9 @@ void MapComposer::drawLayout()
         picture->setLineWidth(1);
         placeRoomPlan(*picture, r);
         paintMesh(*picture, m_scene.meshCountX, m_scene.meshCountY);
-        paintColourStrip(*picture, m_scene.doseUnit);
+        // The strip's eleven boxes are the levels' fixed colours, which a ratio map does not use.
+        if (!m_scene.ratio)
+            paintColourStrip(*picture, m_scene.doseUnit);
     }
     showMeasuredPoints();
 }
@@ -191,7 +193,8 @@ void MapComposer::paintSceneLevel(const SceneLevel &level)
 {
     const std::vector<CanvasPicture *> all = pictures();
     for (CanvasPicture *picture : all) {
-        paintStripLabel(*picture, level.stroke);
+        if (!m_scene.ratio)
+            paintStripLabel(*picture, level.stroke);
         paintLevelFigure(*picture, level);
     }
     if (level.figure != SceneLevel::Figure::Band)

@@ -106,8 +106,16 @@ void PageLegend::addRow(CanvasPicture &page, const LevelStroke &stroke, bool fil
     const QString row = QStringLiteral("%1 %2").arg(level).arg(text);
     if (m_rows.contains(row))
         return;
-    if (writeRow(page, m_rows.size(), text,
-            [&stroke](SheetPen &pen, const QRectF &swatch) { pen.box(swatch, stroke.colour); }))
+    if (writeRow(page, m_rows.size(), text, [&stroke](SheetPen &pen, const QRectF &swatch) {
+            pen.box(swatch, stroke.colour);
+            // A white band (a ratio map's "about the same") shows as a framed box.
+            if (stroke.colour == QColor(Qt::white))
+                for (const QLineF &edge : { QLineF(swatch.topLeft(), swatch.topRight()),
+                         QLineF(swatch.topRight(), swatch.bottomRight()),
+                         QLineF(swatch.bottomRight(), swatch.bottomLeft()),
+                         QLineF(swatch.bottomLeft(), swatch.topLeft()) })
+                    pen.line(edge.p1(), edge.p2(), Qt::black);
+        }))
         m_rows << row;
 }
 
