@@ -29,6 +29,7 @@ const QString PostingOption = QStringLiteral("--posting");
 const QString MethodOption = QStringLiteral("--method");
 const QString GridOutOption = QStringLiteral("--grid-out");
 const QString CrossCheckOption = QStringLiteral("--cross-check");
+const QString CompareOption = QStringLiteral("--compare");
 
 constexpr int MaxLevels = 11;
 
@@ -37,7 +38,8 @@ bool isBatchOption(const QString &argument)
     for (const QString &option :
         { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption, LabelsOption, PointsOption,
             ContinuousOption, TracedOption, PostingOption, OutOption, OutDirOption, FormatOption,
-            ConvertOption, SpacingOption, UnitOption, MethodOption, GridOutOption, CrossCheckOption })
+            ConvertOption, SpacingOption, UnitOption, MethodOption, GridOutOption, CrossCheckOption,
+            CompareOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return BatchEvaluation::isOption(argument.section(QLatin1Char('='), 0, 0));
@@ -157,7 +159,7 @@ bool checkGridOptions(const QStringList &arguments, const BatchOptions &options,
     }
     if (options.convert) {
         for (const QString &option : QStringList { LevelsOption, FillOption, RepairOption, MethodOption,
-                                         GridOutOption, CrossCheckOption, BatchEvaluation::workloadOption() }
+                                         GridOutOption, CrossCheckOption, CompareOption, BatchEvaluation::workloadOption() }
                 + BatchEvaluation::companionOptions()) {
             if (given(arguments, option)) {
                 error = QStringLiteral("--convert に %1 は指定できません").arg(option);
@@ -194,6 +196,24 @@ bool checkEvaluationOptions(const QStringList &arguments, const BatchOptions &op
     return true;
 }
 
+// A comparison draws one ratio map of one survey against a saved survey, without an evaluation
+// (a ratio has none) and not as the sheet to post.
+bool checkCompareOptions(const BatchOptions &options, QString &error)
+{
+    if (options.comparePath.isEmpty())
+        return true;
+    if (isCsv(options.comparePath))
+        error = QStringLiteral("--compare には散乱線分布データ (.kvd / .bnp) を指定して下さい");
+    else if (options.booklet())
+        error = QStringLiteral("--compare は一つのデータと --out で指定して下さい");
+    else if (options.posting)
+        error = QStringLiteral("--compare と --posting は一緒に指定できません");
+    else if (options.evaluation)
+        error
+            = QStringLiteral("--compare と %1 は一緒に指定できません").arg(BatchEvaluation::workloadOption());
+    return error.isEmpty();
+}
+
 } // namespace
 
 bool BatchOptions::requested(const QStringList &arguments)
@@ -211,6 +231,7 @@ QString BatchOptions::usage()
         "  kelvo --render GRID.csv --spacing CM [--unit UNIT] [OPTION...]\n"
         "        --out MAP.png|MAP.pdf|MAP.svg\n"
         "  kelvo --render SURVEY.kvd [OPTION...] --posting --out SHEET.png|SHEET.pdf|SHEET.svg\n"
+        "  kelvo --render SURVEY.kvd --compare OTHER.kvd [OPTION...] --out RATIO.png|RATIO.pdf|RATIO.svg\n"
         "  kelvo --render SURVEY... [OPTION...] --out BOOK.pdf|SUMMARY.png|SUMMARY.svg\n"
         "  kelvo --render SURVEY... [OPTION...] --out-dir DIR [--format pdf|png|svg]\n"
         "  kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd\n");
@@ -237,6 +258,9 @@ QString BatchOptions::help()
                           "  --posting              散乱線分布図の代わりに掲示用の用紙 (A4 横) を書き出し\n"
                           "                         ます: 室名、地図、凡例、最大値とその位置、評価点、\n"
                           "                         測定日と次回測定予定日\n"
+                          "  --compare OTHER        FILE と同じ格子の OTHER (.kvd / .bnp) を比べ、比\n"
+                          "                         (本測定 / 比較測定) の地図を書き出します。レベルの\n"
+                          "                         既定は 5, 2, 1.25, 0.8, 0.5, 0.2, 0.1\n"
                           "  --labels               曲線に値を付けます (数値ラベル)\n"
                           "  --points               測定点に測定値を表示します (測定値表示)\n"
                           "  --traced               画面の「全描画」と同じ追跡で曲線を描きます\n"
@@ -303,7 +327,7 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         takingSurveys = name == RenderOption;
         const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption
             || name == OutDirOption || name == FormatOption || name == ConvertOption || name == SpacingOption
-            || name == UnitOption || name == MethodOption || name == GridOutOption || name == CrossCheckOption
+            || name == UnitOption || name == MethodOption || name == GridOutOption || name == CrossCheckOption || name == CompareOption
             || BatchEvaluation::isOption(name);
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) {
@@ -320,6 +344,12 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             options.surveyPath = *value;
             options.surveyPaths = QStringList { *value };
             options.convert = name == ConvertOption;
+        } else if (name == CompareOption) {
+            if (!options.comparePath.isEmpty()) {
+                error = QStringLiteral("--compare が二回指定されています");
+                return std::nullopt;
+            }
+            options.comparePath = *value;
         } else if (name == SpacingOption) {
             if (!parseGridOption(name, *value, options, error))
                 return std::nullopt;
@@ -401,6 +431,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         error = QStringLiteral("--posting は一つのデータと --out で指定して下さい");
         return std::nullopt;
     }
+    if (!checkCompareOptions(options, error))
+        return std::nullopt;
     if (!options.outputDir.isEmpty()) {
         if (!options.outputPath.isEmpty()) {
             error = QStringLiteral("--out と --out-dir は一つだけ指定して下さい");

@@ -14,6 +14,7 @@
 //   kelvo --render SURVEY.kvd|SURVEY.bnp [--levels V1,V2,...] [--fill] [--repair] [--plain]
 //   [--labels] [--points] [--traced] [--continuous] --out MAP.png|MAP.pdf|MAP.svg
 //   kelvo --render SURVEY.kvd [the options above] --posting --out SHEET.png|SHEET.pdf|SHEET.svg
+//   kelvo --render SURVEY.kvd --compare OTHER.kvd [the options above] --out RATIO.png|pdf|svg
 //   kelvo --render SURVEY... [the options above] --out BOOK.pdf|SUMMARY.png|SUMMARY.svg
 //   kelvo --render SURVEY... [the options above] --out-dir DIR [--format pdf|png|svg]
 //   kelvo --render GRID.csv --spacing CM [--unit UNIT] [the options above] --out MAP.png|pdf|svg
@@ -44,6 +45,8 @@ struct BatchOptions {
     bool plain = false;
     // --posting: the sheet to post at the room (A4 landscape) instead of the page.
     bool posting = false;
+    // --compare: the map of the survey ÷ this saved survey of the same grid.
+    QString comparePath;
     // The map options "数値ラベル" and "測定値表示".
     bool labels = false;
     bool points = false;

@@ -7,13 +7,14 @@
 #include "batch/BatchOptions.h"
 #include "batch/BatchSignals.h"
 #include "batch/GridConversion.h"
-#include "batch/InProcessRefinement.h"
 #include "model/CellMask.h"
 #include "model/CrossCheck.h"
+#include "model/InProcessRefinement.h"
 #include "model/LevelSteps.h"
 #include "model/RefinedGridCsv.h"
 #include "model/RefinedGrids.h"
 #include "model/SafeFileWrite.h"
+#include "model/SurveyComparison.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyLimits.h"
@@ -135,6 +136,7 @@ public:
         const std::function<QString()> steps[] = {
             [this] { return load(); },
             [this] { return refine(); },
+            [this] { return compare(); },
             [this] { return writeTables(); },
             [this] { return drawLevels(); },
             [this] {
@@ -150,7 +152,8 @@ public:
                     m_posting = std::make_unique<PostingSheet>();
                     composePostingSheet(*m_posting, *m_survey, m_composer->scene(), m_pageOptions, true);
                 } else {
-                    composePage(*m_page, *m_survey, m_composer->scene(), m_pageOptions, true);
+                    composePage(*m_page, *m_survey, m_composer->scene(), m_pageOptions, true,
+                        m_comparison ? &*m_comparison : nullptr);
                 }
                 return QString();
             },
@@ -218,6 +221,8 @@ private:
             return QStringLiteral("作業ファイルを書き込めません: %1").arg(opened.reason);
         if (const QString error = scaleProblem(); !error.isEmpty())
             return error;
+        if (comparing())
+            return loadOther();
         // The command line's evaluation over the stored one, which the page's method line names.
         m_survey->Evaluation = evaluationToDraw(m_options.evaluation, m_survey->Evaluation);
 
@@ -231,6 +236,53 @@ private:
         if (m_levelTexts.isEmpty())
             return QStringLiteral("描画するレベルがありません。--levels で指定して下さい");
         startMap();
+        return QString();
+    }
+
+    bool comparing() const { return !m_options.comparePath.isEmpty(); }
+
+    // --compare: the other survey, opened as this one into a work folder of its own, refused when
+    // its grid is another; the differences that still allow a ratio are warning lines. The ratio
+    // levels of the command line, else the default ones.
+    QString loadOther()
+    {
+        const QString path = QFileInfo(m_options.comparePath).absoluteFilePath();
+        const QFileInfo other(path);
+        if (!other.exists())
+            return QStringLiteral("比較する散乱線分布データが見つかりません: %1").arg(shown(path));
+        if (!other.isFile())
+            return QStringLiteral("比較する散乱線分布データが通常のファイルではありません: %1")
+                .arg(shown(path));
+        const QString folder = QStringLiteral("compare");
+        if (!m_work.mkpath(folder))
+            return QStringLiteral("作業フォルダを作成できません: %1").arg(shown(m_work.filePath(folder)));
+        m_otherWork = QDir(m_work.filePath(folder));
+        m_other = std::make_unique<SurveyRecord>();
+        const SurveyOpening opened = openSurveyForMap(*m_other, path, m_otherWork);
+        if (opened.step == SurveyOpening::Step::NotRead)
+            return QStringLiteral("ファイルが正しく読めません。 %1 (%2)").arg(shown(path), opened.reason);
+        if (opened.step == SurveyOpening::Step::WorkFileNotWritten)
+            return QStringLiteral("作業ファイルを書き込めません: %1").arg(opened.reason);
+        if (const QString refused = SurveyComparison::refusal(*m_survey, *m_other); !refused.isEmpty())
+            return refused;
+        for (const QString &difference : SurveyComparison::warnings(*m_survey, *m_other))
+            printLine(QStringLiteral("警告: %1").arg(difference));
+        m_levelTexts = m_options.levels ? *m_options.levels : SurveyComparison::defaultLevelTexts();
+        m_opened = true;
+        return QString();
+    }
+
+    // --compare: both surveys refined, the ratio put into this survey's grids, then the map
+    // started as a ratio map.
+    QString compare()
+    {
+        if (!comparing())
+            return QString();
+        m_comparison = SurveyComparison::ratioInto(*m_survey, *m_other,
+            QFileInfo(m_options.surveyPath).fileName(), QFileInfo(m_options.comparePath).fileName());
+        m_other.reset();
+        startMap();
+        m_composer->setRatioMap(true);
         return QString();
     }
 
@@ -273,13 +325,21 @@ private:
     // ended early by a signal. Then curves or bands chosen.
     QString refine()
     {
+        if (QString error = refine(*m_survey, m_work); !error.isEmpty() || !m_other)
+            return error;
+        // The other survey of a comparison through the same refinement.
+        return refine(*m_other, m_otherWork);
+    }
+
+    QString refine(SurveyRecord &survey, const QDir &work)
+    {
         const double limit = engineTimeLimitSeconds();
         const qint64 limitMilliseconds = std::max<qint64>(1, qint64(limit * 1000));
         QElapsedTimer refining;
         refining.start();
         bool late = false;
         const InProcessRefinement::Outcome outcome = InProcessRefinement::refineInto(
-            *m_survey, m_work.filePath(WorkFiles::EngineInput),
+            survey, work.filePath(WorkFiles::EngineInput),
             [&] {
                 late = refining.elapsed() >= limitMilliseconds;
                 return !late && BatchSignals::received() == 0;
@@ -331,9 +391,11 @@ private:
     QString drawLevels()
     {
         int drawable = 0;
+        // A ratio map is drawn as bands.
+        const bool fill = m_options.fill || comparing();
         for (int k = 1; k <= SurveyRecord::LevelCount; ++k) {
-            const LevelDrawOutcome outcome = m_composer->addLevel(k, m_levelTexts.value(k - 1),
-                m_options.fill ? MapDisplayStyle::Fill : MapDisplayStyle::Curves);
+            const LevelDrawOutcome outcome = m_composer->addLevel(
+                k, m_levelTexts.value(k - 1), fill ? MapDisplayStyle::Fill : MapDisplayStyle::Curves);
             const QString level
                 = QStringLiteral("警告: レベル %1 (%2)").arg(k).arg(shownNumber(outcome.value));
             const MeasuredRange &range = outcome.range;
@@ -341,6 +403,10 @@ private:
             case LevelDrawStatus::Empty:
                 break;
             case LevelDrawStatus::OutOfRange:
+                // A ratio level beyond the ratios found bounds no band: the band of the level
+                // below it, or the band below the lowest, reaches on.
+                if (comparing())
+                    break;
                 printLine(level
                     + QStringLiteral(" は測定値の範囲 (最小値 %1, 最大値 %2) の外にあるため描きません")
                           .arg(shownNumber(range.min), shownNumber(range.max)));
@@ -361,6 +427,10 @@ private:
                 m_drawn.push_back(*m_composer->lastDrawn());
                 break;
             }
+        }
+        if (comparing()) {
+            m_composer->drawRatioFloor();
+            return QString();
         }
         if (drawable == 0) {
             const MeasuredRange range = m_composer->measuredRange();
@@ -400,6 +470,11 @@ private:
     QDir m_work;
     bool m_opened = false;
     std::optional<EvaluationBlock> m_evaluationBlock;
+    // --compare: the other survey until the ratio is taken, its work folder, and the comparison
+    // the page draws.
+    std::unique_ptr<SurveyRecord> m_other;
+    QDir m_otherWork;
+    std::optional<SurveyComparison::Comparison> m_comparison;
     bool m_outputWritten = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "model/SignificantText.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -31,6 +33,7 @@ struct Grid {
     double headingWidth = 0; // the row headings' columns (index, distance)
     double distanceWidth = 0;
     double rowHeight = 0;
+    double valueRowHeight = 0; // a row of values, as many lines high as the longest value
     double titleHeight = 0;
     int columnsPerPage = 0;
     int rowsPerPage = 0;
@@ -40,10 +43,15 @@ Grid gridAt(const MeasuredValueTableRequest &request, double share)
 {
     const auto size = [&](const QString &text) { return request.measure(text) * share; };
     Grid grid;
-    const double height = size(MeasuredValueTableTitle).height();
+    const double height = size(request.title).height();
     const double padding = height * PaddingShare;
-    for (const QString &value : request.values)
-        grid.cellWidth = std::max(grid.cellWidth, size(value).width());
+    int lines = 1;
+    for (const QString &value : request.values) {
+        const QStringList valueLines = value.split(QLatin1Char('\n'));
+        lines = std::max(lines, int(valueLines.size()));
+        for (const QString &line : valueLines)
+            grid.cellWidth = std::max(grid.cellWidth, size(line).width());
+    }
     for (int i = 0; i < request.pointsX; ++i)
         grid.cellWidth = std::max(
             { grid.cellWidth, size(columnHeading(i)).width(), size(distanceText(request, i)).width() });
@@ -56,11 +64,12 @@ Grid gridAt(const MeasuredValueTableRequest &request, double share)
     grid.headingWidth += 2 * padding;
     grid.distanceWidth += 2 * padding;
     grid.rowHeight = height + 2 * padding;
+    grid.valueRowHeight = lines * height + 2 * padding;
     grid.titleHeight = 2 * grid.rowHeight;
     const double widthForValues = request.area.width() - grid.headingWidth - grid.distanceWidth;
     const double heightForValues = request.area.height() - grid.titleHeight - 2 * grid.rowHeight;
     grid.columnsPerPage = std::max(1, int(widthForValues / grid.cellWidth));
-    grid.rowsPerPage = std::max(1, int(heightForValues / grid.rowHeight));
+    grid.rowsPerPage = std::max(1, int(heightForValues / grid.valueRowHeight));
     return grid;
 }
 
@@ -70,7 +79,7 @@ MeasuredValueTablePage pageOf(
     MeasuredValueTablePage page;
     const QRectF &area = request.area;
     page.cells.push_back(
-        { MeasuredValueTableTitle, QRectF(area.left(), area.top(), area.width(), grid.rowHeight), true });
+        { request.title, QRectF(area.left(), area.top(), area.width(), grid.rowHeight), true });
     const int lastColumn = std::min(request.pointsX, firstColumn + grid.columnsPerPage);
     const int lastRow = std::min(request.pointsY, firstRow + grid.rowsPerPage);
     const double valuesLeft = area.left() + grid.headingWidth + grid.distanceWidth;
@@ -89,14 +98,14 @@ MeasuredValueTablePage pageOf(
             QRectF(left, headingsTop + grid.rowHeight, grid.cellWidth, grid.rowHeight), true });
     }
     for (int j = firstRow; j < lastRow; ++j) {
-        const double top = valuesTop + (j - firstRow) * grid.rowHeight;
-        page.cells.push_back(
-            { rowHeading(j), QRectF(area.left(), top, grid.headingWidth, grid.rowHeight), true });
+        const double top = valuesTop + (j - firstRow) * grid.valueRowHeight;
+        const double height = grid.valueRowHeight;
+        page.cells.push_back({ rowHeading(j), QRectF(area.left(), top, grid.headingWidth, height), true });
         page.cells.push_back({ distanceText(request, j),
-            QRectF(area.left() + grid.headingWidth, top, grid.distanceWidth, grid.rowHeight), true });
+            QRectF(area.left() + grid.headingWidth, top, grid.distanceWidth, height), true });
         for (int i = firstColumn; i < lastColumn; ++i)
             page.cells.push_back({ request.values[std::size_t(i * request.pointsY + j)],
-                QRectF(valuesLeft + (i - firstColumn) * grid.cellWidth, top, grid.cellWidth, grid.rowHeight),
+                QRectF(valuesLeft + (i - firstColumn) * grid.cellWidth, top, grid.cellWidth, height),
                 false });
     }
     return page;

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+inline const QString MeasuredValueTableTitle = QStringLiteral("測定値一覧");
+
 // The page "測定値一覧": every measured value in a table, a column per X index and a row per Y
 // index, each headed by its index ("X1", "Y1") and its distance (mesh spacing × index), with
 // "cm" where the distances' row and column meet. A table wider
@@ -15,11 +17,14 @@
 struct MeasuredValueTableRequest {
     int pointsX = 0;
     int pointsY = 0;
-    std::vector<QString> values; // the values as written (significantText), X-major: [i * pointsY + j]
+    // The values as written (significantText), X-major: [i * pointsY + j]; a value of several
+    // lines (separated by '\n') makes every row of values that many lines high.
+    std::vector<QString> values;
     double spacingCm = 0;
     QRectF area; // the sheet inside its margins
     TextMeasure measure; // at the full type size
     double smallestShare = 1; // the type may shrink down to this share of the full size (6 pt)
+    QString title = MeasuredValueTableTitle;
 };
 
 struct TableCell {
@@ -36,8 +41,6 @@ struct MeasuredValueTableLayout {
     double share = 1; // the type size used, as a share of the full size
     std::vector<MeasuredValueTablePage> pages;
 };
-
-inline const QString MeasuredValueTableTitle = QStringLiteral("測定値一覧");
 
 // The largest type from the full size down to the smallest that puts the whole table on one
 // page; when none does, the smallest, on as many pages as needed.

@@ -118,7 +118,9 @@ void MapComposer::drawLayout()
         placeRoomPlan(*picture, r);
         paintMesh(*picture, m_scene.meshCountX, m_scene.meshCountY);
         paintMaskedCells(*picture, m_scene.mask);
-        paintColourStrip(*picture, m_scene.doseUnit);
+        // The strip's eleven boxes are the levels' fixed colours, which a ratio map does not use.
+        if (!m_scene.ratio)
+            paintColourStrip(*picture, m_scene.doseUnit);
     }
     showMeasuredPoints();
 }
@@ -153,7 +155,8 @@ LevelDrawOutcome MapComposer::addLevel(int level, const QString &text, MapDispla
         return outcome;
     }
     outcome.levelValue = outcome.value;
-    m_lastDrawn = LevelStroke::of(level, outcome.value, above);
+    m_scene.fill = style == MapDisplayStyle::Fill;
+    m_lastDrawn = m_scene.strokeOf(level, outcome.value, above);
     outcome.status = drawStroke(*m_lastDrawn, style);
     return outcome;
 }
@@ -181,6 +184,24 @@ LevelDrawStatus MapComposer::drawStroke(const LevelStroke &stroke, MapDisplaySty
     return traced.status;
 }
 
+void MapComposer::drawRatioFloor()
+{
+    if (!m_scene.ratio || !m_scene.fill)
+        return;
+    int highestNumber = 0;
+    double lowest = 0;
+    for (const SceneLevel &level : m_scene.levels)
+        if (level.stroke.value > 0) {
+            highestNumber = std::max(highestNumber, level.stroke.level);
+            lowest = lowest == 0 ? level.stroke.value : std::min(lowest, level.stroke.value);
+        }
+    const int floor = highestNumber + 1;
+    if (floor > SurveyRecord::LevelCount)
+        return;
+    // Every ratio is positive: the band from 0 holds everything below the lowest level.
+    drawStroke(m_scene.strokeOf(floor, 0, lowest), MapDisplayStyle::Fill);
+}
+
 void MapComposer::drawLevels(const std::vector<SceneLevel> &levels, MapDisplayStyle style)
 {
     m_scene.fill = style == MapDisplayStyle::Fill;
@@ -202,7 +223,8 @@ void MapComposer::paintSceneLevel(const SceneLevel &level)
 {
     const std::vector<CanvasPicture *> all = pictures();
     for (CanvasPicture *picture : all) {
-        paintStripLabel(*picture, level.stroke);
+        if (!m_scene.ratio)
+            paintStripLabel(*picture, level.stroke);
         paintLevelFigure(*picture, level);
     }
     if (level.figure != SceneLevel::Figure::Band)

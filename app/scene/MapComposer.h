@@ -52,6 +52,9 @@ public:
     void setBetweenSteps(std::function<void()> betweenSteps) { m_betweenSteps = std::move(betweenSteps); }
     // The evaluation's captions and point names at `points` rather than the picture's type size.
     void setEvaluationPoints(double points) { m_evaluationPoints = points; }
+    // The survey's grids hold the ratio of two surveys: the levels are drawn in the ratio map's
+    // colours (see MapScene::ratio).
+    void setRatioMap(bool ratio) { m_scene.ratio = ratio; }
 
     const MapPageOptions &options() const { return m_options; }
     // The mesh cells to leave undrawn from the next layout on (notMeasuredCells of the survey, or
@@ -76,6 +79,9 @@ public:
     // `levels` with their figures as given, drawn as `style` in their order, then their
     // curve-break markers.
     void drawLevels(const std::vector<SceneLevel> &levels, MapDisplayStyle style);
+    // A ratio map in fill mode: the band below the lowest level drawn, as level k + 1 after the
+    // highest level number k drawn (none when that is the last level). Nothing on another map.
+    void drawRatioFloor();
     // Marks every crossing of `stroke`'s value along the rows and columns of the hundredfold grid.
     void repairBreaks(const LevelStroke &stroke);
     // The measured values shown (when the option is on) or taken away.

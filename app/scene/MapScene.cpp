@@ -1,6 +1,7 @@
 #include "scene/MapScene.h"
 
 #include "drawing/BandFill.h"
+#include "drawing/RatioColours.h"
 
 #include <algorithm>
 
@@ -45,4 +46,13 @@ double MapScene::nearestDrawnAbove(int k) const
         const SceneLevel *drawn = level(above);
         return drawn ? drawn->stroke.value : 0.0;
     });
+}
+
+LevelStroke MapScene::strokeOf(int k, double value, double nextDrawnAbove) const
+{
+    LevelStroke stroke = LevelStroke::of(k, value, nextDrawnAbove);
+    // A curve of a ratio is coloured as a band reaching no further than itself.
+    if (ratio)
+        stroke.colour = fill ? ratioBandColour(value, nextDrawnAbove) : ratioBandColour(value, value);
+    return stroke;
 }

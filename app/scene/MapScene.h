@@ -48,6 +48,9 @@ struct MapScene {
     int meshCountY = 0;
     QString doseUnit;
     bool fill = false; // the levels were last drawn as bands
+    // The levels are ratios of two surveys (a comparison): each band in the diverging colours of
+    // its bounds rather than its level's fixed colour, and a band below the lowest level.
+    bool ratio = false;
     std::vector<SceneLevel> levels; // in drawing order
     std::vector<MeasuredValueMark> measuredValues; // empty when not shown
     // The mesh cells left undrawn (a corner not measured): hatched grey, crossed by no figure.
@@ -63,4 +66,6 @@ struct MapScene {
     // The value of the nearest level drawn above level k (a smaller number), which bounds its
     // band; 0 when none is.
     double nearestDrawnAbove(int k) const;
+    // Level k with `value` below a drawn level of `nextDrawnAbove`, in the colour this map gives it.
+    LevelStroke strokeOf(int k, double value, double nextDrawnAbove) const;
 };

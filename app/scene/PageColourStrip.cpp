@@ -78,14 +78,22 @@ void paintPageColourStrip(
     page.setLayer(CanvasPicture::Layer::Annotations);
     page.setAnnotationGroup(PageAnnotationGroup::ColourStrip);
     page.setLineWidth(1);
+    // A ratio map's band below its lowest level reaches down to 0: nothing lies below it.
+    const bool nothingBelow = shown.back().value <= 0;
+    std::size_t index = 0;
     for (const StripSwatch &swatch : strip.swatches) {
         const QRectF box = geometry.toUser(swatch.box);
-        if (swatch.level >= 0) {
+        if (swatch.level < 0 && nothingBelow) {
+            // Its number goes too.
+            if (index < strip.texts.size())
+                strip.texts[index].text.clear();
+        } else if (swatch.level >= 0) {
             page.fillBox(box.topLeft(), box.bottomRight(), shown[std::size_t(swatch.level)].colour);
         } else {
             page.fillBox(box.topLeft(), box.bottomRight(), Qt::white);
             frameBox(page, box);
         }
+        ++index;
     }
     page.setFontSize(points);
     for (const StripText &text : strip.texts) {

@@ -1,6 +1,7 @@
 #include "scene/PageComposer.h"
 
 #include "model/DoseEvaluation.h"
+#include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "scene/CanvasPicture.h"
 #include "scene/EvaluationDrawing.h"
@@ -45,13 +46,14 @@ bool sameStroke(const LevelStroke &a, const LevelStroke &b)
 // Draws the page with its sheet; `levels` as pageLevels() gives them.
 class SheetPageComposer {
 public:
-    SheetPageComposer(
-        PagePicture &page, const SurveyRecord &survey, const MapScene &scene, const MapPageOptions &options)
+    SheetPageComposer(PagePicture &page, const SurveyRecord &survey, const MapScene &scene,
+        const MapPageOptions &options, const SurveyComparison::Comparison *comparison)
         : m_page(page)
         , m_picture(page.picture())
         , m_survey(survey)
         , m_scene(scene)
         , m_options(options)
+        , m_comparison(comparison)
     {
     }
 
@@ -90,18 +92,46 @@ private:
         paintMaskedCells(page, m_scene.mask);
         writeEdgeCoordinates(page, m_scene.meshCountX, m_scene.meshCountY, spacing());
         drawMeasuredValues();
-        composePageSheet(page, r);
-        m_page.legend().restart(page, r.DoseUnit);
+        composePageSheet(page, r, m_comparison);
+        m_page.legend().restart(page, r.DoseUnit, m_scene.ratio);
     }
 
     void drawMeasuredValues()
     {
         const std::vector<MeasuredValueMark> marks
             = m_options.points ? measuredValueMarks(m_survey) : std::vector<MeasuredValueMark>();
-        if (!paintPageMeasuredValues(m_picture, marks, room()))
+        const bool onMap = paintPageMeasuredValues(m_picture, marks, room());
+        if (m_comparison)
+            m_following = comparedValuePages();
+        else if (!onMap)
             m_following = composeValueTablePages(m_picture,
                 std::min(m_survey.PointCountX.toInt(), SurveyRecord::MaxPoints),
                 std::min(m_survey.PointCountY.toInt(), SurveyRecord::MaxPoints), marks, spacing());
+    }
+
+    // Both values and the ratio of every point, always on the pages after the map: the sheet under
+    // it is full with both surveys' block.
+    std::vector<std::unique_ptr<CanvasPicture>> comparedValuePages() const
+    {
+        const SurveyComparison::Comparison &c = *m_comparison;
+        const QString notMeasured = QStringLiteral("未測定");
+        std::vector<MeasuredValueMark> marks;
+        for (const SurveyComparison::ComparedPoint &point : c.points) {
+            const QString ratio = point.hasRatio ? significantText(point.ratio) : QStringLiteral("—");
+            marks.push_back({ QPointF(),
+                point.measured
+                    ? QStringLiteral("%1\n%2\n%3")
+                          .arg(significantText(point.value), significantText(point.otherValue), ratio)
+                    : QStringLiteral("%1\n%1\n%2").arg(notMeasured, ratio) });
+        }
+        std::vector<std::unique_ptr<CanvasPicture>> pages
+            = composeValueTablePages(m_picture, c.pointsX, c.pointsY, marks, spacing(),
+                QStringLiteral(
+                    "測定値と比の一覧（各欄 上段: 本測定、中段: 比較測定、下段: 比 = 本測定 / 比較測定）"));
+        // Beside a PNG or SVG page the table's files are named after it: "MAP-測定値と比の一覧.png".
+        for (const std::unique_ptr<CanvasPicture> &page : pages)
+            page->setPageTitle(QStringLiteral("測定値と比の一覧"));
+        return pages;
     }
 
     void drawLevel(const SceneLevel &level)
@@ -119,6 +149,9 @@ private:
     void drawLegendTail(const std::vector<SceneLevel> &levels)
     {
         paintPageColourStrip(m_picture, levels, m_scene.doseUnit, room().strip);
+        // A ratio map has a band below its lowest level of its own.
+        if (m_scene.ratio)
+            return;
         // In fill mode the area below the lowest level is white: the legend names it too.
         double lowest = 0;
         for (const SceneLevel &level : levels)
@@ -212,6 +245,7 @@ private:
     const SurveyRecord &m_survey;
     const MapScene &m_scene;
     const MapPageOptions &m_options;
+    const SurveyComparison::Comparison *m_comparison;
     std::vector<std::unique_ptr<CanvasPicture>> m_following;
 };
 
@@ -232,8 +266,10 @@ std::vector<SceneLevel> pageLevels(
         // A band must lie below the band above it, as "全描画" would check.
         if (style.fill && above > 0 && value >= above)
             continue;
-        const LevelStroke stroke = LevelStroke::of(k, value, above);
-        above = value;
+        const LevelStroke stroke = scene.strokeOf(k, value, above);
+        // The band below a ratio map's lowest level (value 0) bounds nothing.
+        if (value > 0)
+            above = value;
         const bool sameFigure = drawn->figure == figureOf(style) && sameStroke(drawn->stroke, stroke)
             && (drawn->labelled || !style.labels);
         SceneLevel level;
@@ -252,16 +288,17 @@ std::vector<SceneLevel> pageLevels(
 }
 
 void composePage(PagePicture &page, const SurveyRecord &survey, const MapScene &scene,
-    const MapPageOptions &options, bool resultsLoaded)
+    const MapPageOptions &options, bool resultsLoaded, const SurveyComparison::Comparison *comparison)
 {
     const std::vector<SceneLevel> levels = pageLevels(survey, scene, options);
     if (!page.isPlain()) {
-        SheetPageComposer(page, survey, scene, options).compose(levels, resultsLoaded);
+        SheetPageComposer(page, survey, scene, options, comparison).compose(levels, resultsLoaded);
         return;
     }
     // The plain page is the map alone, drawn as the map window draws it, with no pages after it.
     MapComposer map(survey, options);
     map.setCellMask(scene.mask);
+    map.setRatioMap(scene.ratio);
     map.setPicture([&page] { return &page.picture(); });
     map.setEvaluationPoints(PageEvaluationPoints);
     map.drawLayout();

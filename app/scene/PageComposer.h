@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/SurveyComparison.h"
 #include "scene/MapPageOptions.h"
 #include "scene/MapScene.h"
 
@@ -24,8 +25,14 @@ struct SurveyRecord;
 // draws them), each band bounded by the nearest level drawn above it; `resultsLoaded` says whether
 // the evaluation's lines and figures can be drawn (its points always are). The page's plain
 // switch and font sizes are set on `page` beforehand.
+//
+// The page of a comparison (`comparison` given; `survey` holds the ratio, see
+// SurveyComparison::ratioInto, and `scene` is a ratio map): the block of both surveys instead of
+// the title block, the ratio's legend, the method line saying how the ratio is taken, and the
+// table of the points with both values and the ratio on the pages after it.
 void composePage(PagePicture &page, const SurveyRecord &survey, const MapScene &scene,
-    const MapPageOptions &options, bool resultsLoaded);
+    const MapPageOptions &options, bool resultsLoaded,
+    const SurveyComparison::Comparison *comparison = nullptr);
 
 // The scene's levels as the page draws them: in the order of their numbers, each band bounded by
 // the nearest level drawn above it (a level not below it is left out, as "全描画" refuses it), with

@@ -3,6 +3,7 @@
 #include "drawing/LevelColors.h"
 #include "drawing/MaskedCells.h"
 #include "model/SignificantText.h"
+#include "model/SurveyComparison.h"
 #include "scene/CanvasPicture.h"
 #include "scene/LevelStroke.h"
 #include "scene/PageAnnotations.h"
@@ -59,13 +60,28 @@ QString legendRowText(double value, double nextDrawnAbove, bool fill, const QStr
     return trimmedUnit.isEmpty() ? text : text + QLatin1Char(' ') + trimmedUnit;
 }
 
-void PageLegend::restart(CanvasPicture &page, const QString &doseUnit)
+QString ratioLegendRowText(double value, double nextDrawnAbove, bool fill)
+{
+    using SurveyComparison::ratioText;
+    if (!fill)
+        return ratioText(value);
+    if (value <= 0)
+        return nextDrawnAbove > 0 ? QStringLiteral("< %1").arg(ratioText(nextDrawnAbove))
+                                  : QStringLiteral("全域");
+    if (nextDrawnAbove <= 0)
+        return QStringLiteral("≥ %1").arg(ratioText(value));
+    return QStringLiteral("%1 – %2").arg(ratioText(value), ratioText(nextDrawnAbove));
+}
+
+void PageLegend::restart(CanvasPicture &page, const QString &doseUnit, bool ratio)
 {
     m_rows.clear();
     m_moreRows = 0;
+    m_ratio = ratio;
     SheetPen pen(page);
     pen.setFont(TitlePoints, true);
-    pen.text(SheetLayout::of(pen).legend.topLeft(), legendTitle(doseUnit));
+    pen.text(SheetLayout::of(pen).legend.topLeft(),
+        ratio ? QStringLiteral("比 (本測定 / 比較測定)") : legendTitle(doseUnit));
 }
 
 template <class Swatch>
@@ -88,12 +104,21 @@ void PageLegend::addRow(CanvasPicture &page, const LevelStroke &stroke, bool fil
     const int level = stroke.level;
     if (level < 1 || level > int(LevelColors.size()))
         return;
-    const QString text = legendRowText(stroke.value, stroke.nextDrawnAbove, fill, doseUnit);
+    const QString text = m_ratio ? ratioLegendRowText(stroke.value, stroke.nextDrawnAbove, fill)
+                                 : legendRowText(stroke.value, stroke.nextDrawnAbove, fill, doseUnit);
     const QString row = QStringLiteral("%1 %2").arg(level).arg(text);
     if (m_rows.contains(row))
         return;
-    if (writeRow(page, m_rows.size(), text,
-            [&stroke](SheetPen &pen, const QRectF &swatch) { pen.box(swatch, stroke.colour); }))
+    if (writeRow(page, m_rows.size(), text, [&stroke](SheetPen &pen, const QRectF &swatch) {
+            pen.box(swatch, stroke.colour);
+            // A white band (a ratio map's "about the same") shows as a framed box.
+            if (stroke.colour == QColor(Qt::white))
+                for (const QLineF &edge : { QLineF(swatch.topLeft(), swatch.topRight()),
+                         QLineF(swatch.topRight(), swatch.bottomRight()),
+                         QLineF(swatch.bottomRight(), swatch.bottomLeft()),
+                         QLineF(swatch.bottomLeft(), swatch.topLeft()) })
+                    pen.line(edge.p1(), edge.p2(), Qt::black);
+        }))
         m_rows << row;
 }
 

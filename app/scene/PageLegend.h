@@ -21,13 +21,19 @@ QString legendRowText(double value, double nextDrawnAbove, bool fill, const QStr
 // The row of the area below every level drawn, which fill mode leaves white: "< 100 μSv/h".
 QString belowLowestText(double lowest, const QString &unit);
 
+// A legend row's text on a ratio map: the ratio with its change ("0.8 (20 % 減)"); in fill mode
+// the band: "0.5 (50 % 減) – 0.8 (20 % 減)", "≥ 5 (400 % 増)" for the topmost band and
+// "< 0.1 (90 % 減)" for the band below the lowest level (`value` 0).
+QString ratioLegendRowText(double value, double nextDrawnAbove, bool fill);
+
 // The legend with values on the print page's sheet: its title, then one row per drawn level,
 // with the level's colour and its value, the row of the area below the lowest level (fill mode)
 // and a row per boundary line drawn, one under another.
 class PageLegend {
 public:
-    // Starts an empty legend under its title (the page was just cleared).
-    void restart(CanvasPicture &page, const QString &doseUnit);
+    // Starts an empty legend under its title (the page was just cleared); `ratio`: the legend of a
+    // ratio map, its title "比 (本測定 / 比較測定)" and its rows ratioLegendRowText().
+    void restart(CanvasPicture &page, const QString &doseUnit, bool ratio = false);
     // A row for `stroke` as drawn in fill mode (`fill`) or as a curve; none when the level was
     // drawn with the same value before (its row is there).
     void addRow(CanvasPicture &page, const LevelStroke &stroke, bool fill, const QString &doseUnit);
@@ -53,4 +59,5 @@ private:
 
     QStringList m_rows; // level and text of each level row, in drawing order
     int m_moreRows = 0; // the rows after the levels: below the lowest, boundary lines
+    bool m_ratio = false;
 };

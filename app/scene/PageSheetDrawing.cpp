@@ -5,6 +5,7 @@
 #include "model/EvaluationBlock.h"
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
+#include "scene/PageComparisonBlock.h"
 #include "scene/PageSheet.h"
 #include "scene/PageTitleBlock.h"
 
@@ -94,12 +95,19 @@ QString methodLine(const SurveyRecord &survey)
 
 } // namespace
 
-void composePageSheet(CanvasPicture &page, const SurveyRecord &survey)
+void composePageSheet(
+    CanvasPicture &page, const SurveyRecord &survey, const SurveyComparison::Comparison *comparison)
 {
     SheetPen pen(page);
     const SheetLayout layout = SheetLayout::of(pen);
-    drawTitleBlock(pen, survey, pageFacts(survey), layout.titleBlock);
+    if (comparison)
+        drawComparisonBlock(pen, *comparison, pageFacts(survey), layout.titleBlock);
+    else
+        drawTitleBlock(pen, survey, pageFacts(survey), layout.titleBlock);
     drawScaleBar(pen, survey, layout.scale);
     pen.setFont(MethodPoints);
-    pen.text(layout.methodLine, methodLine(survey));
+    QString method = methodLine(survey);
+    if (comparison)
+        method += QStringLiteral("、比 = 本測定 / 比較測定");
+    pen.text(layout.methodLine, method);
 }

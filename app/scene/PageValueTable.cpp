@@ -38,16 +38,22 @@ void drawCell(CanvasPicture &page, const TableCell &cell, double points)
 {
     page.setFontSize(points);
     page.setFontBold(cell.heading);
-    const QSizeF size = page.textSize(cell.text);
-    page.setCurrentX(cell.box.center().x() - size.width() / 2);
-    page.setCurrentY(cell.box.center().y() - size.height() / 2);
-    page.printText(cell.text);
+    // Each line centred, the lines together in the middle of the cell.
+    const QStringList lines = cell.text.split(QLatin1Char('\n'));
+    const double lineHeight = page.textSize(lines.front()).height();
+    double top = cell.box.center().y() - lineHeight * double(lines.size()) / 2;
+    for (const QString &line : lines) {
+        page.setCurrentX(cell.box.center().x() - page.textSize(line).width() / 2);
+        page.setCurrentY(top);
+        page.printText(line);
+        top += lineHeight;
+    }
 }
 
 } // namespace
 
 std::vector<std::unique_ptr<CanvasPicture>> composeValueTablePages(const CanvasPicture &page, int pointsX,
-    int pointsY, const std::vector<MeasuredValueMark> &marks, double spacingCm)
+    int pointsY, const std::vector<MeasuredValueMark> &marks, double spacingCm, const QString &tableTitle)
 {
     std::vector<std::unique_ptr<CanvasPicture>> pages;
     auto measuring = blankPageLike(page);
@@ -59,6 +65,7 @@ std::vector<std::unique_ptr<CanvasPicture>> composeValueTablePages(const CanvasP
         request.values.push_back(
             mark.state == PointState::NotMeasured ? QStringLiteral("未測定") : mark.text);
     request.spacingCm = spacingCm;
+    request.title = tableTitle;
     request.area
         = QRectF(QPointF(0, 0), QSizeF(page.layoutSize())).adjusted(EdgeGap, EdgeGap, -EdgeGap, -EdgeGap);
     CanvasPicture &measure = *measuring;

@@ -94,6 +94,7 @@ Form5::Form5()
     createEvaluation();
     createPostingButton();
     createInterpolationOptions();
+    createCompareButton();
     nameControls();
     connectHandlers();
     m_composer.setPicture([this] { return &Picture1->picture(); });

@@ -16,6 +16,7 @@
 #include <vector>
 
 class Canvas;
+class ComparisonWindow;
 class PagePicture;
 class EvaluationPanel;
 struct DoseEvaluation;
@@ -65,6 +66,7 @@ class QRadioButton;
 //   MonotoneCheck       → "形状保存補間" → step ① runs the engine with the monotone method
 //   GridCsvButton       → "補間格子をCSVで保存…" → saves the tenfold refined grid as CSV
 //   CrossCheckCheck     → "交差検証" → rings the measured points the others predict badly
+//   CompareButton       → "比較…" → opens the ratio map of this survey ÷ another saved survey
 //   EvaluationButton    → "線量評価..." → opens the evaluation window (the "線量評価" panel) beside
 //                         the map window; its points are placed, dragged and deleted on the map
 class Form5 : public FormWindow {
@@ -174,6 +176,12 @@ public:
     void Command16_Click();
     // "掲示用印刷…": the sheet posted at the room, on A4 landscape (Form5_Posting.cpp).
     void PostingButton_Click();
+    // "比較…": asks for another saved survey of the same grid and opens the window of the ratio
+    // map (Form5_Comparison.cpp); a survey of another grid, or one that does not read, is refused
+    // with a message, the differences drawn with are said before.
+    void CompareButton_Click();
+    // The window opened by "比較…" last, while it is open.
+    ComparisonWindow *comparisonWindow() const { return m_comparisonWindow; }
     // Return to the input window (Form5_Return.cpp).
     void Command20_Click();
 
@@ -214,6 +222,7 @@ private:
     void createInterpolationOptions();
     // The cross-check's rings on the map as "交差検証" says (taken off when it is not ticked).
     void showCrossCheckRings();
+    void createCompareButton();
     void nameControls();
     void connectHandlers();
 
@@ -301,6 +310,8 @@ private:
     QCheckBox *CrossCheckCheck = nullptr;
     // The method of the engine run started last, which the results loaded next come from.
     engine::InterpolationMethod m_startedMethod = engine::InterpolationMethod::Spline;
+    QPushButton *CompareButton = nullptr;
+    ComparisonWindow *m_comparisonWindow = nullptr;
     QWidget *m_evaluationWindow = nullptr;
     QWidget *m_evaluationDock = nullptr; // the panel's place in this window on a narrow screen
     EvaluationPanel *m_evaluationPanel = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/PrintPageFile.h"
 #include "windows/input/InputIntents.h"
 #include "windows/map/Form10.h"
+#include "windows/map/ImageFileFormat.h"
 #include "windows/map/SheetPrinter.h"
 #include "windows/start/StartIntents.h"
 
@@ -30,16 +31,6 @@ QString proposedDataFileName()
     const QString stem = Survey().RoomName.trimmed();
     return (stem.isEmpty() ? QStringLiteral("散乱線分布データ") : stem) + QLatin1Char('.')
         + DataFileExtension;
-}
-
-// The image format named by the file's extension; PNG (with ".png" added) when it names none
-// of the three.
-PageFileFormat imageFormatOf(QString &path)
-{
-    if (const std::optional<PageFileFormat> format = pageFileFormatOf(path))
-        return *format;
-    path += QStringLiteral(".png");
-    return PageFileFormat::Png;
 }
 
 // True when the user may leave: the survey is saved, or the user says so.

@@ -8,7 +8,8 @@
 
 struct SurveyRecord;
 
-// The batch mode's step between the measured grid and the levels: the engine's own refinement
+// The step between the measured grid and the levels done in this process (the batch mode, and the
+// map window for the survey it compares): the engine's own refinement
 // (the kelvo_engine library that sub_kelvo runs) in this process, with no engine program started
 // and no result files written and read back. Every refined value is rounded as the result
 // files' ten-character field rounds it and taken as the result reader takes that field, so that

@@ -1,4 +1,4 @@
-#include "batch/InProcessRefinement.h"
+#include "model/InProcessRefinement.h"
 
 #include "model/RefinedGrids.h"
 #include "model/ResultFileReader.h"

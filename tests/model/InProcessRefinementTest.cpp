@@ -1,6 +1,6 @@
-// The batch mode's refinement in its own process against the engine program: the survey's
+// The refinement in the process against the engine program: the survey's
 // refined grids hold, value for value, what loading sub_kelvo's result files puts there.
-#include "batch/InProcessRefinement.h"
+#include "model/InProcessRefinement.h"
 #include "model/RefinedGrids.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
