@@ -35,11 +35,10 @@ constexpr int MaxLevels = 11;
 
 bool isBatchOption(const QString &argument)
 {
-    for (const QString &option :
-        { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption, LabelsOption, PointsOption,
-            ContinuousOption, TracedOption, PostingOption, OutOption, OutDirOption, FormatOption,
-            ConvertOption, SpacingOption, UnitOption, MethodOption, GridOutOption, CrossCheckOption,
-            CompareOption })
+    for (const QString &option : { RenderOption, LevelsOption, FillOption, RepairOption, PlainOption,
+             LabelsOption, PointsOption, ContinuousOption, TracedOption, PostingOption, OutOption,
+             OutDirOption, FormatOption, ConvertOption, SpacingOption, UnitOption, MethodOption,
+             GridOutOption, CrossCheckOption, CompareOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
     return BatchEvaluation::isOption(argument.section(QLatin1Char('='), 0, 0));
@@ -158,8 +157,9 @@ bool checkGridOptions(const QStringList &arguments, const BatchOptions &options,
         return false;
     }
     if (options.convert) {
-        for (const QString &option : QStringList { LevelsOption, FillOption, RepairOption, MethodOption,
-                                         GridOutOption, CrossCheckOption, CompareOption, BatchEvaluation::workloadOption() }
+        for (const QString &option :
+            QStringList { LevelsOption, FillOption, RepairOption, MethodOption, GridOutOption,
+                CrossCheckOption, CompareOption, BatchEvaluation::workloadOption() }
                 + BatchEvaluation::companionOptions()) {
             if (given(arguments, option)) {
                 error = QStringLiteral("--convert に %1 は指定できません").arg(option);
@@ -327,8 +327,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         takingSurveys = name == RenderOption;
         const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption
             || name == OutDirOption || name == FormatOption || name == ConvertOption || name == SpacingOption
-            || name == UnitOption || name == MethodOption || name == GridOutOption || name == CrossCheckOption || name == CompareOption
-            || BatchEvaluation::isOption(name);
+            || name == UnitOption || name == MethodOption || name == GridOutOption || name == CrossCheckOption
+            || name == CompareOption || BatchEvaluation::isOption(name);
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 の後に値がありません").arg(name);
