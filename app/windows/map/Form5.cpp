@@ -426,6 +426,8 @@ void Form5::Form_Load()
     r.Window.DisplayStyle = 0;
 
     lockDrawingCommands();
+    // The results are to be loaded afresh, and say then which method made them.
+    r.RefinedBy = engine::InterpolationMethod::Spline;
     // Curve-break repair needs loaded results like the level buttons; the loading enables it.
     Command21->setEnabled(false);
 
