@@ -96,12 +96,15 @@ RowDeflate::RowDeflate(std::size_t rowBytes, std::size_t pixelBytes)
 
 void RowDeflate::put(std::uint32_t bits, int count)
 {
+    // Whole 32-bit words go out at once; fewer than 32 bits (plus the at most 13 just put) wait.
     m_bits |= std::uint64_t(bits) << m_bitCount;
     m_bitCount += count;
-    while (m_bitCount >= 8) {
-        m_out.append(char(m_bits & 0xff));
-        m_bits >>= 8;
-        m_bitCount -= 8;
+    if (m_bitCount >= 32) {
+        const char word[4] = { char(m_bits & 0xff), char((m_bits >> 8) & 0xff), char((m_bits >> 16) & 0xff),
+            char((m_bits >> 24) & 0xff) };
+        m_out.append(word, 4);
+        m_bits >>= 32;
+        m_bitCount -= 32;
     }
 }
 
@@ -175,8 +178,8 @@ void RowDeflate::addRow()
 QByteArray RowDeflate::finish()
 {
     putLiteral(256); // end of block
-    if (m_bitCount > 0)
-        put(0, 8 - m_bitCount);
+    for (; m_bitCount > 0; m_bitCount -= 8, m_bits >>= 8)
+        m_out.append(char(m_bits & 0xff));
     for (int shift = 24; shift >= 0; shift -= 8)
         m_out.append(char((m_adler >> shift) & 0xff));
     return m_out;

@@ -112,18 +112,22 @@ memory = max(peaks.values())
 print("peak memory of a page: " + ", ".join(f"{fmt} {mb:.0f} MB" for fmt, mb in peaks.items())
       + f" (target <= {memory_target} MB) {'ok' if memory <= memory_target else 'MISSED'}")
 
-# The booklet of 20 surveys against 20 single pages, each as a PDF.
+# The booklet of 20 surveys against 20 single pages, each as a PDF. The wall times follow what
+# else runs on the machine from one minute to the next, so the 20 single pages and the booklet
+# are timed in turns, round after round, and each round gives its own ratio: the median of those
+# is judged, and their spread is shown.
 surveys = [os.path.join(scratch, f"room{n:02d}.kvd") for n in range(1, 21)]
-singles = [timed([kelvo, "--render", s] + page_options + ["--out", os.path.join(scratch, "single.pdf")])
-           for s in surveys]
-single_wall = sum(t[0] for t in singles)
-single_cpu = sum(t[1] for t in singles)
-booklet = [timed([kelvo, "--render"] + surveys + page_options + ["--out", os.path.join(scratch, "book.pdf")])
-           for _ in range(max(1, runs // 3))]
-book_wall = median(t[0] for t in booklet)
-book_cpu = median(t[1] for t in booklet)
-ratio = book_wall / single_wall
+rounds = []
+for _ in range(max(1, runs // 3)):
+    singles = [timed([kelvo, "--render", s] + page_options + ["--out", os.path.join(scratch, "single.pdf")])
+               for s in surveys]
+    booklet = timed([kelvo, "--render"] + surveys + page_options + ["--out", os.path.join(scratch, "book.pdf")])
+    rounds.append((booklet[0], booklet[1], sum(t[0] for t in singles), sum(t[1] for t in singles)))
+book_wall, book_cpu, single_wall, single_cpu = (median(r[i] for r in rounds) for i in range(4))
+ratios = sorted(r[0] / r[2] for r in rounds)
+ratio = median(ratios)
 print(f"booklet of 20 surveys: wall {book_wall:.2f} s, CPU {book_cpu:.2f} s; 20 single pages: wall "
-      f"{single_wall:.2f} s, CPU {single_cpu:.2f} s; ratio of walls {ratio:.2f} "
+      f"{single_wall:.2f} s, CPU {single_cpu:.2f} s; ratio of walls {ratio:.2f} over {len(rounds)} rounds "
+      f"({ratios[0]:.2f}-{ratios[-1]:.2f}), by CPU {book_cpu / single_cpu:.2f} "
       f"(target <= {booklet_target}) {'ok' if ratio <= booklet_target else 'MISSED'}")
 PY
