@@ -1,8 +1,10 @@
 #include "scene/PageSheetDrawing.h"
 
 #include "drawing/ScaleBar.h"
+#include "model/CalibratedMeasures.h"
 #include "model/CrossCheck.h"
 #include "model/EvaluationBlock.h"
+#include "model/PointStateCounts.h"
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "scene/PageComparisonBlock.h"
@@ -76,14 +78,25 @@ QString interpolationText(const SurveyRecord &survey)
               .arg(worst->y + 1);
 }
 
+// "（未測定 10 点、検出限界未満 1 点、補間値 2 点）": the points of the survey that are no plain
+// reading, for the method line; empty when every point was measured.
+QString pointStatesPart(const SurveyRecord &survey)
+{
+    MeasuredGrid grid;
+    if (!CalibratedMeasures::grid(survey, grid))
+        return QString();
+    const QString counts = PointStateCounts::of(grid).text();
+    return counts.isEmpty() ? QString() : QStringLiteral("（%1）").arg(counts);
+}
+
 // The points measured and the interpolation, then the evaluation when the survey has one whose
 // workload fits its unit.
 QString methodLine(const SurveyRecord &survey)
 {
-    QString line = QStringLiteral("測定 %1 × %2 点、%3")
+    QString line = QStringLiteral("測定 %1 × %2 点%3、%4")
                        .arg(survey.PointCountX.toInt())
                        .arg(survey.PointCountY.toInt())
-                       .arg(interpolationText(survey));
+                       .arg(pointStatesPart(survey), interpolationText(survey));
     if (!survey.Evaluation)
         return line;
     QString error;

@@ -2,7 +2,6 @@
 
 #include "model/CalibratedMeasures.h"
 #include "model/MeasurementSchedule.h"
-#include "model/PointStateCounts.h"
 #include "model/SignificantText.h"
 #include "model/SurveyRecord.h"
 #include "model/TypedNumber.h"
@@ -83,11 +82,6 @@ FieldLines wrapFields(const SheetPen &pen, const std::vector<TitleField> &fields
 
 const QString MissingItemText = QStringLiteral("（未記入）");
 
-QString pointStatesLine(const MeasuredGrid &grid)
-{
-    return PointStateCounts::of(grid).text();
-}
-
 QString isoSurveyDate(const QString &stored)
 {
     static const QRegularExpression monthDayYear(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{4})$"));
@@ -121,7 +115,6 @@ std::vector<TitleField> titleBlockFields(const SurveyRecord &survey, const PageF
     };
     const QString maximum = measured ? extreme(survey.DoseMax.toDouble()) : QString();
     const QString minimum = measured ? extreme(survey.DoseMin.toDouble()) : QString();
-    const QString pointStates = pointStatesLine(points);
     const QString madeOn = facts.madeOn.isValid() ? facts.madeOn.toString(Qt::ISODate) : QString();
     const QString from = record.timeFrom.trimmed(), to = record.timeTo.trimmed();
     const QString time = from.isEmpty() && to.isEmpty() ? QString() : from + QStringLiteral(" – ") + to;
@@ -164,7 +157,6 @@ std::vector<TitleField> titleBlockFields(const SurveyRecord &survey, const PageF
         { Heading, "測定結果", QString(), "" },
         { Part, "最大値", maximum, "" },
         { Part, "最小値", minimum, "" },
-        { Part, "測定点", pointStates, "" },
         { Condition, "校正", applied, "" },
         { Item, "測定者", survey.Measurer, "" },
         { Item, "措置の概要", record.actions, "" },

@@ -7,7 +7,6 @@
 #include <vector>
 
 class SheetPen;
-struct MeasuredGrid;
 struct SurveyRecord;
 
 // One line of the title block: the field's caption and its text, with the unit when it is a
@@ -21,11 +20,6 @@ struct TitleField {
 
 // The text of an item of the record left empty.
 extern const QString MissingItemText;
-
-// The page's line on the points its map stands on: how many were not measured, read below the
-// detection limit or filled ("未測定 6 点、検出限界未満 2 点、補間値 1 点"); empty when every
-// point was measured.
-QString pointStatesLine(const MeasuredGrid &grid);
 
 // What the page tells about itself besides the survey's description.
 struct PageFacts {

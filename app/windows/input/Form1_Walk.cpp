@@ -3,6 +3,7 @@
 #include "windows/input/Form1.h"
 
 #include "model/NumberPattern.h"
+#include "model/PointValue.h"
 #include "model/SurveyRecord.h"
 #include "scene/PointLabel.h"
 #include "ui/Canvas.h"
@@ -87,7 +88,8 @@ void Form1::clearPointLabelArea(int i, int j)
 
 void Form1::drawPointLabel(int i, int j, const MeasuredPoint &point)
 {
-    ::drawPointLabel(Picture1->picture(), { 100.0 * i, 100.0 * j }, pointEntryText(point));
+    ::drawPointLabel(
+        Picture1->picture(), { 100.0 * i, 100.0 * j }, pointEntryText(point), markerOf(point.state));
 }
 
 void Form1::redrawPointLabels()

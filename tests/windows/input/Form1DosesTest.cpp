@@ -435,3 +435,28 @@ TEST_F(DoseEntryTest, SmallValuesAreShownWithThreeSignificantDigits)
     QTest::keyClick(box("Text11"), Qt::Key_Return);
     EXPECT_EQ(value(0, 0), 0.00123);
 }
+
+TEST_F(DoseEntryTest, PointsNotMeasuredAndBelowTheLimitAreStoredShownAndHandedOn)
+{
+    setUpGrid(2, 2);
+    typeAndEnter(box("Text11"), QStringLiteral("-")); // (0, 0)
+    typeAndEnter(box("Text11"), QStringLiteral("＜0.1")); // (1, 0)
+    typeAndEnter(box("Text11"), QStringLiteral("3")); // (0, 1)
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(Survey().Measured.points[0][0], MeasuredPoint(0, PointState::NotMeasured));
+    EXPECT_EQ(Survey().Measured.points[1][0], MeasuredPoint(0.1, PointState::BelowLimit));
+    const std::vector<QString> labels = printedTexts();
+    for (const QString &label : { QStringLiteral("未測定"), QStringLiteral("< 0.1") })
+        EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label.toStdString();
+
+    // Back on the point, the box shows its state, and Enter keeps it.
+    emit canvas()->mouseDown(Qt::LeftButton, QPointF(100, 0));
+    EXPECT_EQ(box("Text11")->text(), QStringLiteral("< 0.1"));
+    QTest::keyClick(box("Text11"), Qt::Key_Return);
+    EXPECT_EQ(Survey().Measured.points[1][0], MeasuredPoint(0.1, PointState::BelowLimit));
+
+    // The end of the entry passes the point not measured and stops at the one not entered.
+    form->Command3_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("　未入力点があります !! X=1 Y=1"));
+}

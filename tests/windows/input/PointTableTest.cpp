@@ -138,7 +138,10 @@ TEST_F(PointTableTest, CsvWithHeaderRowAndColumnIsImportedInOneStepAndExportedBa
             QStringLiteral(" 1 行目と 1 列目を見出しとして読みました ") }));
     EXPECT_EQ(Survey().PointCountX.toInt(), 3);
     EXPECT_EQ(Survey().PointCountY.toInt(), 2);
-    EXPECT_EQ(values(3, 2), (std::vector<double> { 1, 2, 3, 4, -1, 6 }));
+    // The empty cell between separators is a point not measured.
+    EXPECT_EQ(values(3, 2), (std::vector<double> { 1, 2, 3, 4, 0, 6 }));
+    EXPECT_EQ(Survey().Measured.points[1][1].state, PointState::NotMeasured);
+    EXPECT_EQ(shown(1, 1), QStringLiteral("未測定"));
     EXPECT_EQ(cells()->columnCount(), 3);
     EXPECT_EQ(form->pointWalk().undoDepth(), 1u);
     form->pointWalk().undo();
@@ -166,7 +169,7 @@ TEST_F(PointTableTest, CsvWithHeaderRowAndColumnIsImportedInOneStepAndExportedBa
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(),
         QByteArray("\xEF\xBB\xBF")
-            + QStringLiteral("Y＼X,0cm,50cm,100cm\r\n0cm,1,2,3\r\n50cm,4,,6\r\n").toUtf8());
+            + QStringLiteral("Y＼X,0cm,50cm,100cm\r\n0cm,1,2,3\r\n50cm,4,-,6\r\n").toUtf8());
 }
 
 TEST_F(PointTableTest, EditedCellIsStoredAsTheWalkStoresItAndFollowsTheMarker)
