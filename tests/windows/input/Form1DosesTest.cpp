@@ -440,7 +440,8 @@ TEST_F(DoseEntryTest, PointsNotMeasuredAndBelowTheLimitAreStoredShownAndHandedOn
 {
     setUpGrid(2, 2);
     typeAndEnter(box("Text11"), QStringLiteral("-")); // (0, 0)
-    typeAndEnter(box("Text11"), QStringLiteral("＜0.1")); // (1, 0)
+    box("Text11")->setText(QStringLiteral("＜0.1")); // (1, 0), as an input method gives it
+    QTest::keyClick(box("Text11"), Qt::Key_Return);
     typeAndEnter(box("Text11"), QStringLiteral("3")); // (0, 1)
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(Survey().Measured.points[0][0], MeasuredPoint(0, PointState::NotMeasured));
