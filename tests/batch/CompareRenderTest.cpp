@@ -51,7 +51,7 @@ TEST_F(CompareRenderTest, EveryFormatIsWrittenWithTheWarningOfTheConditionsThatD
         SCOPED_TRACE(name);
         const Run run = kelvo({ "--render", "with.kvd", "--compare", "without.kvd", "--out", name });
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        EXPECT_EQ(run.errors, QStringLiteral("警告: Ｘ線管電圧が違います (80 kV と 90 kV)\n"));
+        EXPECT_EQ(run.errors, QStringLiteral("kelvo: 警告: Ｘ線管電圧が違います (80 kV と 90 kV)\n"));
         EXPECT_GT(QFileInfo(path(QString::fromLatin1(name))).size(), 1000);
     }
 }
@@ -88,8 +88,8 @@ TEST_F(CompareRenderTest, SurveyOfAnotherGridIsRefusedWithNothingWritten)
     ComparedSurveys::write(path(QStringLiteral("small.kvd")), false, QStringLiteral("80"), 5, 5);
     const Run run = kelvo({ "--render", "with.kvd", "--compare", "small.kvd", "--out", "effect.pdf" });
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(
-        run.errors, QStringLiteral("比較する散乱線分布データの測定点の数が違います (6 × 5 と 5 × 5)\n"));
+    EXPECT_EQ(run.errors,
+        QStringLiteral("kelvo: 比較する散乱線分布データの測定点の数が違います (6 × 5 と 5 × 5)\n"));
     EXPECT_FALSE(QFileInfo::exists(path("effect.pdf")));
 
     const Run posting
