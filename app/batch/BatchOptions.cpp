@@ -208,6 +208,8 @@ bool checkCompareOptions(const BatchOptions &options, QString &error)
         error = QStringLiteral("--compare は一つのデータと --out で指定して下さい");
     else if (options.posting)
         error = QStringLiteral("--compare と --posting は一緒に指定できません");
+    else if (!options.crossCheckPath.isEmpty())
+        error = QStringLiteral("--compare と --cross-check は一緒に指定できません");
     else if (options.evaluation)
         error
             = QStringLiteral("--compare と %1 は一緒に指定できません").arg(BatchEvaluation::workloadOption());

@@ -235,7 +235,7 @@ private:
         m_opened = true;
         if (m_levelTexts.isEmpty())
             return QStringLiteral("描画するレベルがありません。--levels で指定して下さい");
-        startMap();
+        startMap(notMeasuredCells(*m_survey));
         return QString();
     }
 
@@ -281,7 +281,7 @@ private:
         m_comparison = SurveyComparison::ratioInto(*m_survey, *m_other,
             QFileInfo(m_options.surveyPath).fileName(), QFileInfo(m_options.comparePath).fileName());
         m_other.reset();
-        startMap();
+        startMap(m_comparison->mask);
         m_composer->setRatioMap(true);
         return QString();
     }
@@ -289,7 +289,7 @@ private:
     // The page as the map window shows a survey opened from a file: the survey's font size, its
     // notes a quarter larger, the layout drawn with the options of the command line (never what
     // the window remembers).
-    void startMap()
+    void startMap(const CellMask &notDrawn)
     {
         m_page->setSurveyFontSize(
             m_survey->CanvasFontSize.toDouble(), MapShowOptions::afterOpeningFile().pageCanvasFontScale);
@@ -302,7 +302,7 @@ private:
         m_pageOptions = pageOptions;
         // The composer only records the scene: the page is drawn from it once it is complete.
         m_composer.emplace(*m_survey, pageOptions);
-        m_composer->setCellMask(notMeasuredCells(*m_survey));
+        m_composer->setCellMask(notDrawn);
         m_composer->drawLayout();
     }
 
@@ -358,7 +358,8 @@ private:
         return QString();
     }
 
-    // --grid-out and --cross-check, each written whole or not at all.
+    // --grid-out and --cross-check, each written whole or not at all; the grid of a comparison is
+    // the ratio's, masked where either survey was not measured.
     QString writeTables()
     {
         const double spacing = m_survey->MeshSpacingCm.toDouble();
@@ -370,8 +371,8 @@ private:
                 : QStringLiteral("%1を書き込めません: %2 (%3)").arg(what, shown(path), written.reason);
         };
         if (!m_options.gridOutPath.isEmpty()) {
-            const QByteArray grid = RefinedGridCsv::write(
-                doseValueView(std::as_const(*m_survey)), measured, spacing, CellMask::of(m_survey->Measured));
+            const QByteArray grid = RefinedGridCsv::write(doseValueView(std::as_const(*m_survey)), measured,
+                spacing, m_comparison ? m_comparison->mask : CellMask::of(m_survey->Measured));
             if (QString error = write(m_options.gridOutPath, grid, QStringLiteral("補間格子"));
                 !error.isEmpty())
                 return error;

@@ -60,12 +60,15 @@ PageFacts pageFacts(const SurveyRecord &survey)
 
 // The interpolation the refined grids were made with, then how far it is off at the measured
 // points left out one at a time (the cross-check): the median deviation and the worst one with its
-// point, named as the value table names it.
-QString interpolationText(const SurveyRecord &survey)
+// point, named as the value table names it. The points of a ratio map hold ratios, which the
+// cross-check does not judge.
+QString interpolationText(const SurveyRecord &survey, bool ratioMap)
 {
     QString text = survey.RefinedBy == engine::InterpolationMethod::Monotone
         ? QStringLiteral("対数形状保存補間")
         : QStringLiteral("対数スプライン補間");
+    if (ratioMap)
+        return text;
     const CrossCheck check = CrossCheck::of(CrossCheck::measuredValues(survey), survey.RefinedBy);
     const std::optional<double> median = check.medianDeviation();
     const std::optional<CrossCheck::Point> worst = check.worst();
@@ -91,12 +94,12 @@ QString pointStatesPart(const SurveyRecord &survey)
 
 // The points measured and the interpolation, then the evaluation when the survey has one whose
 // workload fits its unit.
-QString methodLine(const SurveyRecord &survey)
+QString methodLine(const SurveyRecord &survey, bool ratioMap)
 {
     QString line = QStringLiteral("測定 %1 × %2 点%3、%4")
                        .arg(survey.PointCountX.toInt())
                        .arg(survey.PointCountY.toInt())
-                       .arg(pointStatesPart(survey), interpolationText(survey));
+                       .arg(pointStatesPart(survey), interpolationText(survey, ratioMap));
     if (!survey.Evaluation)
         return line;
     QString error;
@@ -119,7 +122,7 @@ void composePageSheet(
         drawTitleBlock(pen, survey, pageFacts(survey), layout.titleBlock);
     drawScaleBar(pen, survey, layout.scale);
     pen.setFont(MethodPoints);
-    QString method = methodLine(survey);
+    QString method = methodLine(survey, comparison != nullptr);
     if (comparison)
         method += QStringLiteral("、比 = 本測定 / 比較測定");
     pen.text(layout.methodLine, method);

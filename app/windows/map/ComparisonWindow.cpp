@@ -83,6 +83,7 @@ ComparisonWindow::ComparisonWindow(
 
     m_composer.setPicture([this] { return &RatioMap->picture(); });
     m_composer.setRatioMap(true);
+    m_composer.setCellMask(m_comparison.mask);
     setLevelTexts(SurveyComparison::defaultLevelTexts());
     DrawButton_Click();
 }

@@ -25,7 +25,8 @@ void Form5::CompareButton_Click()
         QDir::currentPath(), QStringLiteral("散乱線分布データ (*.kvd *.bnp)"));
     if (path.isEmpty())
         return;
-    OpenedComparison opened = openComparison(Survey(), path);
+    // Both surveys refined as the "形状保存補間" box says.
+    OpenedComparison opened = openComparison(Survey(), path, chosenMethod());
     if (!opened.ratio) {
         Dialogs().message(opened.error, MessageStyle::Warning);
         return;

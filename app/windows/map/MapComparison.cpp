@@ -27,10 +27,10 @@ QString openIn(SurveyRecord &survey, const QString &path, const QDir &work, cons
     return QString();
 }
 
-QString refine(SurveyRecord &survey, const QDir &folder)
+QString refine(SurveyRecord &survey, const QDir &folder, engine::InterpolationMethod method)
 {
     const InProcessRefinement::Outcome refined = InProcessRefinement::refineInto(
-        survey, folder.filePath(WorkFiles::EngineInput), [] { return true; });
+        survey, folder.filePath(WorkFiles::EngineInput), [] { return true; }, method);
     if (refined.step != InProcessRefinement::Outcome::Step::Refined)
         return QStringLiteral("補間計算に失敗しました: %1").arg(refined.problem);
     return QString();
@@ -38,7 +38,8 @@ QString refine(SurveyRecord &survey, const QDir &folder)
 
 } // namespace
 
-OpenedComparison openComparison(const SurveyRecord &shown, const QString &otherPath)
+OpenedComparison openComparison(
+    const SurveyRecord &shown, const QString &otherPath, engine::InterpolationMethod method)
 {
     OpenedComparison opened;
     QTemporaryDir work;
@@ -63,16 +64,11 @@ OpenedComparison openComparison(const SurveyRecord &shown, const QString &otherP
     if (opened.error.isEmpty())
         opened.error = SurveyComparison::refusal(*survey, *other);
     if (opened.error.isEmpty())
-        opened.error = refine(*survey, surveyFolder);
+        opened.error = refine(*survey, surveyFolder, method);
     if (opened.error.isEmpty())
-        opened.error = refine(*other, otherFolder);
+        opened.error = refine(*other, otherFolder, method);
     if (!opened.error.isEmpty())
         return opened;
-    // The points the survey file does not say were not measured.
-    for (int p = 0; p < MeasuredGrid::MaxPoints; ++p)
-        for (int q = 0; q < MeasuredGrid::MaxPoints; ++q)
-            if (shown.Measured.points[p][q].state == PointState::NotMeasured)
-                survey->Measured.points[p][q].state = PointState::NotMeasured;
     opened.warnings = SurveyComparison::warnings(*survey, *other);
     const QString shownName = QFileInfo(shown.Window.SelectedFileName).fileName();
     opened.comparison = SurveyComparison::ratioInto(*survey, *other,

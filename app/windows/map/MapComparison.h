@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InterpolationMethod.h"
 #include "model/SurveyComparison.h"
 #include "model/SurveyRecord.h"
 
@@ -19,5 +20,6 @@ struct OpenedComparison {
 };
 
 // The comparison of `shown` (its measured values, layout and description as the map shows them)
-// with the survey saved at `otherPath`.
-OpenedComparison openComparison(const SurveyRecord &shown, const QString &otherPath);
+// with the survey saved at `otherPath`, both refined by `method`.
+OpenedComparison openComparison(
+    const SurveyRecord &shown, const QString &otherPath, engine::InterpolationMethod method);
