@@ -5,8 +5,8 @@ class SurveyTextWriter;
 struct SurveyRecord;
 
 // The sections after the last line of a survey data file or a provisional file: the evaluation,
-// then the measurement record, each written only when the survey has it, so that a survey with
-// neither is written exactly as before. The readers of both files call these after their last
+// the measurement record, then the underlay, each written only when the survey has it, so that a survey with
+// none is written exactly as before. The readers of both files call these after their last
 // line.
 namespace TrailingSections {
 
