@@ -8,8 +8,9 @@
 #include <array>
 #include <optional>
 
-// One point that places the underlay: a spot on the image (pixel column and row) and where it
-// lies in the survey's frame (X, Y in cm from the grid's origin, Y downwards).
+// One point that places the underlay: a spot on the image (pixel column and row, counted from the
+// image's top-left corner, so that the first pixel's centre is at 0.5, 0.5) and where it lies in
+// the survey's frame (X, Y in cm from the grid's origin, Y downwards).
 struct UnderlayControlPoint {
     QPointF pixel;
     QPointF placeCm;

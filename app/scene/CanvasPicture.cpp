@@ -315,6 +315,22 @@ void CanvasPicture::drawRaster(const QImage &argbLayer)
     record(std::move(primitive));
 }
 
+void CanvasPicture::drawPlacedImage(const QImage &image, const QTransform &imageToUser, double opacity)
+{
+    auto detail = std::make_shared<CanvasPrimitiveDetail>();
+    detail->raster = image;
+    detail->imageToUser = imageToUser;
+    detail->opacity = opacity;
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::PlacedImage;
+    // The area it covers, so that a page file leaves it out when it lies wholly below the page.
+    const QRectF covered = imageToUser.mapRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
+    primitive.from = covered.topLeft();
+    primitive.to = covered.bottomRight();
+    primitive.detail = detail;
+    record(std::move(primitive));
+}
+
 void CanvasPicture::fillRegion(const std::vector<QPolygonF> &rings, const QColor &color)
 {
     auto detail = std::make_shared<CanvasPrimitiveDetail>();

@@ -15,6 +15,7 @@
 #include "scene/PageSheetDrawing.h"
 #include "scene/PageValueTable.h"
 #include "scene/RoomPlanPlacement.h"
+#include "scene/UnderlayPainting.h"
 
 #include <algorithm>
 #include <memory>
@@ -85,6 +86,8 @@ private:
         placeMapOnPage(page, m_scene.meshCountX, m_scene.meshCountY, spacing());
         page.clear();
         page.setLineWidth(1);
+        // The room's drawing first: everything else lies above it.
+        m_underlayShown = paintUnderlay(page, r);
         placeRoomPlan(page, r);
         paintMesh(page, m_scene.meshCountX, m_scene.meshCountY);
         writeEdgeCoordinates(page, m_scene.meshCountX, m_scene.meshCountY, spacing());
@@ -106,7 +109,7 @@ private:
     void drawLevel(const SceneLevel &level)
     {
         m_page.legend().addRow(m_picture, level.stroke, m_scene.fill, m_scene.doseUnit);
-        paintLevelFigure(m_picture, level);
+        paintLevelFigure(m_picture, level, m_underlayShown ? BandOpacityOverUnderlay : 1);
         if (level.complete)
             paintMesh(m_picture, m_scene.meshCountX, m_scene.meshCountY);
         if (level.labelled)
@@ -210,6 +213,7 @@ private:
     const MapScene &m_scene;
     const MapPageOptions &m_options;
     std::vector<std::unique_ptr<CanvasPicture>> m_following;
+    bool m_underlayShown = false;
 };
 
 } // namespace

@@ -130,6 +130,21 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     case CanvasPrimitiveKind::Raster:
         painter.drawImage(area, primitive.detail->raster);
         return area;
+    case CanvasPrimitiveKind::PlacedImage: {
+        const CanvasPrimitiveDetail &detail = *primitive.detail;
+        const QTransform userToDevice(scale.deviceUnitsPerUserX(area), 0, 0, scale.deviceUnitsPerUserY(area),
+            scale.toDeviceX(0, area), scale.toDeviceY(0, area));
+        const QTransform imageToDevice = detail.imageToUser * userToDevice;
+        painter.save();
+        painter.setTransform(imageToDevice, true);
+        painter.setOpacity(painter.opacity() * detail.opacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QPointF(0, 0), detail.raster);
+        painter.restore();
+        return imageToDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(detail.raster.size())))
+            .adjusted(-1, -1, 1, 1)
+            .intersected(area);
+    }
     case CanvasPrimitiveKind::Region: {
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
