@@ -34,7 +34,8 @@ bool isBatchOption(const QString &argument)
              OutDirOption, FormatOption, ConvertOption, SpacingOption, UnitOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
-    return BatchEvaluation::isOption(argument.section(QLatin1Char('='), 0, 0));
+    const QString name = argument.section(QLatin1Char('='), 0, 0);
+    return BatchEvaluation::isOption(name) || BatchUnderlay::isOption(name);
 }
 
 // "V1,V2,...": at most eleven entries, each empty or a positive number.
@@ -203,6 +204,9 @@ QString BatchOptions::help()
                           "  --spacing CM           CSV の格子のメッシュ間隔 (cm、999 以下)\n"
                           "  --unit UNIT            CSV の線量の単位 (省略時は μSv/h)\n"
                           "\n"
+                          "平面図 (--render):\n"
+                          "%1"
+                          "\n"
                           "線量評価 (--render):\n"
                           "  --workload H|N         週あたりの照射時間 (時間、線量率の単位) または照射回数\n"
                           "                         (回、線量の単位) から境界線と評価表を求めます\n"
@@ -211,7 +215,8 @@ QString BatchOptions::help()
                           "  --boundaries L1,...    境界線の限度 (既定 1.3mSv/3m,250uSv/3m,1mSv/w)\n"
                           "\n"
                           "複数のデータは並行して描かれ、進み具合を標準エラーに表示します。描けない\n"
-                          "データがあっても他のデータは書き出し、終了ステータスは 1 になります。\n");
+                          "データがあっても他のデータは書き出し、終了ステータスは 1 になります。\n")
+        .arg(BatchUnderlay::help());
 }
 
 BatchOptions BatchOptions::forSurvey(const QString &path) const
@@ -253,7 +258,7 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         takingSurveys = name == RenderOption;
         const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption
             || name == OutDirOption || name == FormatOption || name == ConvertOption || name == SpacingOption
-            || name == UnitOption || BatchEvaluation::isOption(name);
+            || name == UnitOption || BatchEvaluation::isOption(name) || BatchUnderlay::takesValue(name);
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 の後に値がありません").arg(name);
@@ -299,6 +304,9 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             if (!BatchEvaluation::parseOption(name, *value, evaluation, error))
                 return std::nullopt;
             workloadGiven = workloadGiven || name == BatchEvaluation::workloadOption();
+        } else if (BatchUnderlay::isOption(name)) {
+            if (!options.underlay.take(name, value, error))
+                return std::nullopt;
         } else if (name == FillOption && !value) {
             options.fill = true;
         } else if (name == RepairOption && !value) {
@@ -322,6 +330,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
     }
     if (workloadGiven)
         options.evaluation = evaluation;
+    if (!options.underlay.finish(error))
+        return std::nullopt;
     if (!checkEvaluationOptions(arguments, options, error))
         return std::nullopt;
     options.csvGrid = isCsv(options.surveyPath);

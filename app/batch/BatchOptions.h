@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/BatchEvaluation.h"
+#include "batch/BatchUnderlay.h"
 #include "ui/PrintPageFile.h"
 
 #include <QString>
@@ -17,7 +18,8 @@
 //   kelvo --render GRID.csv --spacing CM [--unit UNIT] [the options above] --out MAP.png|pdf|svg
 //   kelvo --convert GRID.csv --spacing CM [--unit UNIT] --out SURVEY.kvd
 // A render also takes the evaluation: --workload HOURS_OR_EXPOSURES_PER_WEEK [--weeks 13]
-//   [--gy-to-sv F] [--boundaries 1.3mSv/3m,250uSv/3m,1mSv/w]
+//   [--gy-to-sv F] [--boundaries 1.3mSv/3m,250uSv/3m,1mSv/w], and the room's drawing under the
+//   map: --underlay IMAGE [--underlay-page N] --gcp PX,PY,X,Y --gcp PX,PY,X,Y, or --no-underlay
 struct BatchOptions {
     // The survey drawn; for several, the first (each is drawn with its own copy of the options).
     QString surveyPath;
@@ -48,6 +50,8 @@ struct BatchOptions {
     bool traced = false;
     // The evaluation options; without them the survey's stored evaluation is drawn.
     std::optional<BatchEvaluation> evaluation;
+    // The underlay drawn: the stored one, another or none.
+    BatchUnderlay underlay;
     QString outputPath;
     PageFileFormat format = PageFileFormat::Png;
 
