@@ -60,6 +60,8 @@ class QRadioButton;
 //   Command17           → "散乱線分布画像保存" → saves the page as PNG, PDF or SVG
 //   Command16           → "終 了" → back to the start window, asking first when unsaved
 //   PostingButton       → "掲示用印刷…" → prints the sheet posted at the room (A4 landscape)
+//   UnderlayLoadButton, UnderlayPlaceButton → "平面図の読み込み…", "平面図の位置合わせ…" → lay the
+//                         room's drawing under the map, placed by two points, or place it again
 //   EvaluationButton    → "線量評価..." → opens the evaluation window (the "線量評価" panel) beside
 //                         the map window; its points are placed, dragged and deleted on the map
 class Form5 : public FormWindow {
@@ -154,6 +156,9 @@ public:
     void Command16_Click();
     // "掲示用印刷…": the sheet posted at the room, on A4 landscape (Form5_Posting.cpp).
     void PostingButton_Click();
+    // The room's drawing under the map (Form5_Underlay.cpp).
+    void UnderlayLoadButton_Click();
+    void UnderlayPlaceButton_Click();
     // Return to the input window (Form5_Return.cpp).
     void Command20_Click();
 
@@ -242,6 +247,8 @@ private:
     // Bottom row.
     QPushButton *Command20, *Command18, *Command15, *Command19, *Command17, *Command16;
     QCheckBox *Check4; // "地図のみ印刷", above the print and image commands
+    // The room's drawing, under the map's lower left corner.
+    QPushButton *UnderlayLoadButton, *UnderlayPlaceButton;
     // The map options, below the instructions.
     QCheckBox *LabelsCheck, *PointsCheck, *ContinuousCheck;
 
