@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 
@@ -26,6 +27,7 @@ struct CanvasPrimitiveDetail {
     QImage raster; // a layer the size of the canvas image at the time it was drawn; PlacedImage: the image
     QTransform imageToUser; // PlacedImage: its pixels to user units
     double opacity = 1; // PlacedImage
+    QRectF clip; // PlacedImage: the area it is kept inside, user units
     std::vector<QPolygonF> rings; // Region: rings filled by the odd-even rule; Polyline: one line
     double degrees = 0; // HaloText: turn of the text about its centre, clockwise on screen
     QPolygonF box; // HaloText: the area the text and its halo cover, user units

@@ -9,6 +9,7 @@
 #include "scene/MapPainting.h"
 #include "scene/PageColourStrip.h"
 #include "scene/PageMapFrame.h"
+#include "scene/PageMapGeometry.h"
 #include "scene/PageMapTexts.h"
 #include "scene/PagePicture.h"
 #include "scene/PageSheet.h"
@@ -86,8 +87,9 @@ private:
         placeMapOnPage(page, m_scene.meshCountX, m_scene.meshCountY, spacing());
         page.clear();
         page.setLineWidth(1);
-        // The room's drawing first: everything else lies above it.
-        m_underlayShown = paintUnderlay(page, r);
+        // The room's drawing first: everything else lies above it. It stays inside the map's
+        // frame, clear of the distances and the strip around it.
+        m_underlayShown = paintUnderlay(page, r, PageMapGeometry(page).toUser(room().frame));
         placeRoomPlan(page, r);
         paintMesh(page, m_scene.meshCountX, m_scene.meshCountY);
         writeEdgeCoordinates(page, m_scene.meshCountX, m_scene.meshCountY, spacing());

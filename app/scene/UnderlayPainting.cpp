@@ -30,7 +30,7 @@ QString underlayProblem(const PlanUnderlay &underlay)
     return QString();
 }
 
-bool paintUnderlay(CanvasPicture &picture, const SurveyRecord &survey)
+bool paintUnderlay(CanvasPicture &picture, const SurveyRecord &survey, std::optional<QRectF> mapArea)
 {
     if (!survey.Underlay)
         return false;
@@ -41,6 +41,9 @@ bool paintUnderlay(CanvasPicture &picture, const SurveyRecord &survey)
         = underlayToCanvas(*survey.Underlay, image, survey.MeshSpacingCm.toDouble());
     if (!toCanvas)
         return false;
-    picture.drawPlacedImage(image.image, *toCanvas, survey.Underlay->opacityPercent / 100.0);
+    const QRectF wholeScale(QPointF(picture.scaleLeft(), picture.scaleTop()),
+        QSizeF(picture.scaleWidth(), picture.scaleHeight()));
+    picture.drawPlacedImage(image.image, *toCanvas, survey.Underlay->opacityPercent / 100.0,
+        mapArea.value_or(wholeScale).normalized());
     return true;
 }

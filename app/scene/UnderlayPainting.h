@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 
@@ -23,7 +24,9 @@ std::optional<QTransform> underlayToCanvas(
 // nothing; empty when it can.
 QString underlayProblem(const PlanUnderlay &underlay);
 
-// The survey's underlay on `picture` at its opacity, below whatever is drawn after it: the map
-// window and the page both draw it first. False, and nothing drawn, for a survey without one,
-// an image that cannot be read or points that place nothing (the map is drawn without it).
-bool paintUnderlay(CanvasPicture &picture, const SurveyRecord &survey);
+// The survey's underlay on `picture` at its opacity, inside `mapArea` (user units; the picture's
+// whole user scale when none is given), below whatever is drawn after it: the map window and the
+// page both draw it first. False, and nothing drawn, for a survey without one, an image that
+// cannot be read or points that place nothing (the map is drawn without it).
+bool paintUnderlay(
+    CanvasPicture &picture, const SurveyRecord &survey, std::optional<QRectF> mapArea = std::nullopt);

@@ -107,9 +107,14 @@ TEST_F(UnderlayDrawingTest, MarkedSpotsLandOnThePageWhereTheirPointsSay)
     survey->Underlay = underlay;
     EXPECT_EQ(underlayProblem(underlay), QString());
 
+    // The scene of the map window's layout, without levels.
+    MapScene scene;
+    scene.meshCountX = 4;
+    scene.meshCountY = 3;
+    scene.doseUnit = survey->DoseUnit;
     PagePicture page;
     page.setSurveyFontSize(12, 1);
-    composePage(page, *survey, MapScene(), MapPageOptions(), false);
+    composePage(page, *survey, scene, MapPageOptions(), false);
     const QImage image = page.picture().renderImage();
     // 100 units a mesh interval of 50 cm: 2 units a cm.
     const struct {
@@ -136,7 +141,7 @@ TEST_F(UnderlayDrawingTest, MarkedSpotsLandOnThePageWhereTheirPointsSay)
     EXPECT_TRUE(underlayProblem(underlay).contains(QStringLiteral("見つかりません")));
     PagePicture without;
     without.setSurveyFontSize(12, 1);
-    composePage(without, *survey, MapScene(), MapPageOptions(), false);
+    composePage(without, *survey, scene, MapPageOptions(), false);
     EXPECT_FALSE(centreOfColour(without.picture().renderImage(), overWhite(QColor(0, 0, 255), 0.4), 6));
 }
 
