@@ -41,7 +41,8 @@ bool isBatchOption(const QString &argument)
              GridOutOption, CrossCheckOption, CompareOption })
         if (argument == option || argument.startsWith(option + QLatin1Char('=')))
             return true;
-    return BatchEvaluation::isOption(argument.section(QLatin1Char('='), 0, 0));
+    const QString name = argument.section(QLatin1Char('='), 0, 0);
+    return BatchEvaluation::isOption(name) || BatchUnderlay::isOption(name);
 }
 
 // "V1,V2,...": at most eleven entries, each empty or a positive number.
@@ -277,6 +278,8 @@ QString BatchOptions::help()
                           "  --grid-out GRID.csv    補間格子 (メッシュ間隔の 1/10) を CSV に書き出します\n"
                           "  --cross-check T.csv    交差検証: 各測定点を除いて補間した予測値と測定値の比\n"
                           "                         の表を CSV に書き出します\n"
+                          "平面図 (--render):\n"
+                          "%1"
                           "\n"
                           "線量評価 (--render):\n"
                           "  --workload H|N         週あたりの照射時間 (時間、線量率の単位) または照射回数\n"
@@ -286,7 +289,8 @@ QString BatchOptions::help()
                           "  --boundaries L1,...    境界線の限度 (既定 1.3mSv/3m,250uSv/3m,1mSv/w)\n"
                           "\n"
                           "複数のデータは並行して描かれ、進み具合を標準エラーに表示します。描けない\n"
-                          "データがあっても他のデータは書き出し、終了ステータスは 1 になります。\n");
+                          "データがあっても他のデータは書き出し、終了ステータスは 1 になります。\n")
+        .arg(BatchUnderlay::help());
 }
 
 BatchOptions BatchOptions::forSurvey(const QString &path) const
@@ -330,7 +334,7 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
         const bool takesValue = name == RenderOption || name == LevelsOption || name == OutOption
             || name == OutDirOption || name == FormatOption || name == ConvertOption || name == SpacingOption
             || name == UnitOption || name == MethodOption || name == GridOutOption || name == CrossCheckOption
-            || name == CompareOption || BatchEvaluation::isOption(name);
+            || name == CompareOption || BatchEvaluation::isOption(name) || BatchUnderlay::takesValue(name);
         if (takesValue && !value) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 の後に値がありません").arg(name);
@@ -393,6 +397,9 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
             if (!BatchEvaluation::parseOption(name, *value, evaluation, error))
                 return std::nullopt;
             workloadGiven = workloadGiven || name == BatchEvaluation::workloadOption();
+        } else if (BatchUnderlay::isOption(name)) {
+            if (!options.underlay.take(name, value, error))
+                return std::nullopt;
         } else if (name == FillOption && !value) {
             options.fill = true;
         } else if (name == RepairOption && !value) {
@@ -416,6 +423,8 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList &arguments, QS
     }
     if (workloadGiven)
         options.evaluation = evaluation;
+    if (!options.underlay.finish(error))
+        return std::nullopt;
     if (!checkEvaluationOptions(arguments, options, error))
         return std::nullopt;
     options.csvGrid = isCsv(options.surveyPath);

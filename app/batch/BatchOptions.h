@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/BatchEvaluation.h"
+#include "batch/BatchUnderlay.h"
 #include "ui/PrintPageFile.h"
 
 #include <QString>
@@ -22,7 +23,8 @@
 // A render also takes the evaluation: --workload HOURS_OR_EXPOSURES_PER_WEEK [--weeks 13]
 //   [--gy-to-sv F] [--boundaries 1.3mSv/3m,250uSv/3m,1mSv/w]
 // and, for one survey, the interpolation and its files: [--method spline|monotone]
-//   [--grid-out GRID.csv] [--cross-check TABLE.csv]
+//   [--grid-out GRID.csv] [--cross-check TABLE.csv]; the room's drawing under the
+//   map: --underlay IMAGE [--underlay-page N] --gcp PX,PY,X,Y --gcp PX,PY,X,Y, or --no-underlay
 struct BatchOptions {
     // The survey drawn; for several, the first (each is drawn with its own copy of the options).
     QString surveyPath;
@@ -60,6 +62,8 @@ struct BatchOptions {
     QString crossCheckPath;
     // The evaluation options; without them the survey's stored evaluation is drawn.
     std::optional<BatchEvaluation> evaluation;
+    // The underlay drawn: the stored one, another or none.
+    BatchUnderlay underlay;
     QString outputPath;
     PageFileFormat format = PageFileFormat::Png;
 

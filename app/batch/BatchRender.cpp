@@ -28,6 +28,7 @@
 #include "scene/PageComposer.h"
 #include "scene/PagePicture.h"
 #include "scene/PostingSheet.h"
+#include "scene/UnderlayPainting.h"
 #include "ui/PrintPageFile.h"
 
 #include <QApplication>
@@ -225,6 +226,7 @@ private:
             return loadOther();
         // The command line's evaluation over the stored one, which the page's method line names.
         m_survey->Evaluation = evaluationToDraw(m_options.evaluation, m_survey->Evaluation);
+        useUnderlay();
 
         m_levelTexts = m_options.levels ? *m_options.levels : storedLevelTexts(*m_survey);
         // A survey without levels of its own (a converted grid stores the recommended ones) is
@@ -284,6 +286,18 @@ private:
         startMap(m_comparison->mask);
         m_composer->setRatioMap(true);
         return QString();
+    }
+
+    // The command line's underlay over the stored one. A stored one that cannot be drawn is a
+    // warning line and the map is drawn without it, as the map window does.
+    void useUnderlay()
+    {
+        m_survey->Underlay = m_options.underlay.toDraw(m_survey->Underlay);
+        if (!m_survey->Underlay)
+            return;
+        const QString problem = underlayProblem(*m_survey->Underlay);
+        if (!problem.isEmpty())
+            printLine(QStringLiteral("警告: %1 平面図なしで描きます").arg(problem));
     }
 
     // The page as the map window shows a survey opened from a file: the survey's font size, its
@@ -513,6 +527,14 @@ int BatchRender::run(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvo"));
     QApplication::setFont(makeFont(QStringLiteral("メイリオ"), 9));
+
+    // An underlay of the command line that cannot be read is a mistake of the command line.
+    if (const auto &underlay = options->underlay.given()) {
+        if (const QString problem = underlayProblem(*underlay); !problem.isEmpty()) {
+            printLine(BatchOptions::mistake(QStringLiteral("--underlay: %1").arg(problem)));
+            return ExitUsage;
+        }
+    }
 
     if (options->booklet())
         return BatchBooklet::run(*options);

@@ -34,6 +34,7 @@ void startFromInitialValuesOutsideBnp(SurveyRecord &record)
     record.CanvasFontSize = SurveyValue();
     record.Evaluation.reset();
     record.Record = MeasurementRecord();
+    record.Underlay.reset();
     for (PlanElement rectangle : { PlanElement::Rect2, PlanElement::Rect3 }) {
         const PlanEntry &entry = planEntry(rectangle);
         record.*entry.box.top = entry.unplacedBox.top;

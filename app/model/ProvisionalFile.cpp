@@ -6,6 +6,7 @@
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
 #include "model/TrailingSections.h"
+#include "model/UnderlayFiles.h"
 
 #include <memory>
 
@@ -33,12 +34,15 @@ FileResult ProvisionalFile::write(const SurveyRecord &record, const QString &com
 
 FileResult ProvisionalFile::read(SurveyRecord &record, const QString &path)
 {
-    return SurveyTextReader::parseFile(path, [&record](const QByteArray &content) {
+    const FileResult result = SurveyTextReader::parseFile(path, [&record](const QByteArray &content) {
         const auto trial = std::make_unique<SurveyRecord>();
-        if (FileResult result = parse(*trial, content); !result)
-            return result;
+        if (FileResult parsed = parse(*trial, content); !parsed)
+            return parsed;
         return parse(record, content);
     });
+    if (result)
+        keepUnderlayFolder(record, path);
+    return result;
 }
 
 FileResult ProvisionalFile::parse(SurveyRecord &record, const QByteArray &content)

@@ -43,7 +43,11 @@ FileResult write(const SurveyRecord &record)
 
 FileResult read(SurveyRecord &record)
 {
-    return ProvisionalFile::read(record, path());
+    const FileResult result = ProvisionalFile::read(record, path());
+    // The copy lives apart from the survey; its underlay's name is that of the work folder.
+    if (result && record.Underlay)
+        record.Underlay->folder.clear();
+    return result;
 }
 
 void remove()

@@ -7,6 +7,7 @@
 #include "model/SurveyTextReader.h"
 #include "model/SurveyTextWriter.h"
 #include "model/TrailingSections.h"
+#include "model/UnderlayFiles.h"
 
 namespace {
 
@@ -46,8 +47,10 @@ FileResult SurveyDataFile::write(const SurveyRecord &record, const QString &path
 
 FileResult SurveyDataFile::read(SurveyRecord &record, const QString &path)
 {
-    return SurveyTextReader::parseFile(
+    const FileResult result = SurveyTextReader::parseFile(
         path, [&](const QByteArray &content) { return parse(record, content); });
+    keepUnderlayFolder(record, path);
+    return result;
 }
 
 FileResult SurveyDataFile::parse(SurveyRecord &record, const QByteArray &content)

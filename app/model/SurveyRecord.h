@@ -4,6 +4,7 @@
 #include "model/GridIndexCheck.h"
 #include "model/MeasuredGrid.h"
 #include "model/MeasurementRecord.h"
+#include "model/PlanUnderlay.h"
 #include "model/SurveyValue.h"
 #include "model/ZeroedPages.h"
 
@@ -187,6 +188,10 @@ struct SurveyRecord {
     // The record of the periodic measurement (time, method, instrument and calibration, actions);
     // empty for a survey without one. Kept in the survey's files as a section after their last line.
     MeasurementRecord Record;
+
+    // The room's own drawing under the map; empty for a survey without one. Kept in the survey's
+    // files as a section after their last line, the image beside the survey's file.
+    std::optional<PlanUnderlay> Underlay;
 
     // What the windows keep of the survey they show.
     SurveyWindowState Window;

@@ -5,6 +5,7 @@
 #include "model/RecordSection.h"
 #include "model/SurveyRecord.h"
 #include "model/SurveyTextReader.h"
+#include "model/UnderlaySection.h"
 
 namespace TrailingSections {
 
@@ -16,12 +17,15 @@ void write(SurveyTextWriter &writer, const SurveyRecord &record, const MeasuredG
         RecordSection::write(writer, record.Record);
     if (PointStateSection::needed(grid))
         PointStateSection::write(writer, grid);
+    if (record.Underlay)
+        UnderlaySection::write(writer, *record.Underlay);
 }
 
 bool read(SurveyTextReader &reader, SurveyRecord &record)
 {
     record.Evaluation.reset();
     record.Record = MeasurementRecord();
+    record.Underlay.reset();
     QString next;
     while (reader.peekText(next)) {
         if (next == RecordSection::Caption) {
@@ -32,6 +36,9 @@ bool read(SurveyTextReader &reader, SurveyRecord &record)
                 return false;
         } else if (next == EvaluationSection::Caption) {
             if (!EvaluationSection::read(reader, record.Evaluation))
+                return false;
+        } else if (next == UnderlaySection::Caption) {
+            if (!UnderlaySection::read(reader, record.Underlay))
                 return false;
         } else {
             break;

@@ -7,9 +7,9 @@ struct SurveyRecord;
 struct MeasuredGrid;
 
 // The sections after the last line of a survey data file or a provisional file: the evaluation,
-// then the measurement record, then the states of the grid points, each written only when the
-// survey has it, so that a survey with none is written exactly as before. The readers of both
-// files call these after their last line.
+// then the measurement record, then the states of the grid points, then the room's drawing under
+// the map, each written only when the survey has it, so that a survey with none is written
+// exactly as before. The readers of both files call these after their last line.
 namespace TrailingSections {
 
 // `grid` is the grid whose dose rows the file holds.

@@ -319,6 +319,24 @@ void CanvasPicture::drawRaster(const QImage &argbLayer)
     record(std::move(primitive));
 }
 
+void CanvasPicture::drawPlacedImage(
+    const QImage &image, const QTransform &imageToUser, double opacity, const QRectF &clip)
+{
+    auto detail = std::make_shared<CanvasPrimitiveDetail>();
+    detail->raster = image;
+    detail->imageToUser = imageToUser;
+    detail->opacity = opacity;
+    detail->clip = clip;
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::PlacedImage;
+    // The area it covers, so that a page file leaves it out when it lies wholly below the page.
+    const QRectF covered = imageToUser.mapRect(QRectF(QPointF(0, 0), QSizeF(image.size()))).intersected(clip);
+    primitive.from = covered.topLeft();
+    primitive.to = covered.bottomRight();
+    primitive.detail = detail;
+    record(std::move(primitive));
+}
+
 void CanvasPicture::fillRegion(const std::vector<QPolygonF> &rings, const QColor &color)
 {
     auto detail = std::make_shared<CanvasPrimitiveDetail>();

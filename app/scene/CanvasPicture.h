@@ -137,6 +137,10 @@ public:
     void printText(const QString &text);
     // A layer of pixelSize() (ARGB, transparent where nothing is painted) laid over the image.
     void drawRaster(const QImage &argbLayer);
+    // `image` placed by `imageToUser` (its pixels to user units: scaled, turned, moved) at
+    // `opacity` (0 to 1), smoothly resampled on every device, kept inside `clip` (user units).
+    void drawPlacedImage(
+        const QImage &image, const QTransform &imageToUser, double opacity, const QRectF &clip);
     // A region in one colour, without outline: the rings (user units) filled by the odd-even
     // rule, so that a ring inside another leaves a hole. A vector figure on every device.
     void fillRegion(const std::vector<QPolygonF> &rings, const QColor &color);

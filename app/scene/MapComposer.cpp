@@ -11,6 +11,7 @@
 #include "scene/EvaluationDrawing.h"
 #include "scene/MapPainting.h"
 #include "scene/RoomPlanPlacement.h"
+#include "scene/UnderlayPainting.h"
 
 #include <algorithm>
 #include <limits>
@@ -108,6 +109,7 @@ void MapComposer::drawLayout()
     m_scene.meshCountY = r.MeshCountY.toInt();
     m_scene.doseUnit = r.DoseUnit;
     m_scene.levels.clear();
+    m_underlayShown = false;
     for (CanvasPicture *picture : pictures()) {
         picture->setScaleHeight(r.CanvasScaleHeight.toDouble());
         picture->setScaleWidth(r.CanvasScaleWidth.toDouble());
@@ -115,6 +117,8 @@ void MapComposer::drawLayout()
         picture->setScaleLeft(r.CanvasScaleLeft.toDouble());
         picture->clear();
         picture->setLineWidth(1);
+        // The room's drawing first: everything else lies above it.
+        m_underlayShown = paintUnderlay(*picture, r) || m_underlayShown;
         placeRoomPlan(*picture, r);
         paintMesh(*picture, m_scene.meshCountX, m_scene.meshCountY);
         paintMaskedCells(*picture, m_scene.mask);
@@ -225,7 +229,7 @@ void MapComposer::paintSceneLevel(const SceneLevel &level)
     for (CanvasPicture *picture : all) {
         if (!m_scene.ratio)
             paintStripLabel(*picture, level.stroke);
-        paintLevelFigure(*picture, level);
+        paintLevelFigure(*picture, level, bandOpacity());
     }
     if (level.figure != SceneLevel::Figure::Band)
         betweenSteps();
@@ -236,6 +240,11 @@ void MapComposer::paintSceneLevel(const SceneLevel &level)
         for (CanvasPicture *picture : all)
             paintCurveLabels(*picture, level.curves, level.stroke.value, grid);
     }
+}
+
+double MapComposer::bandOpacity() const
+{
+    return m_underlayShown ? BandOpacityOverUnderlay : 1;
 }
 
 void MapComposer::paintMeshAgain()

@@ -64,8 +64,9 @@ public:
     // showMeasuredPoints() and removeCurveLabels() apply them to what is drawn.
     void setOptions(const MapPageOptions &options) { m_options = options; }
 
-    // Clears the picture and the scene's levels, then the survey's scale, room plan, mesh and
-    // colour strip, and the measured values when they are shown.
+    // Clears the picture and the scene's levels, then the survey's scale, its underlay (the
+    // room's drawing), room plan, mesh and colour strip, and the measured values when they are
+    // shown.
     void drawLayout();
     // Level k = 1 … 11 typed as `text`, drawn as `style`: an empty text takes the level off the
     // scene; a text that is no number, or a value not strictly inside the measured range, is
@@ -113,6 +114,8 @@ private:
     void betweenSteps() const;
     void paintSceneLevel(const SceneLevel &level);
     void paintMeshAgain();
+    // The bands' opacity: partly transparent over an underlay.
+    double bandOpacity() const;
 
     const SurveyRecord &m_survey;
     MapPageOptions m_options;
@@ -122,6 +125,7 @@ private:
     MapScene m_scene;
     std::optional<LevelStroke> m_lastDrawn;
     FineContours m_contours;
+    bool m_underlayShown = false;
 };
 
 // The measured values as the map writes them, one per measured point (significantText), each

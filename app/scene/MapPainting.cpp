@@ -102,7 +102,7 @@ void paintStripLabel(CanvasPicture &picture, const LevelStroke &stroke)
     picture.printText(number);
 }
 
-void paintLevelFigure(CanvasPicture &picture, const SceneLevel &level)
+void paintLevelFigure(CanvasPicture &picture, const SceneLevel &level, double bandOpacity)
 {
     const QColor &colour = level.stroke.colour;
     switch (level.figure) {
@@ -117,8 +117,11 @@ void paintLevelFigure(CanvasPicture &picture, const SceneLevel &level)
             picture.drawPolyline(curve, colour);
         break;
     case SceneLevel::Figure::Band:
-        if (!level.bandRings.empty())
-            picture.fillRegion(level.bandRings, colour);
+        if (!level.bandRings.empty()) {
+            QColor band = colour;
+            band.setAlphaF(float(bandOpacity));
+            picture.fillRegion(level.bandRings, band);
+        }
         break;
     }
 }

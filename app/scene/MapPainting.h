@@ -19,8 +19,9 @@ void paintMaskedCells(CanvasPicture &picture, const CellMask &mask);
 void paintColourStrip(CanvasPicture &picture, const QString &doseUnit);
 // A level's value in its cell of the colour strip, just above its colour box.
 void paintStripLabel(CanvasPicture &picture, const LevelStroke &stroke);
-// The level's figure: its segments, curves or band (the mesh is painted again by the caller).
-void paintLevelFigure(CanvasPicture &picture, const SceneLevel &level);
+// The level's figure: its segments, curves or band (the mesh is painted again by the caller); a
+// band at `bandOpacity` (0 to 1), so that an underlay shows through it.
+void paintLevelFigure(CanvasPicture &picture, const SceneLevel &level, double bandOpacity = 1);
 // The level's curve-break markers.
 void paintBreakMarkers(CanvasPicture &picture, const SceneLevel &level);
 // The measured values: a mark and the value at each point, on the annotation layer. The marks

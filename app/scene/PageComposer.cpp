@@ -10,12 +10,14 @@
 #include "scene/MapPainting.h"
 #include "scene/PageColourStrip.h"
 #include "scene/PageMapFrame.h"
+#include "scene/PageMapGeometry.h"
 #include "scene/PageMapTexts.h"
 #include "scene/PagePicture.h"
 #include "scene/PageSheet.h"
 #include "scene/PageSheetDrawing.h"
 #include "scene/PageValueTable.h"
 #include "scene/RoomPlanPlacement.h"
+#include "scene/UnderlayPainting.h"
 
 #include <algorithm>
 #include <memory>
@@ -87,6 +89,9 @@ private:
         placeMapOnPage(page, m_scene.meshCountX, m_scene.meshCountY, spacing());
         page.clear();
         page.setLineWidth(1);
+        // The room's drawing first: everything else lies above it. It stays inside the map's
+        // frame, clear of the distances and the strip around it.
+        m_underlayShown = paintUnderlay(page, r, PageMapGeometry(page).toUser(room().frame));
         placeRoomPlan(page, r);
         paintMesh(page, m_scene.meshCountX, m_scene.meshCountY);
         paintMaskedCells(page, m_scene.mask);
@@ -137,7 +142,7 @@ private:
     void drawLevel(const SceneLevel &level)
     {
         m_page.legend().addRow(m_picture, level.stroke, m_scene.fill, m_scene.doseUnit);
-        paintLevelFigure(m_picture, level);
+        paintLevelFigure(m_picture, level, m_underlayShown ? BandOpacityOverUnderlay : 1);
         if (level.complete)
             paintMesh(m_picture, m_scene.meshCountX, m_scene.meshCountY);
         if (level.labelled)
@@ -247,6 +252,7 @@ private:
     const MapPageOptions &m_options;
     const SurveyComparison::Comparison *m_comparison;
     std::vector<std::unique_ptr<CanvasPicture>> m_following;
+    bool m_underlayShown = false;
 };
 
 } // namespace

@@ -130,6 +130,27 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     case CanvasPrimitiveKind::Raster:
         painter.drawImage(area, primitive.detail->raster);
         return area;
+    case CanvasPrimitiveKind::PlacedImage: {
+        const CanvasPrimitiveDetail &detail = *primitive.detail;
+        const QTransform userToDevice(scale.deviceUnitsPerUserX(area), 0, 0, scale.deviceUnitsPerUserY(area),
+            scale.toDeviceX(0, area), scale.toDeviceY(0, area));
+        const QTransform imageToDevice = detail.imageToUser * userToDevice;
+        const QRectF clip = QRectF(
+            scale.toDevice(detail.clip.topLeft(), area), scale.toDevice(detail.clip.bottomRight(), area))
+                                .normalized();
+        painter.save();
+        // Within the clip the device has, if any (a painter without a clip would clip it all).
+        painter.setClipRect(clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        painter.setTransform(imageToDevice, true);
+        painter.setOpacity(painter.opacity() * detail.opacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QPointF(0, 0), detail.raster);
+        painter.restore();
+        return imageToDevice.mapRect(QRectF(QPointF(0, 0), QSizeF(detail.raster.size())))
+            .adjusted(-1, -1, 1, 1)
+            .intersected(clip)
+            .intersected(area);
+    }
     case CanvasPrimitiveKind::Region: {
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);

@@ -7,6 +7,7 @@
 #include "model/SurveyRecord.h"
 #include "ui/DialogService.h"
 #include "ui/FileListBox.h"
+#include "windows/underlay/UnderlayIntents.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +36,8 @@ void Form8::Command1_Click()
                MessageStyle::YesNo, DialogAnswer::No)
             != DialogAnswer::Yes)
         return;
+    // The room's drawing travels with the survey: a copy beside its file.
+    keepUnderlayWithSurvey(Survey(), path);
     if (const FileResult result = ProvisionalFile::write(Survey(), Text2->text(), path); !result) {
         Dialogs().message(QStringLiteral(" 暫定データを保存できませんでした。%1 ").arg(result.error),
             MessageStyle::Warning);

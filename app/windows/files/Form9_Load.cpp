@@ -8,6 +8,7 @@
 #include "ui/FileListBox.h"
 #include "windows/files/CommentPreview.h"
 #include "windows/input/InputIntents.h"
+#include "windows/underlay/UnderlayIntents.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,8 @@ void Form9::Command1_Click()
     }
     restoreInputFromRecord();
     Dialogs().message(QStringLiteral(" 暫定データを読み込みました "), MessageStyle::Ok);
+    // A drawing that cannot be shown is said once; the canvas is drawn without it.
+    reportUnderlayProblem(Survey());
     Survey().SurveyOrigin = 1;
     hide();
 }

@@ -3,6 +3,7 @@
 #include "model/SurveyRecord.h"
 #include "windows/input/InputIntents.h"
 #include "windows/map/MapIntents.h"
+#include "windows/underlay/UnderlayIntents.h"
 
 SurveyOpening OpenSavedSurvey(const QString &path)
 {
@@ -17,5 +18,7 @@ SurveyOpening OpenSavedSurvey(const QString &path)
     // The map window as after input completion, except that the print page canvas takes the
     // survey's font size itself and the survey counts as saved.
     showSurveyOnMap(survey, MapShowOptions::afterOpeningFile());
+    // A drawing that cannot be shown is said once; the map is drawn without it.
+    reportUnderlayProblem(survey);
     return opening;
 }

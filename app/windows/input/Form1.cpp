@@ -141,6 +141,8 @@ void Form1::nameControls()
         { Command17, "Command17" },
         { Command18, "Command18" },
         { Command16, "Command16" },
+        { UnderlayLoadButton, "UnderlayLoadButton" },
+        { UnderlayPlaceButton, "UnderlayPlaceButton" },
         { Command20, "Command20" },
         { Label38, "Label38" },
         { Label33, "Label33" },
@@ -312,6 +314,8 @@ void Form1::createLayoutTools()
         setButtonColor(*tool.button, ToolAbsentColor);
     }
     setButtonColor(Command16, DeleteButtonColor);
+    UnderlayLoadButton = newButton(QStringLiteral("平面図の読み込み…"), 8160, 10560, 1900, ButtonHeight);
+    UnderlayPlaceButton = newButton(QStringLiteral("平面図の位置合わせ…"), 10110, 10560, 1800, ButtonHeight);
 
     Label38 = newLabel(QStringLiteral("マウスカーソル位置"), 12840, 10560);
     Label33 = newLabel(QStringLiteral("X ="), 11955, 11040);
@@ -413,6 +417,8 @@ void Form1::connectHandlers()
         { Command17, &Form1::Command17_Click },
         { Command18, &Form1::Command18_Click },
         { Command16, &Form1::Command16_Click },
+        { UnderlayLoadButton, &Form1::UnderlayLoadButton_Click },
+        { UnderlayPlaceButton, &Form1::UnderlayPlaceButton_Click },
         { Command20, &Form1::Command20_Click },
         { Command23, &Form1::Command23_Click },
         { Command4, &Form1::Command4_Click },

@@ -61,6 +61,9 @@ class QTimer;
 //   Command12, Command17, Command18 → "文字列①", "文字列②", "文字列③" → the tools of the text
 //                            strings (each asks for its text)
 //   Command16              → "削除" → removes the element of the current tool
+//   UnderlayLoadButton     → "平面図の読み込み…" → lays the room's drawing (an image or a PDF
+//                            page) under the canvas, placed by two points
+//   UnderlayPlaceButton    → "平面図の位置合わせ…" → places the drawing again
 //   Label38, Label33, Text12, Label34, Text17 → "マウスカーソル位置", "X =", "Y =                cm"
 //                            → where the mouse is on the canvas, in cm from point (0, 0)
 //   Command20              → "終了" → ends step ② and opens step ③
@@ -160,6 +163,10 @@ public:
     void Command20_Click();
     void Picture1_MouseDown(Qt::MouseButton button, QPointF user);
     void Picture1_MouseMove(QPointF user);
+
+    // The room's drawing under the canvas (Form1_Underlay.cpp).
+    void UnderlayLoadButton_Click();
+    void UnderlayPlaceButton_Click();
 
     // Exposure conditions (Form1_Conditions.cpp).
     void Text3_KeyDown(int keyCode);
@@ -278,6 +285,7 @@ private:
     QLabel *Label38, *Label33, *Label34;
     QLineEdit *Text12, *Text17;
     QLabel *Picture4;
+    QPushButton *UnderlayLoadButton, *UnderlayPlaceButton;
 
     // Step ③: exposure conditions.
     QLabel *Label37, *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label26, *Label4, *Label25,
@@ -322,6 +330,9 @@ private:
     void takeDoseUnit();
     // The axis captions of the input canvas.
     void drawAxisCaptions();
+    // The canvas drawn again over the survey's drawing: the drawing, mesh, grid marks, axis
+    // captions and point labels (the room plan lies above them all).
+    void redrawCanvasOverUnderlay();
     // The label of an entered point: its circle and value, drawn over what the canvas shows.
     void drawPointLabel(int i, int j, const MeasuredPoint &point);
     // The red marker of the walk's current point on the input canvas (the source has its own dot).

@@ -4,6 +4,7 @@
 #include "model/SurveyLimits.h"
 #include "model/SurveyRecord.h"
 #include "model/TypedNumber.h"
+#include "scene/UnderlayPainting.h"
 #include "ui/Canvas.h"
 #include "ui/DialogService.h"
 #include "ui/RefusedText.h"
@@ -202,9 +203,24 @@ void Form1::setUpGridCanvas(double mx, double my, double canvasFontSize, double 
     const int meshY = int(my);
     Picture1->clear();
     Picture1->setLineWidth(1);
+    // The room's drawing first: the sketch is drawn over it.
+    paintUnderlay(Picture1->picture(), survey);
     drawMesh(*Picture1, meshX, meshY);
     drawGridMarks(*Picture1, meshX, meshY);
     drawAxisCaptions();
+}
+
+void Form1::redrawCanvasOverUnderlay()
+{
+    const SurveyRecord &survey = Survey();
+    const int meshX = survey.MeshCountX.toInt();
+    const int meshY = survey.MeshCountY.toInt();
+    Picture1->clear();
+    Picture1->setLineWidth(1);
+    paintUnderlay(Picture1->picture(), survey);
+    drawMesh(*Picture1, meshX, meshY);
+    drawGridMarks(*Picture1, meshX, meshY);
+    redrawPointLabels();
 }
 
 std::pair<double, double> Form1::takePointCounts()

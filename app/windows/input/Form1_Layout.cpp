@@ -71,7 +71,7 @@ void Form1::openLayoutStep()
     for (PlanElement part : SourceMarker)
         Picture1->overlay(part).setVisible(false);
     for (QPushButton *tool : { Command14, Command13, Command15, Command10, Command11, Command2, Command5,
-             Command12, Command17, Command18, Command16 })
+             Command12, Command17, Command18, Command16, UnderlayLoadButton, UnderlayPlaceButton })
         tool->show();
     Text12->clear();
     Text17->clear();
@@ -334,8 +334,9 @@ void Form1::Command20_Click()
     SurveyRecord &survey = Survey();
     survey.Window.EditTool = NoTool;
     if (survey.SurveyOrigin.toInt() == 0) {
-        for (QPushButton *tool : { Command10, Command11, Command12, Command13, Command14, Command15,
-                 Command16, Command17, Command18, Command2, Command5 })
+        for (QPushButton *tool :
+            { Command10, Command11, Command12, Command13, Command14, Command15, Command16, Command17,
+                Command18, Command2, Command5, UnderlayLoadButton, UnderlayPlaceButton })
             tool->setEnabled(false);
         Text12->clear();
         Text17->clear();

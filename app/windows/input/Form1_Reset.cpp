@@ -99,10 +99,10 @@ void Form1::resetToGridSetup()
 
     // The layout tools wait hidden for step ②, with none of their elements placed.
     for (QPushButton *tool : { Command13, Command14, Command15, Command16, Command2, Command5, Command10,
-             Command11, Command12, Command17, Command18 }) {
+             Command11, Command12, Command17, Command18, UnderlayLoadButton, UnderlayPlaceButton }) {
         tool->hide();
         tool->setEnabled(true);
-        if (tool != Command16)
+        if (tool != Command16 && tool != UnderlayLoadButton && tool != UnderlayPlaceButton)
             setButtonColor(tool, ToolAbsentColor);
     }
     // Every element of the plan hidden; the source and the boxes get the values of a survey in

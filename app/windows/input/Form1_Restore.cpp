@@ -87,14 +87,16 @@ void Form1::restoreFromSurvey(RestoreSource source)
     for (QWidget *setup : std::initializer_list<QWidget *> { Command1, Combo1 })
         setup->setEnabled(!fromMap);
     Text15->setEnabled(!fromMap || !hasSpacing);
-    for (QWidget *control : std::initializer_list<QWidget *> { Command2, Command3, Command4, Command5,
-             Command6, Command7, Command9, Command10, Command11, Command12, Command13, Command14, Command15,
-             Command16, Command17, Command18, Command19, Command20, Command22, Command23, Text3, Text4, Text5,
-             Text6, Text7, Text8, Text13, Text14, Text16, Frame3, Combo2, Combo3 })
+    for (QWidget *control :
+        std::initializer_list<QWidget *> { Command2, Command3, Command4, Command5, Command6, Command7,
+            Command9, Command10, Command11, Command12, Command13, Command14, Command15, Command16, Command17,
+            Command18, Command19, Command20, Command22, Command23, Text3, Text4, Text5, Text6, Text7, Text8,
+            Text13, Text14, Text16, Frame3, Combo2, Combo3, UnderlayLoadButton, UnderlayPlaceButton })
         control->setEnabled(true);
     for (QWidget *shown : std::initializer_list<QWidget *> { Command13, Command14, Command15, Command10,
              Command11, Command12, Command17, Command16, Command2, Command5, Command18, Picture3, Picture4,
-             Picture5, Label35, Label36, Label37, Label33, Label34, Text12, Text17, Label38, Text15 })
+             Picture5, Label35, Label36, Label37, Label33, Label34, Text12, Text17, Label38, Text15,
+             UnderlayLoadButton, UnderlayPlaceButton })
         shown->show();
     Label5->hide();
     Label6->hide();

@@ -242,6 +242,8 @@ void Form5::createBottomRow()
     // The page option sits between the map and the print and image commands it applies to.
     Check4 = new QCheckBox(QStringLiteral("地図のみ印刷"), this);
     placeTwips(Check4, 11160, 10245, 2655, 300);
+    UnderlayLoadButton = makeButton(this, QStringLiteral("平面図の読み込み…"), 7800, 10230, 1620, 315);
+    UnderlayPlaceButton = makeButton(this, QStringLiteral("平面図の位置合わせ…"), 9480, 10230, 1620, 315);
 }
 
 void Form5::createMapOptions()
@@ -319,6 +321,8 @@ void Form5::connectHandlers()
     connect(Command15, &QPushButton::clicked, this, &Form5::Command15_Click);
     connect(Command19, &QPushButton::clicked, this, &Form5::Command19_Click);
     connect(Command17, &QPushButton::clicked, this, &Form5::Command17_Click);
+    connect(UnderlayLoadButton, &QPushButton::clicked, this, &Form5::UnderlayLoadButton_Click);
+    connect(UnderlayPlaceButton, &QPushButton::clicked, this, &Form5::UnderlayPlaceButton_Click);
     connect(Command16, &QPushButton::clicked, this, &Form5::Command16_Click);
     for (QCheckBox *option : { Check4, LabelsCheck, PointsCheck, ContinuousCheck })
         connect(option, &QCheckBox::clicked, this, &Form5::mapOptionClicked);
@@ -390,6 +394,8 @@ void Form5::nameControls()
         { Command15, "Command15" },
         { Command19, "Command19" },
         { Command17, "Command17" },
+        { UnderlayLoadButton, "UnderlayLoadButton" },
+        { UnderlayPlaceButton, "UnderlayPlaceButton" },
         { Command16, "Command16" },
         { Check4, "Check4" },
         { LabelsCheck, "LabelsCheck" },

@@ -67,6 +67,8 @@ class QRadioButton;
 //   GridCsvButton       → "補間格子をCSVで保存…" → saves the tenfold refined grid as CSV
 //   CrossCheckCheck     → "交差検証" → rings the measured points the others predict badly
 //   CompareButton       → "比較…" → opens the ratio map of this survey ÷ another saved survey
+//   UnderlayLoadButton, UnderlayPlaceButton → "平面図の読み込み…", "平面図の位置合わせ…" → lay the
+//                         room's drawing under the map, placed by two points, or place it again
 //   EvaluationButton    → "線量評価..." → opens the evaluation window (the "線量評価" panel) beside
 //                         the map window; its points are placed, dragged and deleted on the map
 class Form5 : public FormWindow {
@@ -182,6 +184,9 @@ public:
     void CompareButton_Click();
     // The window opened by "比較…" last, while it is open.
     ComparisonWindow *comparisonWindow() const { return m_comparisonWindow; }
+    // The room's drawing under the map (Form5_Underlay.cpp).
+    void UnderlayLoadButton_Click();
+    void UnderlayPlaceButton_Click();
     // Return to the input window (Form5_Return.cpp).
     void Command20_Click();
 
@@ -274,6 +279,8 @@ private:
     // Bottom row.
     QPushButton *Command20, *Command18, *Command15, *Command19, *Command17, *Command16;
     QCheckBox *Check4; // "地図のみ印刷", above the print and image commands
+    // The room's drawing, under the map's lower left corner.
+    QPushButton *UnderlayLoadButton, *UnderlayPlaceButton;
     // The map options, below the instructions.
     QCheckBox *LabelsCheck, *PointsCheck, *ContinuousCheck;
 

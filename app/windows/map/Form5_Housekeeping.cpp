@@ -12,6 +12,7 @@
 #include "windows/map/ImageFileFormat.h"
 #include "windows/map/SheetPrinter.h"
 #include "windows/start/StartIntents.h"
+#include "windows/underlay/UnderlayIntents.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +64,8 @@ void Form5::Command15_Click()
         return;
     if (QFileInfo(path).suffix().compare(DataFileExtension, Qt::CaseInsensitive) != 0)
         path += QLatin1Char('.') + DataFileExtension;
+    // The room's drawing travels with the survey: a copy beside its file.
+    keepUnderlayWithSurvey(Survey(), path);
     const FileResult written = SurveyDataFile::write(Survey(), path);
     if (!written) {
         Dialogs().message(QStringLiteral("散乱線分布データを保存できませんでした。\n%1").arg(written.error),
