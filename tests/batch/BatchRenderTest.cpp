@@ -668,7 +668,7 @@ TEST_F(BatchRenderTest, CsvGridIsConvertedToASurveyFileTheDataFileWindowOpens)
         EXPECT_EQ(Form5::instance().levelText(k), QLatin1String(stored[k - 1])) << "level " << k;
 }
 
-TEST_F(BatchRenderTest, CsvGridIsRenderedWithDefaultLevelsAndAMissingValueIsNamed)
+TEST_F(BatchRenderTest, CsvGridIsRenderedWithDefaultLevelsAndAShortRowIsNamed)
 {
     QFile csv(path("grid.csv"));
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
@@ -682,16 +682,23 @@ TEST_F(BatchRenderTest, CsvGridIsRenderedWithDefaultLevelsAndAMissingValueIsName
         EXPECT_GT(pixelsOfLevel(map, level), 1000) << "level " << level;
     EXPECT_EQ(pixelsOfLevel(map, 5), 0);
 
+    // An empty cell between separators is a point not measured; a row short of a cell is refused.
     QFile holed(path("holed.csv"));
     ASSERT_TRUE(holed.open(QIODevice::WriteOnly));
     holed.write("1,2,3\n4,,6\n");
     holed.close();
-    const KelvoRun missing = kelvo({ "--render", "holed.csv", "--spacing", "50", "--out", "holed.png" });
+    const KelvoRun notMeasured = kelvo({ "--render", "holed.csv", "--spacing", "50", "--out", "holed.png" });
+    EXPECT_EQ(notMeasured.exitCode, 0) << notMeasured.errors.toStdString();
+    QFile shortRow(path("short.csv"));
+    ASSERT_TRUE(shortRow.open(QIODevice::WriteOnly));
+    shortRow.write("1,2,3\n4,5\n");
+    shortRow.close();
+    const KelvoRun missing = kelvo({ "--render", "short.csv", "--spacing", "50", "--out", "short.png" });
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(
-        missing.errors.contains(QStringLiteral("値のない点があります: 2 行目 2 列目 (Ｘ軸 1、Ｙ軸 1)")))
+        missing.errors.contains(QStringLiteral("値のない点があります: 2 行目 3 列目 (Ｘ軸 2、Ｙ軸 1)")))
         << missing.errors.toStdString();
-    EXPECT_FALSE(QFile::exists(path("holed.png")));
+    EXPECT_FALSE(QFile::exists(path("short.png")));
 
     const KelvoRun noSpacing = kelvo({ "--render", "grid.csv", "--out", "map2.png" });
     EXPECT_EQ(noSpacing.exitCode, 2);

@@ -1,10 +1,10 @@
 // A CT scanner's scatter survey whose gantry could not be measured: the engine's field stays
 // within its measured corners, no figure crosses a cell with a corner not measured, and the page
 // says what was not measured.
-#include "batch/InProcessRefinement.h"
 #include "drawing/MaskedCells.h"
 #include "model/EngineInputFile.h"
 #include "model/GridSurvey.h"
+#include "model/InProcessRefinement.h"
 #include "model/SurveyDataFile.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
