@@ -5,6 +5,7 @@
 #include "model/SignificantText.h"
 #include "model/SurveyGrids.h"
 #include "model/SurveyRecord.h"
+#include "model/TypedNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,10 +74,11 @@ double unitFactor(const SurveyRecord &survey, const SurveyRecord &other)
     return units ? units->otherUnit.toMicro / units->unit.toMicro : 1;
 }
 
+// The unit follows a number ("80 kV"), not a word ("連続"), as on the page of one survey.
 QString withUnit(const QString &text, const char *unit)
 {
     const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? trimmed : trimmed + QString::fromUtf8(unit);
+    return trimmed.isEmpty() || !readTypedNumber(trimmed) ? trimmed : trimmed + QString::fromUtf8(unit);
 }
 
 QString rangeText(const SurveyRecord &survey, double value)

@@ -241,9 +241,10 @@ void Form5::createBottomRow()
     Command16 = makeButton(this, QStringLiteral("終 了"), 17160, BottomRowTop, 1215, BottomRowHeight);
     // The page option sits between the map and the print and image commands it applies to.
     Check4 = new QCheckBox(QStringLiteral("地図のみ印刷"), this);
-    placeTwips(Check4, 11160, 10245, 2655, 300);
-    UnderlayLoadButton = makeButton(this, QStringLiteral("平面図の読み込み…"), 7800, 10230, 1620, 315);
-    UnderlayPlaceButton = makeButton(this, QStringLiteral("平面図の位置合わせ…"), 9480, 10230, 1620, 315);
+    placeTwips(Check4, 11150, 10245, 1500, 300);
+    // Last in the row below the map, which ends at the map's right edge.
+    UnderlayLoadButton = makeButton(this, QStringLiteral("平面図の読み込み…"), 14230, 10230, 1965, 330);
+    UnderlayPlaceButton = makeButton(this, QStringLiteral("平面図の位置合わせ…"), 16285, 10230, 2090, 330);
 }
 
 void Form5::createMapOptions()

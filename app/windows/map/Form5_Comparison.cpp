@@ -12,8 +12,8 @@
 
 void Form5::createCompareButton()
 {
-    // Above "散乱線分布データ保存", beside the page option and "掲示用印刷…".
-    CompareButton = newButton(QStringLiteral("比較…"), 8160, 10230, 2655, 330);
+    // In the row below the map, after "補間格子をCSVで保存…".
+    CompareButton = newButton(QStringLiteral("比較…"), 10170, 10230, 890, 330);
     CompareButton->setObjectName(QStringLiteral("CompareButton"));
     CompareButton->setAutoDefault(true);
     connect(CompareButton, &QPushButton::clicked, this, &Form5::CompareButton_Click);

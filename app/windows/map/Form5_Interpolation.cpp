@@ -37,11 +37,12 @@ void Form5::createInterpolationOptions()
     MonotoneCheck = new QCheckBox(QStringLiteral("形状保存補間"), this);
     placeTwips(MonotoneCheck, 6120, 270, 1620, 300);
     MonotoneCheck->setToolTip(QStringLiteral("補間した値が隣り合う測定値の範囲を超えない補間で計算します"));
-    // Below the map, left of the page option.
-    GridCsvButton = newButton(QStringLiteral("補間格子をCSVで保存…"), 7800, 10230, 2160, 330);
+    // First in the row below the map.
+    GridCsvButton = newButton(QStringLiteral("補間格子をCSVで保存…"), 7800, 10230, 2280, 330);
     GridCsvButton->setAutoDefault(true);
+    // Beside "ステップ ②": it judges the results that step loads.
     CrossCheckCheck = new QCheckBox(QStringLiteral("交差検証"), this);
-    placeTwips(CrossCheckCheck, 10020, 10245, 1110, 300);
+    placeTwips(CrossCheckCheck, 6120, 1335, 1620, 300);
     CrossCheckCheck->setToolTip(
         QStringLiteral("各測定点を除いて補間した値が測定値と 2 倍以上違う点を丸で囲みます"));
     MonotoneCheck->setObjectName(QStringLiteral("MonotoneCheck"));

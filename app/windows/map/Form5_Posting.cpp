@@ -10,8 +10,8 @@
 
 void Form5::createPostingButton()
 {
-    // Between the map and "散乱線分布画像保存", beside the page option over "散乱線分布図印刷".
-    PostingButton = newButton(QStringLiteral("掲示用印刷…"), 14160, 10230, 2655, 330);
+    // In the row below the map, after the page option it shares the printing with.
+    PostingButton = newButton(QStringLiteral("掲示用印刷…"), 12740, 10230, 1400, 330);
     PostingButton->setObjectName(QStringLiteral("PostingButton"));
     PostingButton->setAutoDefault(true);
     connect(PostingButton, &QPushButton::clicked, this, &Form5::PostingButton_Click);
