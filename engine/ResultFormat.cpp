@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,14 @@ namespace engine {
 namespace {
 
 constexpr int SignificantDigits = 3;
+
+// A value as its field says it: (negative ? -1 : 1) x 0.ddd x 10^exponent, `digits` the three
+// significant digits ddd (100 ... 999; 0 for zero).
+struct ResultDigits {
+    bool negative = false;
+    int digits = 0;
+    int exponent = 0;
+};
 constexpr int ExponentFieldCount = 256; // biased binary exponents of a float
 constexpr int SmallestPower = -40; // 10^-40 ... 10^45 cover every normal float's scaling
 constexpr int LargestPower = 45;
@@ -95,7 +104,8 @@ ResultDigits roundExactly(bool negative, double magnitude)
     return { negative, digits, exponent };
 }
 
-// roundResultValue's body, for the compiler to inline into roundResultValues' loop.
+// The rounding formatResultValue() writes (see there), as numbers; inline, for fieldNumbers()'
+// loop.
 inline ResultDigits roundedDigits(float value)
 {
     std::uint32_t bits;
@@ -131,15 +141,14 @@ inline ResultDigits roundedDigits(float value)
 
 } // namespace
 
-ResultDigits roundResultValue(float value)
+void fieldNumbers(const float *values, int count, double *out)
 {
-    return roundedDigits(value);
-}
-
-void roundResultValues(const float *values, int count, ResultDigits *out)
-{
-    for (int k = 0; k < count; ++k)
-        out[k] = roundedDigits(values[k]);
+    constexpr double NotPlain = std::numeric_limits<double>::quiet_NaN();
+    for (int k = 0; k < count; ++k) {
+        const ResultDigits rounded = roundedDigits(values[k]);
+        if (rounded.negative || !fieldNumber(rounded.digits, rounded.exponent, out[k]))
+            out[k] = NotPlain;
+    }
 }
 
 char *formatResultValue(float value, char *out)

@@ -7,19 +7,28 @@ namespace engine {
 constexpr int ResultValueWidth = 10;
 constexpr int ResultCountWidth = 3;
 
-// A value as its field says it: (negative ? -1 : 1) x 0.ddd x 10^exponent, `digits` the three
-// significant digits ddd (100 ... 999; 0 for zero).
-struct ResultDigits {
-    bool negative = false;
-    int digits = 0;
-    int exponent = 0;
-};
+// The powers of ten a double holds exactly: 10^0 ... 10^22.
+inline constexpr double ExactPowersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+inline constexpr int ExactPowerLimit = 22;
 
-// The rounding formatResultValue() writes (see there), as numbers.
-ResultDigits roundResultValue(float value);
-// The same rounding of `count` values into `out`, for a whole refined line at once: value by
-// value, handing back the three numbers costs more than the rounding itself.
-void roundResultValues(const float *values, int count, ResultDigits *out);
+// The number a field " 0.dddE+ee" stands for, from its three digits ddd (0 ... 999) and its
+// exponent ee, correctly rounded to a double: ddd times or divided by an exact power of ten, one
+// rounding. False when that power lies beyond the exact ones (10^22).
+inline bool fieldNumber(int digits, int exponent, double &value)
+{
+    const int scale = exponent - 3;
+    if (scale > ExactPowerLimit || scale < -ExactPowerLimit)
+        return false;
+    value = scale >= 0 ? digits * ExactPowersOfTen[scale] : digits / ExactPowersOfTen[-scale];
+    return true;
+}
+
+// For each of `count` values, the number its field (formatResultValue) stands for, as
+// fieldNumber() gives it, into `out`: the refined values as a reader of the result files gets
+// them, without the text. NaN where the field is negative or its power of ten lies beyond the
+// exact ones; the caller reads such a field's text instead.
+void fieldNumbers(const float *values, int count, double *out);
 
 // Writes value as exactly ten characters " 0.dddE+dd": sign position (blank or minus), "0.", three
 // significant digits, exponent. The digits are the exact decimal value of the float rounded half

@@ -197,6 +197,33 @@ private:
         }
     }
 
+    // The next point of a line. Where an element lies exactly at the level, the cuts of both
+    // edges that meet at it fall on it, so a point may repeat the one before: it is left out. An
+    // outline along the grid's border passes through every border element on a straight line:
+    // the points between the ends of such a straight run are left out too. Neither changes what
+    // is drawn; both spare the drawing and the page files thousands of points.
+    void append(QPolygonF &line, QPointF point) const
+    {
+        const QPointF last = line.back();
+        if (point == last)
+            return;
+        if (m_padded && line.size() >= 2 && between(line[line.size() - 2], last, point)) {
+            line.back() = point;
+            return;
+        }
+        line << point;
+    }
+
+    // Whether b lies on the straight horizontal or vertical line from a to c, strictly between.
+    static bool between(QPointF a, QPointF b, QPointF c)
+    {
+        if (a.y() == b.y() && b.y() == c.y())
+            return (a.x() < b.x() && b.x() < c.x()) || (a.x() > b.x() && b.x() > c.x());
+        if (a.x() == b.x() && b.x() == c.x())
+            return (a.y() < b.y() && b.y() < c.y()) || (a.y() > b.y() && b.y() > c.y());
+        return false;
+    }
+
     // Pieces meet where they share an edge: two pieces on an edge inside the grid, one on an
     // edge along the grid's border (where a curve ends).
     std::vector<QPolygonF> joinPieces()
@@ -220,7 +247,7 @@ private:
                 used[std::size_t(p)] = true;
                 const Piece &piece = m_pieces[std::size_t(p)];
                 const int exit = 1 - end;
-                line << piece.points[exit];
+                append(line, piece.points[exit]);
                 const std::array<int, 2> &pair = onEdge.at(piece.edges[exit]);
                 const int next = pair[0] == p ? pair[1] : pair[0];
                 if (next < 0 || used[std::size_t(next)])
@@ -228,6 +255,9 @@ private:
                 p = next;
                 end = m_pieces[std::size_t(p)].edges[0] == piece.edges[exit] ? 0 : 1;
             }
+            // A curve round a single element at the level keeps its two points.
+            if (line.size() == 1)
+                line << line.front();
             lines.push_back(std::move(line));
         };
         // Curves that end on the border first, from one of their ends; then the closed ones.

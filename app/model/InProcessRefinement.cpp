@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -38,7 +39,6 @@ bool refineInto(const engine::MeasuredGrid &logarithms, int factor, engine::Inte
     const GridView &target, double low, double high, const std::function<bool()> &keepGoing)
 {
     const int lastX = factor * (logarithms.countX - 1);
-    std::vector<engine::ResultDigits> digits;
     std::vector<double> block; // line j of the block at j · count
     int blockStart = 0;
     return engine::refineGrid(
@@ -48,16 +48,14 @@ bool refineInto(const engine::MeasuredGrid &logarithms, int factor, engine::Inte
                 return false;
             if (count <= 0)
                 return true;
-            digits.resize(std::size_t(count));
             block.resize(std::size_t(LinesPerBlock) * std::size_t(count));
-            engine::roundResultValues(values, count, digits.data());
             double *held = &block[std::size_t(x - blockStart) * std::size_t(count)];
+            // The numbers the fields stand for, as the reader takes them from the text; the rare
+            // field beyond that (a sign, a huge exponent) goes through the text itself.
+            engine::fieldNumbers(values, count, held);
             for (int y = 0; y < count; ++y) {
-                double value = 0;
-                // The field's digits taken as the reader takes them from the text; the rare field
-                // beyond that (a sign, a huge exponent) goes through the text itself.
-                const engine::ResultDigits &rounded = digits[std::size_t(y)];
-                if (rounded.negative || !engineFieldValue(rounded.digits, rounded.exponent, value)) {
+                double value = held[y];
+                if (std::isnan(value)) {
                     char field[engine::ResultValueWidth];
                     engine::formatResultValue(values[y], field);
                     // The engine writes only numbers; the reader's refusal is kept all the same.

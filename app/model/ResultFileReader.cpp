@@ -2,6 +2,8 @@
 
 #include "model/RegularFileOpen.h"
 
+#include "ResultFormat.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,9 +17,6 @@ constexpr std::size_t BlockBytes = 1 << 20;
 // storing a block row by row writes whole cache lines instead of one value per memory page.
 constexpr int ColumnsPerBlock = 32;
 
-constexpr double PowersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
-    1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
-constexpr int ExactPowerLimit = 22;
 constexpr std::uint64_t ExactMantissaLimit = std::uint64_t(1) << 53;
 
 // The engine writes every value as exactly " 0.dddE+xx" and CR LF. Such a field is read
@@ -33,7 +32,8 @@ bool parseEngineField(const char *p, double &value)
         return false;
     const int digits = (p[3] - '0') * 100 + (p[4] - '0') * 10 + (p[5] - '0');
     const int exponent = ((p[8] - '0') * 10 + (p[9] - '0')) * (p[7] == '-' ? -1 : 1);
-    return engineFieldValue(digits, exponent, value);
+    // The same number as the engine's fieldNumbers() gives the batch mode without the text.
+    return engine::fieldNumber(digits, exponent, value);
 }
 
 bool parseEngineLine(const char *p, double &value)
@@ -67,16 +67,6 @@ QString shownLine(const char *begin, const char *end)
 }
 
 } // namespace
-
-bool engineFieldValue(int digits, int exponent, double &value)
-{
-    const int scale = exponent - 3;
-    if (scale > ExactPowerLimit || scale < -ExactPowerLimit)
-        return false;
-    // An exact integer times or divided by an exact power of ten: rounded once, correctly.
-    value = scale >= 0 ? digits * PowersOfTen[scale] : digits / PowersOfTen[-scale];
-    return true;
-}
 
 bool readResultField(const char *begin, const char *end, double &value)
 {
@@ -155,10 +145,10 @@ bool parseResultNumber(const char *begin, const char *end, double &value)
         value = negative ? -0.0 : 0.0;
         return true;
     }
-    if (mantissaExact && mantissa <= ExactMantissaLimit && std::abs(scale) <= ExactPowerLimit) {
+    if (mantissaExact && mantissa <= ExactMantissaLimit && std::abs(scale) <= engine::ExactPowerLimit) {
         // Both factors are exact doubles, so one multiplication or division rounds correctly.
         const double m = double(mantissa);
-        value = scale >= 0 ? m * PowersOfTen[scale] : m / PowersOfTen[-scale];
+        value = scale >= 0 ? m * engine::ExactPowersOfTen[scale] : m / engine::ExactPowersOfTen[-scale];
     } else {
         // Rare forms (many digits, large exponents): the library parser rounds them correctly.
         const char *digitsBegin = token + ((*token == '+' || *token == '-') ? 1 : 0);

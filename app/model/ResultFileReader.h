@@ -65,11 +65,6 @@ inline double limitedResultValue(double value, double low, double high)
     return value;
 }
 
-// The value the reader takes from the engine's field " 0.dddE+ee" of the three digits ddd
-// (0 ... 999) and the exponent ee, without the text: false when the exponent lies beyond those
-// read directly (the general parser reads such a field).
-bool engineFieldValue(int digits, int exponent, double &value);
-
 // The value the reader takes from one line's text (without its line end): the engine's own
 // ten characters " 0.dddE+dd" read directly, anything else through parseResultNumber. False when
 // the text is no number.

@@ -174,3 +174,29 @@ TEST(ContinuousIsolineTest, RegionOutlinesCoverTheHighElements)
         EXPECT_GT(checked, 1000);
     }
 }
+
+// Elements exactly at the level put a cut on both edges that meet at them, and an outline runs
+// along the grid's border through every border element: no line repeats a point, and an
+// outline's straight run along the border is one step from its first to its last element.
+TEST(ContinuousIsolineTest, LinesRepeatNoPointAndOutlinesRunStraightAlongTheBorder)
+{
+    const Grid everywhereHigh = sampled(200, 150, [](int, int) { return 7.0; });
+    const std::vector<QPolygonF> whole = traceRegionOutlines(everywhereHigh.view(), 200, 150, 5);
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole.front().size(), 5) << "the four corners and the closing point";
+    EXPECT_EQ(whole.front().boundingRect(), QRectF(0, 0, 200, 150));
+
+    // Steps of whole units: many elements lie exactly at levels 2 and 3.
+    const int size = 90;
+    const Grid steps = sampled(size, size, [](int x, int y) { return std::floor((x + y) / 30.0); });
+    for (double level : { 2.0, 3.0 }) {
+        SCOPED_TRACE(level);
+        for (const auto &lines : { traceContinuousIsolines(steps.view(), size, size, level),
+                 traceRegionOutlines(steps.view(), size, size, level) }) {
+            ASSERT_FALSE(lines.empty());
+            for (const QPolygonF &line : lines)
+                for (int i = 1; i < line.size(); ++i)
+                    EXPECT_NE(line[i], line[i - 1]) << "at point " << i;
+        }
+    }
+}

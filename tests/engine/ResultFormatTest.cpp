@@ -105,17 +105,19 @@ TEST(ResultFormat, RoundsLikeTheExactDecimalValue)
     }
     EXPECT_EQ(mismatches, 0);
 
-    // A whole line rounded at once gives each value's digits, zero and infinity included.
-    values.insert(values.end(), { 0.0f, -2.5f, std::numeric_limits<float>::infinity(), 1e-42f });
-    std::vector<engine::ResultDigits> line(values.size());
-    engine::roundResultValues(values.data(), int(values.size()), line.data());
+    // A whole line at once: each value's number is what its field's text reads as (strtod rounds
+    // correctly), zero and infinity included; NaN for a negative field or one beyond 10^22.
+    values.insert(values.end(), { 0.0f, -2.5f, std::numeric_limits<float>::infinity(), 1e-30f, 1e30f });
+    std::vector<double> numbers(values.size());
+    engine::fieldNumbers(values.data(), int(values.size()), numbers.data());
     mismatches = 0;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        const engine::ResultDigits one = engine::roundResultValue(values[k]);
-        if ((one.negative != line[k].negative || one.digits != line[k].digits
-                || one.exponent != line[k].exponent)
-            && ++mismatches <= 10)
-            ADD_FAILURE() << "value " << values[k] << " rounded otherwise in a line";
+        const std::string field = formatted(values[k]);
+        const int exponent = std::atoi(field.c_str() + 7);
+        const bool plain = field[0] != '-' && std::abs(exponent - 3) <= engine::ExactPowerLimit;
+        const bool same = plain ? numbers[k] == std::strtod(field.c_str(), nullptr) : std::isnan(numbers[k]);
+        if (!same && ++mismatches <= 10)
+            ADD_FAILURE() << "value " << values[k] << " (" << field << ") read as " << numbers[k];
     }
     EXPECT_EQ(mismatches, 0);
 }
