@@ -3,7 +3,8 @@
 #include <QImage>
 #include <QString>
 
-// One page of a PDF drawing as an image, through Poppler.
+// One page of a PDF drawing as an image, through Poppler, which is loaded (PdfModule) only when a
+// PDF drawing is read.
 namespace PdfPageImage {
 
 // The resolution the placement's pixels of a PDF page are counted in: the page's pixel column

@@ -12,7 +12,7 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.kelvo.Kelvo
-for file in bin/kelvo libexec/kelvo/sub_kelvo "share/applications/$id.desktop" \
+for file in bin/kelvo libexec/kelvo/sub_kelvo lib/kelvo/kelvo_pdf.so "share/applications/$id.desktop" \
   "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml" \
   "share/mime/packages/$id.xml" share/man/man1/kelvo.1.gz share/man/man1/sub_kelvo.1.gz \
   share/bash-completion/completions/kelvo share/doc/kelvo/copyright share/doc/kelvo/changelog.gz \
@@ -89,6 +89,14 @@ cd "$prefix"
 mv "$prefix/libexec/kelvo/sub_kelvo" "$prefix/sub_kelvo.away"
 "$prefix/bin/kelvo" --render "$survey" --out "$prefix/map2.png" || fail "the batch map needed the engine program"
 mv "$prefix/sub_kelvo.away" "$prefix/libexec/kelvo/sub_kelvo"
+
+# Poppler is not linked into kelvo: the installed kelvo finds its PDF module in lib/kelvo when
+# it reads a PDF drawing, here the page it has just written.
+libraries=$(ldd "$prefix/bin/kelvo")
+[[ $libraries != *poppler* ]] || fail "kelvo is linked with Poppler"
+"$prefix/bin/kelvo" --render "$survey" --out "$prefix/map.pdf" || fail "no PDF map written"
+"$prefix/bin/kelvo" --render "$survey" --underlay "$prefix/map.pdf" --gcp 0,0,0,0 --gcp 1000,0,100,0 \
+  --out "$prefix/map3.png" || fail "the installed kelvo did not read a PDF drawing"
 
 # The desktop entry opens survey files: its MIME type is the one ".kvd" files get.
 grep -qx 'Exec=kelvo --desktop %f' "$prefix/share/applications/$id.desktop" || fail "Exec line"

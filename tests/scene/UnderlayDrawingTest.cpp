@@ -1,11 +1,13 @@
 // The room's drawing under the map: an image placed by its two points lands on the page where
 // its points say, turned the right way, and a page of a PDF drawing is rendered to pixels
-// counted at the placement's resolution.
+// counted at the placement's resolution; without its PDF module, a PDF is an error that names
+// the module's path.
 #include "model/CanvasGridScale.h"
 #include "model/SurveyRecord.h"
 #include "scene/MapScene.h"
 #include "scene/PageComposer.h"
 #include "scene/PagePicture.h"
+#include "scene/PdfModule.h"
 #include "scene/PdfPageImage.h"
 #include "scene/UnderlayImage.h"
 #include "scene/UnderlayPainting.h"
@@ -175,6 +177,53 @@ TEST_F(UnderlayDrawingTest, PdfPageIsRenderedAtThePlacementResolution)
     junk.write("not an image");
     junk.close();
     EXPECT_FALSE(loadUnderlayImage(path("junk.png"), 0).error.isEmpty());
+}
+
+TEST_F(UnderlayDrawingTest, PdfModuleIsLoadedOnlyFromTheFolderGiven)
+{
+    {
+        QPdfWriter writer(path("drawing.pdf"));
+        QPainter painter(&writer);
+        painter.drawText(QPointF(100, 100), QStringLiteral("1"));
+    }
+    // The module the build made, copied into a folder of the test's own.
+    const QString built = QStringLiteral(KELVO_BIN_DIR "/../lib/kelvo/") + PdfModuleInterface::FileName;
+    ASSERT_TRUE(QDir().mkpath(path("modules")));
+    ASSERT_TRUE(QFile::copy(built, path("modules/") + PdfModuleInterface::FileName));
+    QString error;
+    EXPECT_EQ(PdfModule(path("modules")).pageCount(path("drawing.pdf"), error), 1) << error.toStdString();
+
+    ASSERT_TRUE(QDir().mkpath(path("junk")));
+    QFile junk(path("junk/") + PdfModuleInterface::FileName);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a module");
+    junk.close();
+
+    // A folder without the module, a file that is no module, and a folder relative to the working
+    // folder (which holds the module here) give an error naming the path tried, not a crash.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path("modules")));
+    struct Case {
+        const char *name;
+        QString folder;
+        QString says;
+    };
+    for (const Case &c : { Case { "empty folder", path("empty"), QStringLiteral("が見つかりません") },
+             Case { "not a module", path("junk"), QStringLiteral("を読み込めません") },
+             Case { "relative folder", QStringLiteral("."), QStringLiteral("が見つかりません") } }) {
+        SCOPED_TRACE(c.name);
+        const PdfModule module(c.folder);
+        EXPECT_FALSE(module.isLoaded());
+        EXPECT_TRUE(module.error().startsWith(QStringLiteral("PDF を読む部品（")))
+            << module.error().toStdString();
+        EXPECT_TRUE(module.error().contains(c.says)) << module.error().toStdString();
+        EXPECT_TRUE(module.error().contains(QDir::cleanPath(c.folder + "/" + PdfModuleInterface::FileName)));
+        QString pageError;
+        EXPECT_EQ(module.pageCount(path("drawing.pdf"), pageError), 0);
+        EXPECT_EQ(pageError, module.error());
+        EXPECT_TRUE(module.render(path("drawing.pdf"), 1, 300, 5000, pageError).image.isNull());
+    }
+    QDir::setCurrent(previous);
 }
 
 } // namespace
