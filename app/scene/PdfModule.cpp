@@ -15,28 +15,28 @@ template <typename Function> Function resolved(QLibrary &library, const char *na
 } // namespace
 
 PdfModule::PdfModule(const QString &folder)
-    : library_(QDir::cleanPath(QDir(folder).filePath(QString::fromLatin1(PdfModuleInterface::FileName))))
+    : m_library(QDir::cleanPath(QDir(folder).filePath(QString::fromLatin1(PdfModuleInterface::FileName))))
 {
-    const QString path = library_.fileName();
+    const QString path = m_library.fileName();
     // A relative folder would be looked up from the working folder.
     if (QDir::isRelativePath(folder) || !QFileInfo(path).isFile()) {
-        error_ = QStringLiteral("PDF を読む部品（%1）が見つかりません。").arg(path);
+        m_error = QStringLiteral("PDF を読む部品（%1）が見つかりません。").arg(path);
         return;
     }
-    if (!library_.load()) {
-        error_ = QStringLiteral("PDF を読む部品（%1）を読み込めません（%2）。")
-                     .arg(path, library_.errorString());
+    if (!m_library.load()) {
+        m_error = QStringLiteral("PDF を読む部品（%1）を読み込めません（%2）。")
+                      .arg(path, m_library.errorString());
         return;
     }
-    const auto version = resolved<decltype(&kelvo_pdf_version)>(library_, "kelvo_pdf_version");
-    const auto pageCount = resolved<decltype(&kelvo_pdf_page_count)>(library_, "kelvo_pdf_page_count");
-    const auto render = resolved<decltype(&kelvo_pdf_render)>(library_, "kelvo_pdf_render");
+    const auto version = resolved<decltype(&kelvo_pdf_version)>(m_library, "kelvo_pdf_version");
+    const auto pageCount = resolved<decltype(&kelvo_pdf_page_count)>(m_library, "kelvo_pdf_page_count");
+    const auto render = resolved<decltype(&kelvo_pdf_render)>(m_library, "kelvo_pdf_render");
     if (!version || !pageCount || !render || version() != PdfModuleInterface::Version) {
-        error_ = QStringLiteral("PDF を読む部品（%1）がこの kelvo の版に合いません。").arg(path);
+        m_error = QStringLiteral("PDF を読む部品（%1）がこの kelvo の版に合いません。").arg(path);
         return;
     }
-    pageCount_ = pageCount;
-    render_ = render;
+    m_pageCount = pageCount;
+    m_render = render;
 }
 
 const PdfModule &PdfModule::installed()
@@ -50,21 +50,21 @@ const PdfModule &PdfModule::installed()
 int PdfModule::pageCount(const QString &path, QString &error) const
 {
     if (!isLoaded()) {
-        error = error_;
+        error = m_error;
         return 0;
     }
-    return pageCount_(&path, &error);
+    return m_pageCount(&path, &error);
 }
 
 PdfPageImage::RenderedPage PdfModule::render(
     const QString &path, int page, double dpi, int maxPixels, QString &error) const
 {
     if (!isLoaded()) {
-        error = error_;
+        error = m_error;
         return {};
     }
     PdfPageImage::RenderedPage rendered;
-    if (!render_(&path, page, dpi, maxPixels, &rendered.image, &rendered.dpi, &error))
+    if (!m_render(&path, page, dpi, maxPixels, &rendered.image, &rendered.dpi, &error))
         return {};
     return rendered;
 }

@@ -20,9 +20,9 @@ public:
     // on first use and kept for the rest of the run.
     static const PdfModule &installed();
 
-    bool isLoaded() const { return render_ != nullptr; }
+    bool isLoaded() const { return m_render != nullptr; }
     // Why the module cannot be used (Japanese, naming the path tried); empty when it is loaded.
-    const QString &error() const { return error_; }
+    const QString &error() const { return m_error; }
 
     // As PdfPageImage::pageCount and PdfPageImage::render, for a file that exists; the module's
     // error when it is not loaded.
@@ -31,8 +31,8 @@ public:
         const QString &path, int page, double dpi, int maxPixels, QString &error) const;
 
 private:
-    QLibrary library_;
-    QString error_;
-    decltype(&kelvo_pdf_page_count) pageCount_ = nullptr;
-    decltype(&kelvo_pdf_render) render_ = nullptr;
+    QLibrary m_library;
+    QString m_error;
+    decltype(&kelvo_pdf_page_count) m_pageCount = nullptr;
+    decltype(&kelvo_pdf_render) m_render = nullptr;
 };
