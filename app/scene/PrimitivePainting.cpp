@@ -1,5 +1,6 @@
 #include "scene/PrimitivePainting.h"
 
+#include "drawing/PolylineSimplify.h"
 #include "scene/Fonts.h"
 
 #include <QFontMetricsF>
@@ -38,6 +39,9 @@ QPolygonF toDevice(const QPolygonF &user, const CanvasScale &scale, const QRectF
         device.append(QPointF(x0 + p.x() * sx, y0 + p.y() * sy));
     return device;
 }
+
+// How far a curve's drawn line may pass from a point it leaves out, in screen pixels.
+constexpr double PolylineTolerance = 0.01;
 
 // The halo around curve labels, in screen pixels.
 constexpr double HaloWidth = 3;
@@ -165,7 +169,11 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
         return path.boundingRect().adjusted(-1, -1, 1, 1);
     }
     case CanvasPrimitiveKind::Polyline: {
-        const QPolygonF line = toDevice(primitive.detail->rings.front(), scale, area);
+        // A curve's points lie a fine grid step apart, a third of a screen pixel or less: those
+        // within a hundredth of a pixel of the line through their neighbours change nothing
+        // the device shows, and stroking each of them with its round join costs most of a page.
+        const QPolygonF line = simplifiedPolyline(
+            toDevice(primitive.detail->rings.front(), scale, area), PolylineTolerance * screenPixelScale);
         setCanvasPen(painter, primitive.color, primitive.lineWidth, screenPixelScale);
         painter.drawPolyline(line);
         return line.boundingRect().adjusted(-margin, -margin, margin, margin);
