@@ -257,6 +257,18 @@ void CanvasPicture::drawLine(QPointF from, QPointF to, const QColor &color)
     record(std::move(primitive));
 }
 
+void CanvasPicture::drawCurvePiece(QPointF from, QPointF to, const QColor &color)
+{
+    CanvasPrimitive primitive;
+    primitive.kind = CanvasPrimitiveKind::Line;
+    primitive.from = from;
+    primitive.to = to;
+    primitive.color = color;
+    primitive.lineWidth = m_lineWidth;
+    primitive.curvePiece = true;
+    record(std::move(primitive));
+}
+
 void CanvasPicture::fillBox(QPointF corner1, QPointF corner2, const QColor &color)
 {
     CanvasPrimitive primitive;

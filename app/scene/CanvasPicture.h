@@ -129,6 +129,9 @@ public:
     // Forgets the annotations for which `which` is true.
     void removeAnnotations(const std::function<bool(const CanvasPrimitive &)> &which);
     void drawLine(QPointF from, QPointF to, const QColor &color);
+    // A line that is one piece of a curve: drawn with round ends, so that the pieces meet without
+    // gaps or corners whatever their direction. A level or upright drawLine() ends square.
+    void drawCurvePiece(QPointF from, QPointF to, const QColor &color);
     // A box with the corners p1 and p2, border and inside in one colour.
     void fillBox(QPointF corner1, QPointF corner2, const QColor &color);
     void drawCircle(QPointF centre, double radius, const QColor &color);

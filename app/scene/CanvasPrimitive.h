@@ -42,6 +42,7 @@ struct CanvasPrimitive {
     double radius = 0; // circle radius in user units (measured along X)
     QColor color;
     int lineWidth = 1; // screen pixels
+    bool curvePiece = false; // Line: a piece of a traced curve, whose ends are round to meet the next
     int scaleIndex = 0; // index into CanvasPicture::recordedScales()
     int group = 0; // the annotation group it was drawn in (CanvasPicture::setAnnotationGroup)
     std::shared_ptr<const CanvasPrimitiveDetail> detail; // all kinds but Line, Box and Circle

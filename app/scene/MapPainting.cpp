@@ -109,7 +109,7 @@ void paintLevelFigure(CanvasPicture &picture, const SceneLevel &level, double ba
     case SceneLevel::Figure::TracedSegments:
         picture.setLineWidth(CurveLineWidth);
         for (const QLineF &segment : level.segments)
-            picture.drawLine(segment.p1(), segment.p2(), colour);
+            picture.drawCurvePiece(segment.p1(), segment.p2(), colour);
         break;
     case SceneLevel::Figure::Curves:
         picture.setLineWidth(CurveLineWidth);

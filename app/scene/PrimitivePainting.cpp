@@ -17,13 +17,28 @@ constexpr double ScreenDpi = 96.0;
 
 // Sets the drawing pen unless the painter already has it; curves set the same pen for
 // thousands of segments in a row.
-void setCanvasPen(QPainter &painter, const QColor &color, int screenPixels, double screenPixelScale)
+void setCanvasPen(QPainter &painter, const QColor &color, int screenPixels, double screenPixelScale,
+    Qt::PenCapStyle cap = Qt::RoundCap)
 {
     const QPen &current = painter.pen();
     const double width = std::max(1.0, screenPixels * screenPixelScale);
-    if (current.color() != color || current.widthF() != width || current.capStyle() != Qt::RoundCap
-        || current.style() != Qt::SolidLine)
-        painter.setPen(canvasPen(color, screenPixels, screenPixelScale));
+    if (current.color() != color || current.widthF() != width || current.capStyle() != cap
+        || current.style() != Qt::SolidLine) {
+        QPen pen = canvasPen(color, screenPixels, screenPixelScale);
+        pen.setCapStyle(cap);
+        painter.setPen(pen);
+    }
+}
+
+// A level or upright line (the mesh, frames, rules) ends square: its ends then lie on the
+// lines it meets at right angles, and the raster engine draws it as a band of pixels instead of
+// stroking the outline a round end needs, which on the 300-dpi page cost more than its curves.
+// Pieces of a curve, slanted lines and dots keep round ends.
+Qt::PenCapStyle lineCap(const CanvasPrimitive &line)
+{
+    const bool level = line.from.y() == line.to.y();
+    const bool upright = line.from.x() == line.to.x();
+    return !line.curvePiece && level != upright ? Qt::SquareCap : Qt::RoundCap;
 }
 
 // A polygon in user units mapped into `area` of the device.
@@ -107,7 +122,7 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     const double margin = penWidth / 2 + 1;
     switch (primitive.kind) {
     case CanvasPrimitiveKind::Line:
-        setCanvasPen(painter, primitive.color, primitive.lineWidth, screenPixelScale);
+        setCanvasPen(painter, primitive.color, primitive.lineWidth, screenPixelScale, lineCap(primitive));
         painter.drawLine(from, to);
         return QRectF(from, to).normalized().adjusted(-margin, -margin, margin, margin);
     case CanvasPrimitiveKind::Box: {
