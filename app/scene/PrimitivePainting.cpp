@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QList>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -173,8 +174,17 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
     case CanvasPrimitiveKind::Region: {
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
-        for (const QPolygonF &ring : primitive.detail->rings)
-            path.addPolygon(toDevice(ring, scale, area));
+        // A PDF or SVG reader smooths the edges it draws, so the rings leave out the points a
+        // curve leaves out (see Polyline), which halves the file. On an image the bands are
+        // filled unsmoothed and two neighbours' rings must meet exactly: they keep every point.
+        const bool vectorDevice = painter.paintEngine()
+            && (painter.paintEngine()->type() == QPaintEngine::Pdf
+                || painter.paintEngine()->type() == QPaintEngine::SVG);
+        for (const QPolygonF &ring : primitive.detail->rings) {
+            const QPolygonF device = toDevice(ring, scale, area);
+            path.addPolygon(
+                vectorDevice ? simplifiedPolyline(device, PolylineTolerance * screenPixelScale) : device);
+        }
         // Bands meet edge to edge: without smoothing no light seam shows between them, and
         // filling is much faster on the fine page image.
         const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
