@@ -56,6 +56,16 @@ struct ScalingTables {
     std::array<double, LargestPower - SmallestPower + 1> powersOfTen {};
     std::array<int, ExponentFieldCount> decimalExponent {};
     std::array<double, ExponentFieldCount> nextPowerOfTen {};
+    // The same per binary exponent in one place for fieldNumbers(): the power at which the
+    // binade moves on, the factors that bring the three digits before the point below and
+    // from that power on, and the decimal exponent below it.
+    struct Binade {
+        double next = 0;
+        double scaleBelow = 0;
+        double scaleFrom = 0;
+        int exponent = 0;
+    };
+    std::array<Binade, ExponentFieldCount> binades {};
 
     ScalingTables()
     {
@@ -71,6 +81,8 @@ struct ScalingTables {
                 ++exponent;
             decimalExponent[field] = exponent;
             nextPowerOfTen[field] = powerOfTen(exponent);
+            binades[field] = { powerOfTen(exponent), powerOfTen(SignificantDigits - exponent),
+                powerOfTen(SignificantDigits - exponent - 1), exponent };
         }
     }
     double powerOfTen(int power) const { return powersOfTen[power - SmallestPower]; }
@@ -144,10 +156,38 @@ inline ResultDigits roundedDigits(float value)
 void fieldNumbers(const float *values, int count, double *out)
 {
     constexpr double NotPlain = std::numeric_limits<double>::quiet_NaN();
+    const auto numberOf = [](const ResultDigits &rounded, double &number) {
+        if (rounded.negative || !fieldNumber(rounded.digits, rounded.exponent, number))
+            number = NotPlain;
+    };
     for (int k = 0; k < count; ++k) {
-        const ResultDigits rounded = roundedDigits(values[k]);
-        if (rounded.negative || !fieldNumber(rounded.digits, rounded.exponent, out[k]))
-            out[k] = NotPlain;
+        std::uint32_t bits;
+        std::memcpy(&bits, &values[k], sizeof bits);
+        const unsigned field = (bits >> 23) & 0xff;
+        // Negative values, zero, subnormals, infinity and NaN as roundedDigits() takes them.
+        if ((bits >> 31) != 0 || field == 0 || field == 0xff) {
+            numberOf(roundedDigits(values[k]), out[k]);
+            continue;
+        }
+        // roundedDigits() for a positive normal value, its steps taken together: the digits
+        // are scaled + 0.5 cut to a whole number, decided here unless the value lies within
+        // rounding error of a tie.
+        const ScalingTables::Binade &binade = scaling.binades[field];
+        const double magnitude = static_cast<double>(values[k]);
+        const bool from = magnitude >= binade.next;
+        const double shifted = magnitude * (from ? binade.scaleFrom : binade.scaleBelow) + 0.5;
+        const int digits = static_cast<int>(shifted);
+        const double above = shifted - digits;
+        constexpr double TieMargin = 1e-9;
+        if (above < TieMargin || above > 1 - TieMargin || digits >= 1000) {
+            numberOf(roundedDigits(values[k]), out[k]);
+            continue;
+        }
+        const int scale = binade.exponent + int(from) - SignificantDigits;
+        if (scale >= 0)
+            out[k] = scale <= ExactPowerLimit ? digits * ExactPowersOfTen[scale] : NotPlain;
+        else
+            out[k] = scale >= -ExactPowerLimit ? digits / ExactPowersOfTen[-scale] : NotPlain;
     }
 }
 
