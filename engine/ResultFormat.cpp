@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <string>
 
 namespace engine {
@@ -56,16 +60,11 @@ struct ScalingTables {
     std::array<double, LargestPower - SmallestPower + 1> powersOfTen {};
     std::array<int, ExponentFieldCount> decimalExponent {};
     std::array<double, ExponentFieldCount> nextPowerOfTen {};
-    // The same per binary exponent in one place for fieldNumbers(): the power at which the
-    // binade moves on, the factors that bring the three digits before the point below and
-    // from that power on, and the decimal exponent below it.
-    struct Binade {
-        double next = 0;
-        double scaleBelow = 0;
-        double scaleFrom = 0;
-        int exponent = 0;
-    };
-    std::array<Binade, ExponentFieldCount> binades {};
+    // For fieldNumbers(), per binary exponent: the factors that bring the three digits before
+    // the point below nextPowerOfTen and from it on, and decimalExponent as a double.
+    std::array<double, ExponentFieldCount> scaleBelow {};
+    std::array<double, ExponentFieldCount> scaleFrom {};
+    std::array<double, ExponentFieldCount> exponentBelow {};
 
     ScalingTables()
     {
@@ -81,8 +80,9 @@ struct ScalingTables {
                 ++exponent;
             decimalExponent[field] = exponent;
             nextPowerOfTen[field] = powerOfTen(exponent);
-            binades[field] = { powerOfTen(exponent), powerOfTen(SignificantDigits - exponent),
-                powerOfTen(SignificantDigits - exponent - 1), exponent };
+            scaleBelow[field] = powerOfTen(SignificantDigits - exponent);
+            scaleFrom[field] = powerOfTen(SignificantDigits - exponent - 1);
+            exponentBelow[field] = exponent;
         }
     }
     double powerOfTen(int power) const { return powersOfTen[power - SmallestPower]; }
@@ -153,42 +153,119 @@ inline ResultDigits roundedDigits(float value)
 
 } // namespace
 
+namespace {
+
+constexpr double NotPlain = std::numeric_limits<double>::quiet_NaN();
+// Within this of a tie the digits are settled from the exact decimal expansion.
+constexpr double TieMargin = 1e-9;
+
+// fieldNumbers() for one value: roundedDigits() for a positive normal value with its steps taken
+// together (the digits are scaled + 0.5 cut to a whole number, decided here unless the value lies
+// within rounding error of a tie), and roundedDigits() itself for every other value.
+inline double fieldNumberOf(float value)
+{
+    const auto numberOf = [](const ResultDigits &rounded) {
+        double number = NotPlain;
+        return !rounded.negative && fieldNumber(rounded.digits, rounded.exponent, number) ? number : NotPlain;
+    };
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const unsigned field = (bits >> 23) & 0xff;
+    if ((bits >> 31) != 0 || field == 0 || field == 0xff)
+        return numberOf(roundedDigits(value));
+    const double magnitude = static_cast<double>(value);
+    const bool from = magnitude >= scaling.nextPowerOfTen[field];
+    const double shifted = magnitude * (from ? scaling.scaleFrom[field] : scaling.scaleBelow[field]) + 0.5;
+    const int digits = static_cast<int>(shifted);
+    const double above = shifted - digits;
+    if (above < TieMargin || above > 1 - TieMargin || digits >= 1000)
+        return numberOf(roundedDigits(value));
+    const int scale = scaling.decimalExponent[field] + int(from) - SignificantDigits;
+    if (scale >= 0)
+        return scale <= ExactPowerLimit ? digits * ExactPowersOfTen[scale] : NotPlain;
+    return scale >= -ExactPowerLimit ? digits / ExactPowersOfTen[-scale] : NotPlain;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KELVO_FIELD_NUMBERS_AVX2 1
+// fieldNumberOf() four values at a time, the same operations on each (each correctly rounded, so
+// the numbers are the same bit for bit); a group with a value that needs more than the plain
+// steps goes through fieldNumberOf(). Returns how many values were done, a multiple of four.
+// Four elements of `table` (the plain gather leaves its unused source undefined, which the
+// compiler warns of).
+__attribute__((target("avx2"))) inline __m256d gathered(const double *table, __m128i index)
+{
+    const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), table, index, all, 8);
+}
+
+__attribute__((target("avx2"))) int fieldNumbersFourAtATime(const float *values, int count, double *out)
+{
+    const __m256d half = _mm256_set1_pd(0.5);
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d margin = _mm256_set1_pd(TieMargin);
+    const __m256d lastBeforeTie = _mm256_set1_pd(1 - TieMargin);
+    const __m128i fieldMask = _mm_set1_epi32(0xff);
+    const __m128i thousand = _mm_set1_epi32(1000);
+    const __m256d lowestScale = _mm256_set1_pd(-ExactPowerLimit + SignificantDigits);
+    const __m256d highestScale = _mm256_set1_pd(ExactPowerLimit + SignificantDigits);
+    const __m256d zero = _mm256_setzero_pd();
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const __m128 value = _mm_loadu_ps(values + k);
+        const __m128i field = _mm_and_si128(_mm_srli_epi32(_mm_castps_si128(value), 23), fieldMask);
+        const bool plain = _mm_movemask_ps(value) == 0
+            && _mm_movemask_epi8(_mm_or_si128(
+                   _mm_cmpeq_epi32(field, _mm_setzero_si128()), _mm_cmpeq_epi32(field, fieldMask)))
+                == 0;
+        if (plain) {
+            const __m256d magnitude = _mm256_cvtps_pd(value);
+            const __m256d next = gathered(scaling.nextPowerOfTen.data(), field);
+            const __m256d from = _mm256_cmp_pd(magnitude, next, _CMP_GE_OQ);
+            const __m256d factor = _mm256_blendv_pd(
+                gathered(scaling.scaleBelow.data(), field), gathered(scaling.scaleFrom.data(), field), from);
+            const __m256d shifted = _mm256_add_pd(_mm256_mul_pd(magnitude, factor), half);
+            const __m128i digits = _mm256_cvttpd_epi32(shifted);
+            const __m256d whole = _mm256_cvtepi32_pd(digits);
+            const __m256d above = _mm256_sub_pd(shifted, whole);
+            // The decimal exponent, as a double; the power of ten it asks for must be exact.
+            const __m256d exponent
+                = _mm256_add_pd(gathered(scaling.exponentBelow.data(), field), _mm256_and_pd(from, one));
+            const __m256d unsettled = _mm256_or_pd(_mm256_or_pd(_mm256_cmp_pd(above, margin, _CMP_LT_OQ),
+                                                       _mm256_cmp_pd(above, lastBeforeTie, _CMP_GT_OQ)),
+                _mm256_or_pd(_mm256_cmp_pd(exponent, lowestScale, _CMP_LT_OQ),
+                    _mm256_cmp_pd(exponent, highestScale, _CMP_GT_OQ)));
+            if (_mm256_movemask_pd(unsettled) == 0
+                && _mm_movemask_epi8(_mm_cmpgt_epi32(digits, _mm_sub_epi32(thousand, _mm_set1_epi32(1))))
+                    == 0) {
+                const __m256d scale = _mm256_sub_pd(exponent, _mm256_set1_pd(SignificantDigits));
+                const __m256d upward = _mm256_cmp_pd(scale, zero, _CMP_GE_OQ);
+                const __m256d size = _mm256_blendv_pd(_mm256_sub_pd(zero, scale), scale, upward);
+                const __m256d power = gathered(ExactPowersOfTen, _mm256_cvttpd_epi32(size));
+                _mm256_storeu_pd(out + k,
+                    _mm256_blendv_pd(_mm256_div_pd(whole, power), _mm256_mul_pd(whole, power), upward));
+                continue;
+            }
+        }
+        for (int j = k; j < k + 4; ++j)
+            out[j] = fieldNumberOf(values[j]);
+    }
+    return k;
+}
+#endif
+
+} // namespace
+
 void fieldNumbers(const float *values, int count, double *out)
 {
-    constexpr double NotPlain = std::numeric_limits<double>::quiet_NaN();
-    const auto numberOf = [](const ResultDigits &rounded, double &number) {
-        if (rounded.negative || !fieldNumber(rounded.digits, rounded.exponent, number))
-            number = NotPlain;
-    };
-    for (int k = 0; k < count; ++k) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &values[k], sizeof bits);
-        const unsigned field = (bits >> 23) & 0xff;
-        // Negative values, zero, subnormals, infinity and NaN as roundedDigits() takes them.
-        if ((bits >> 31) != 0 || field == 0 || field == 0xff) {
-            numberOf(roundedDigits(values[k]), out[k]);
-            continue;
-        }
-        // roundedDigits() for a positive normal value, its steps taken together: the digits
-        // are scaled + 0.5 cut to a whole number, decided here unless the value lies within
-        // rounding error of a tie.
-        const ScalingTables::Binade &binade = scaling.binades[field];
-        const double magnitude = static_cast<double>(values[k]);
-        const bool from = magnitude >= binade.next;
-        const double shifted = magnitude * (from ? binade.scaleFrom : binade.scaleBelow) + 0.5;
-        const int digits = static_cast<int>(shifted);
-        const double above = shifted - digits;
-        constexpr double TieMargin = 1e-9;
-        if (above < TieMargin || above > 1 - TieMargin || digits >= 1000) {
-            numberOf(roundedDigits(values[k]), out[k]);
-            continue;
-        }
-        const int scale = binade.exponent + int(from) - SignificantDigits;
-        if (scale >= 0)
-            out[k] = scale <= ExactPowerLimit ? digits * ExactPowersOfTen[scale] : NotPlain;
-        else
-            out[k] = scale >= -ExactPowerLimit ? digits / ExactPowersOfTen[-scale] : NotPlain;
-    }
+    int k = 0;
+#ifdef KELVO_FIELD_NUMBERS_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        k = fieldNumbersFourAtATime(values, count, out);
+#endif
+    for (; k < count; ++k)
+        out[k] = fieldNumberOf(values[k]);
 }
 
 char *formatResultValue(float value, char *out)
