@@ -54,16 +54,17 @@ bool refineInto(const engine::MeasuredGrid &logarithms, int factor, engine::Inte
             // field beyond that (a sign, a huge exponent) goes through the text itself.
             engine::fieldNumbers(values, count, held);
             for (int y = 0; y < count; ++y) {
-                double value = held[y];
-                if (std::isnan(value)) {
-                    char field[engine::ResultValueWidth];
-                    engine::formatResultValue(values[y], field);
-                    // The engine writes only numbers; the reader's refusal is kept all the same.
-                    if (!readResultField(field, field + engine::ResultValueWidth, value))
-                        return false;
-                }
-                held[y] = limitedResultValue(value, low, high);
+                if (!std::isnan(held[y]))
+                    continue;
+                char field[engine::ResultValueWidth];
+                engine::formatResultValue(values[y], field);
+                // The engine writes only numbers; the reader's refusal is kept all the same.
+                if (!readResultField(field, field + engine::ResultValueWidth, held[y]))
+                    return false;
             }
+            // A loop of its own, which the compiler turns into vector minimum and maximum.
+            for (int y = 0; y < count; ++y)
+                held[y] = limitedResultValue(held[y], low, high);
             const int lines = x - blockStart + 1;
             if (lines < LinesPerBlock && x < lastX)
                 return true;
