@@ -248,16 +248,15 @@ void CanvasPicture::removeAnnotations(const std::function<bool(const CanvasPrimi
 
 void CanvasPicture::drawLine(QPointF from, QPointF to, const QColor &color)
 {
-    CanvasPrimitive primitive;
-    primitive.kind = CanvasPrimitiveKind::Line;
-    primitive.from = from;
-    primitive.to = to;
-    primitive.color = color;
-    primitive.lineWidth = m_lineWidth;
-    record(std::move(primitive));
+    recordLine(from, to, color, false);
 }
 
 void CanvasPicture::drawCurvePiece(QPointF from, QPointF to, const QColor &color)
+{
+    recordLine(from, to, color, true);
+}
+
+void CanvasPicture::recordLine(QPointF from, QPointF to, const QColor &color, bool curvePiece)
 {
     CanvasPrimitive primitive;
     primitive.kind = CanvasPrimitiveKind::Line;
@@ -265,7 +264,7 @@ void CanvasPicture::drawCurvePiece(QPointF from, QPointF to, const QColor &color
     primitive.to = to;
     primitive.color = color;
     primitive.lineWidth = m_lineWidth;
-    primitive.curvePiece = true;
+    primitive.curvePiece = curvePiece;
     record(std::move(primitive));
 }
 

@@ -206,6 +206,7 @@ private:
     void endImagePainter() const;
     int currentScaleIndex();
     void record(CanvasPrimitive primitive);
+    void recordLine(QPointF from, QPointF to, const QColor &color, bool curvePiece);
     // The detail of a text primitive: the text in the current font.
     std::shared_ptr<CanvasPrimitiveDetail> textDetail(const QString &text) const;
     void drawOverlays(QPainter &painter, const QRectF &area, double screenPixelScale) const;
