@@ -61,10 +61,9 @@ struct ScalingTables {
     std::array<int, ExponentFieldCount> decimalExponent {};
     std::array<double, ExponentFieldCount> nextPowerOfTen {};
     // For fieldNumbers(), per binary exponent: the factors that bring the three digits before
-    // the point below nextPowerOfTen and from it on, and decimalExponent as a double.
+    // the point below nextPowerOfTen and from it on.
     std::array<double, ExponentFieldCount> scaleBelow {};
     std::array<double, ExponentFieldCount> scaleFrom {};
-    std::array<double, ExponentFieldCount> exponentBelow {};
 
     ScalingTables()
     {
@@ -82,7 +81,6 @@ struct ScalingTables {
             nextPowerOfTen[field] = powerOfTen(exponent);
             scaleBelow[field] = powerOfTen(SignificantDigits - exponent);
             scaleFrom[field] = powerOfTen(SignificantDigits - exponent - 1);
-            exponentBelow[field] = exponent;
         }
     }
     double powerOfTen(int power) const { return powersOfTen[power - SmallestPower]; }
@@ -180,25 +178,28 @@ inline double fieldNumberOf(float value)
     const double above = shifted - digits;
     if (above < TieMargin || above > 1 - TieMargin || digits >= 1000)
         return numberOf(roundedDigits(value));
-    const int scale = scaling.decimalExponent[field] + int(from) - SignificantDigits;
-    if (scale >= 0)
-        return scale <= ExactPowerLimit ? digits * ExactPowersOfTen[scale] : NotPlain;
-    return scale >= -ExactPowerLimit ? digits / ExactPowersOfTen[-scale] : NotPlain;
+    double number = NotPlain;
+    return fieldNumber(digits, scaling.decimalExponent[field] + int(from), number) ? number : NotPlain;
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KELVO_FIELD_NUMBERS_AVX2 1
-// fieldNumberOf() four values at a time, the same operations on each (each correctly rounded, so
-// the numbers are the same bit for bit); a group with a value that needs more than the plain
-// steps goes through fieldNumberOf(). Returns how many values were done, a multiple of four.
-// Four elements of `table` (the plain gather leaves its unused source undefined, which the
+// Four elements of `table` (the plain gathers leave their unused source undefined, which the
 // compiler warns of).
 __attribute__((target("avx2"))) inline __m256d gathered(const double *table, __m128i index)
 {
     const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
     return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), table, index, all, 8);
 }
+__attribute__((target("avx2"))) inline __m128i gathered(const int *table, __m128i index)
+{
+    const __m128i all = _mm_set1_epi32(-1);
+    return _mm_mask_i32gather_epi32(_mm_setzero_si128(), table, index, all, 4);
+}
 
+// fieldNumberOf() four values at a time, the same operations on each (each correctly rounded, so
+// the numbers are the same bit for bit); a group with a value that needs more than the plain
+// steps goes through fieldNumberOf(). Returns how many values were done, a multiple of four.
 __attribute__((target("avx2"))) int fieldNumbersFourAtATime(const float *values, int count, double *out)
 {
     const __m256d half = _mm256_set1_pd(0.5);
@@ -206,7 +207,7 @@ __attribute__((target("avx2"))) int fieldNumbersFourAtATime(const float *values,
     const __m256d margin = _mm256_set1_pd(TieMargin);
     const __m256d lastBeforeTie = _mm256_set1_pd(1 - TieMargin);
     const __m128i fieldMask = _mm_set1_epi32(0xff);
-    const __m128i thousand = _mm_set1_epi32(1000);
+    const __m128i mostDigits = _mm_set1_epi32(999);
     const __m256d lowestScale = _mm256_set1_pd(-ExactPowerLimit + SignificantDigits);
     const __m256d highestScale = _mm256_set1_pd(ExactPowerLimit + SignificantDigits);
     const __m256d zero = _mm256_setzero_pd();
@@ -230,14 +231,14 @@ __attribute__((target("avx2"))) int fieldNumbersFourAtATime(const float *values,
             const __m256d above = _mm256_sub_pd(shifted, whole);
             // The decimal exponent, as a double; the power of ten it asks for must be exact.
             const __m256d exponent
-                = _mm256_add_pd(gathered(scaling.exponentBelow.data(), field), _mm256_and_pd(from, one));
+                = _mm256_add_pd(_mm256_cvtepi32_pd(gathered(scaling.decimalExponent.data(), field)),
+                    _mm256_and_pd(from, one));
             const __m256d unsettled = _mm256_or_pd(_mm256_or_pd(_mm256_cmp_pd(above, margin, _CMP_LT_OQ),
                                                        _mm256_cmp_pd(above, lastBeforeTie, _CMP_GT_OQ)),
                 _mm256_or_pd(_mm256_cmp_pd(exponent, lowestScale, _CMP_LT_OQ),
                     _mm256_cmp_pd(exponent, highestScale, _CMP_GT_OQ)));
             if (_mm256_movemask_pd(unsettled) == 0
-                && _mm_movemask_epi8(_mm_cmpgt_epi32(digits, _mm_sub_epi32(thousand, _mm_set1_epi32(1))))
-                    == 0) {
+                && _mm_movemask_epi8(_mm_cmpgt_epi32(digits, mostDigits)) == 0) {
                 const __m256d scale = _mm256_sub_pd(exponent, _mm256_set1_pd(SignificantDigits));
                 const __m256d upward = _mm256_cmp_pd(scale, zero, _CMP_GE_OQ);
                 const __m256d size = _mm256_blendv_pd(_mm256_sub_pd(zero, scale), scale, upward);

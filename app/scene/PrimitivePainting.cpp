@@ -175,7 +175,7 @@ QRectF drawPrimitive(QPainter &painter, const CanvasPrimitive &primitive, const 
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
         // A PDF or SVG reader smooths the edges it draws, so the rings leave out the points a
-        // curve leaves out (see Polyline), which halves the file. On an image the bands are
+        // curve leaves out (see Polyline): the file is a quarter smaller. On an image the bands are
         // filled unsmoothed and two neighbours' rings must meet exactly: they keep every point.
         const bool vectorDevice = painter.paintEngine()
             && (painter.paintEngine()->type() == QPaintEngine::Pdf
